@@ -1,0 +1,61 @@
+// The angle constants and the one-expression numeric and text functions that every program
+// carries: reductions to one turn, sine and cosine in degrees, an arcsine, rounding, the packed
+// sexagesimal forms D.MMSS and D.MM, and runs of blanks and box rules. All are pure; none checks
+// its argument.
+#pragma once
+
+#include <cmath>
+#include <string>
+
+namespace kiro {
+
+// The 13-digit value the programs use for pi (not the platform's full-precision constant).
+inline constexpr double PI = 3.141592653589;
+// Degrees to radians (multiply), radians to degrees (divide).
+inline constexpr double DEG = PI / 180;
+// One second of arc in radians.
+inline constexpr double ARCSEC = DEG / 3600;
+
+// INT: the greatest integer not above x, also for negative x.
+inline double INT(double x) { return std::floor(x); }
+// SGN: -1, 0 or +1.
+inline double SGN(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
+// CINT: rounded to the nearest integer (halves to even, as the PC's rounding did), 16 bits.
+short CINT(double x);
+
+std::string fn_blanks(double n);
+// n times code 196, the single horizontal line.
+std::string fn_rule_single(double n);
+// n times code 205, the double horizontal line.
+std::string fn_rule_double(double n);
+
+// A fraction of a revolution to radians; whole turns are dropped.
+inline double fn_rev_to_rad(double x) { return (x - INT(x)) * 2 * PI; }
+// Radians reduced to [0, 2 PI).
+inline double fn_norm_rad(double x) { return x - INT(x / (2 * PI)) * 2 * PI; }
+// Degrees reduced to [0, 360).
+inline double fn_norm_deg(double x) { return x - INT(x / 360) * 360; }
+inline double fn_sin_deg(double x) { return std::sin(x * PI / 180); }
+inline double fn_cos_deg(double x) { return std::cos(x * DEG); }
+// Arcsine in radians by the arctangent, for -1 < x < 1.
+inline double fn_asin(double x) { return std::atan(x / std::sqrt(1 - x * x)); }
+inline double fn_round2(double x) { return INT(x * 100 + 0.5) / 100; }
+
+// Decimal degrees to packed D.MMSS; the seconds keep their fraction as further decimals.
+inline double fn_dec_to_dms(double x) {
+  double f = x - INT(x);
+  return INT(x) + f * 0.36 + INT(f * 60) * 0.004;
+}
+// The same rounded to four decimals, on the packed number (seconds of 59.5 and more give 60).
+inline double fn_dec_to_dms_r(double x) { return INT(fn_dec_to_dms(x) * 10000 + 0.5) / 10000; }
+// Packed D.MMSS to decimal degrees; a minute or second field of 60 or more is taken as it is.
+inline double fn_dms_to_dec(double x) {
+  double f = x - INT(x);
+  double m = INT(f * 100 + 0.05) * 0.01;
+  return INT(x) + (f * 2.5 - m) * 10 / 9;
+}
+// Decimal degrees to packed D.MM, minutes keeping their fraction.
+inline double fn_dec_to_dm(double x) { return INT(x) + (x - INT(x)) * 0.6; }
+inline double fn_dec_to_dm_r(double x) { return INT(fn_dec_to_dm(x) * 10000 + 0.5) / 10000; }
+
+}  // namespace kiro

@@ -1,0 +1,25 @@
+// Code page 437, the PC's character set, against Unicode: the one table the suite uses to show
+// its bytes on a UTF-8 terminal, in frames and on the printer, and to take typed characters.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pc {
+
+// The Unicode code point that a code-page-437 byte shows as (0 as a blank, 1 to 31 as the PC's
+// glyphs: 26 the right arrow, 24 and 25 the up and down arrows).
+char32_t cp437_to_unicode(std::uint8_t byte);
+
+// The code-page-437 byte of a code point; nothing when the code page lacks it.
+std::optional<std::uint8_t> unicode_to_cp437(char32_t cp);
+
+// A code-page-437 text as UTF-8.
+std::string cp437_to_utf8(std::string_view text);
+
+// Appends one code point as UTF-8.
+void append_utf8(std::string& out, char32_t cp);
+
+}  // namespace pc

@@ -1,0 +1,221 @@
+#include "platform/files.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/failure.h"
+
+namespace pc {
+namespace fs = std::filesystem;
+
+std::string number_text(double value) {
+  if (value == 0) value = 0;  // -0 prints as 0
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, value);
+  std::string digits(buf, res.ptr);
+  return value < 0 ? digits : " " + digits;
+}
+
+double number_value(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  const char* first = text.data() + i;
+  const char* last = text.data() + text.size();
+  if (first < last && *first == '+') ++first;
+  double value = 0;
+  auto res = std::from_chars(first, last, value, std::chars_format::general);
+  if (res.ec != std::errc()) {
+    // A number too large or too small for a double reads as 0, like any other non-number.
+    return 0;
+  }
+  return value;
+}
+
+LineBuilder& LineBuilder::text(std::string_view s) {
+  line_.append(s);
+  return *this;
+}
+
+LineBuilder& LineBuilder::number(double value) {
+  line_.append(number_text(value));
+  line_.push_back(' ');
+  return *this;
+}
+
+LineBuilder& LineBuilder::zone() {
+  size_t next = (line_.size() / kZoneWidth + 1) * kZoneWidth;
+  line_.resize(next, ' ');
+  return *this;
+}
+
+LineBuilder& LineBuilder::tab(int col) {
+  if (col > column()) line_.resize(static_cast<size_t>(col - 1), ' ');
+  return *this;
+}
+
+namespace {
+bool is_line_end(char c) { return c == '\r' || c == '\n'; }
+}  // namespace
+
+bool InputFile::at_end() const {
+  size_t p = pos_;
+  while (p < data_.size() && (data_[p] == ' ' || is_line_end(data_[p]))) ++p;
+  return p >= data_.size() || data_[p] == '\x1a';
+}
+
+void InputFile::skip_separator_after_item() {
+  while (pos_ < data_.size() && data_[pos_] == ' ') ++pos_;
+  if (pos_ < data_.size() && data_[pos_] == ',') {
+    ++pos_;
+  } else if (pos_ < data_.size() && data_[pos_] == '\r') {
+    ++pos_;
+    if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+  } else if (pos_ < data_.size() && data_[pos_] == '\n') {
+    ++pos_;
+  }
+}
+
+std::string InputFile::read_item() {
+  while (pos_ < data_.size() && (data_[pos_] == ' ' || is_line_end(data_[pos_]))) ++pos_;
+  std::string item;
+  if (pos_ < data_.size() && data_[pos_] == '"') {
+    ++pos_;
+    while (pos_ < data_.size() && data_[pos_] != '"' && !is_line_end(data_[pos_])) item.push_back(data_[pos_++]);
+    if (pos_ < data_.size() && data_[pos_] == '"') ++pos_;
+  } else {
+    while (pos_ < data_.size() && data_[pos_] != ',' && !is_line_end(data_[pos_])) item.push_back(data_[pos_++]);
+    while (!item.empty() && item.back() == ' ') item.pop_back();
+  }
+  skip_separator_after_item();
+  return item;
+}
+
+double InputFile::read_number() {
+  while (pos_ < data_.size() && (data_[pos_] == ' ' || is_line_end(data_[pos_]))) ++pos_;
+  size_t start = pos_;
+  while (pos_ < data_.size() && data_[pos_] != ' ' && data_[pos_] != ',' && !is_line_end(data_[pos_])) ++pos_;
+  double value = number_value(std::string_view(data_).substr(start, pos_ - start));
+  skip_separator_after_item();
+  return value;
+}
+
+std::string InputFile::read_line() {
+  std::string line;
+  while (pos_ < data_.size() && !is_line_end(data_[pos_])) line.push_back(data_[pos_++]);
+  if (pos_ < data_.size() && data_[pos_] == '\r') ++pos_;
+  if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+  return line;
+}
+
+Files::Files(fs::path drive_d, fs::path current_folder)
+    : drive_d_(std::move(drive_d)), current_(std::move(current_folder)) {}
+
+namespace {
+bool on_drive_d(std::string_view name) {
+  return name.size() >= 2 && (name[0] == 'D' || name[0] == 'd') && name[1] == ':';
+}
+}  // namespace
+
+fs::path Files::resolve(std::string_view name) const {
+  if (on_drive_d(name)) return drive_d_ / std::string(name.substr(2));
+  return current_ / std::string(name);
+}
+
+void Files::check_drive(std::string_view name) const {
+  std::error_code ec;
+  if (on_drive_d(name) && !fs::is_directory(drive_d_, ec)) {
+    throw Failure("path not found: " + std::string(name));
+  }
+}
+
+bool Files::exists(std::string_view name) const {
+  std::error_code ec;
+  return fs::is_regular_file(resolve(name), ec);
+}
+
+InputFile Files::open_input(std::string_view name) const {
+  check_drive(name);
+  std::ifstream in(resolve(name), std::ios::binary);
+  if (!in) throw Failure("file not found: " + std::string(name));
+  std::ostringstream content;
+  content << in.rdbuf();
+  return InputFile(content.str());
+}
+
+namespace {
+std::string joined_crlf(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) {
+    out += l;
+    out += "\r\n";
+  }
+  return out;
+}
+}  // namespace
+
+void Files::write_lines(std::string_view name, const std::vector<std::string>& lines) const {
+  check_drive(name);
+  fs::path target = resolve(name);
+  fs::path temp = target;
+  temp += ".tmp" + std::to_string(::getpid());
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    std::string data = joined_crlf(lines);
+    out.write(data.data(), static_cast<std::streamsize>(data.size()));
+    out.flush();
+    if (!out) {
+      std::error_code ec;
+      fs::remove(temp, ec);
+      throw Failure("cannot write file: " + std::string(name));
+    }
+  }
+  std::error_code ec;
+  fs::rename(temp, target, ec);
+  if (ec) {
+    fs::remove(temp, ec);
+    throw Failure("cannot write file: " + std::string(name));
+  }
+}
+
+void Files::append_lines(std::string_view name, const std::vector<std::string>& lines) const {
+  check_drive(name);
+  std::ofstream out(resolve(name), std::ios::binary | std::ios::app);
+  std::string data = joined_crlf(lines);
+  out.write(data.data(), static_cast<std::streamsize>(data.size()));
+  out.flush();
+  if (!out) throw Failure("cannot write file: " + std::string(name));
+}
+
+bool wildcard_match(std::string_view pattern, std::string_view name) {
+  if (pattern.empty()) return name.empty();
+  if (pattern[0] == '*') {
+    for (size_t i = 0; i <= name.size(); ++i) {
+      if (wildcard_match(pattern.substr(1), name.substr(i))) return true;
+    }
+    return false;
+  }
+  if (name.empty()) return false;
+  bool same = pattern[0] == '?' ||
+              std::toupper(static_cast<unsigned char>(pattern[0])) == std::toupper(static_cast<unsigned char>(name[0]));
+  return same && wildcard_match(pattern.substr(1), name.substr(1));
+}
+
+void Files::remove_matching(std::string_view pattern) const {
+  check_drive(pattern);
+  fs::path where = resolve(pattern).parent_path();
+  std::string mask = resolve(pattern).filename().string();
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(where, ec)) {
+    if (entry.is_regular_file() && wildcard_match(mask, entry.path().filename().string())) {
+      fs::remove(entry.path(), ec);
+    }
+  }
+}
+
+}  // namespace pc

@@ -1,0 +1,90 @@
+// Drive D: and the current folder: the sequential text files through which the programs hand
+// over their state. Names are used as the programs write them ("D:RADIX.SEQ", "STATIST.DAT").
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pc {
+
+// The PC's number output: a leading blank for a value that is not negative, then the shortest
+// digits that read back to the same double.
+std::string number_text(double value);
+
+// The PC's reading of a number item: the longest leading number, 0 when there is none.
+double number_value(std::string_view text);
+
+// A line laid out as the PC's PRINT laid it out: items at print zones of 14 columns, tabs to a
+// column, numbers with their leading blank and a trailing blank.
+class LineBuilder {
+ public:
+  static constexpr int kZoneWidth = 14;
+
+  LineBuilder& text(std::string_view s);
+  // A number as PRINT writes it: number_text and one trailing blank.
+  LineBuilder& number(double value);
+  // To the start of the next print zone (the comma of a PRINT list).
+  LineBuilder& zone();
+  // To column n (1-based); past it, nothing moves on a line of its own, so blanks are not added.
+  LineBuilder& tab(int col);
+  const std::string& str() const { return line_; }
+  int column() const { return static_cast<int>(line_.size()) + 1; }
+
+ private:
+  std::string line_;
+};
+
+// A whole text file read for sequential input: items split at commas and line ends (the PC's
+// INPUT #), numbers also at blanks, or whole lines.
+class InputFile {
+ public:
+  explicit InputFile(std::string content) : data_(std::move(content)) {}
+
+  bool at_end() const;
+  // A text item: leading blanks skipped; a quoted item runs to its closing quote, any other to
+  // the next comma or line end; trailing blanks dropped.
+  std::string read_item();
+  // A number item, split at blanks, commas and line ends; 0 when the item is not a number or
+  // the file has ended.
+  double read_number();
+  // The rest of the current line, without its line end.
+  std::string read_line();
+
+ private:
+  void skip_separator_after_item();
+
+  std::string data_;
+  size_t pos_ = 0;
+};
+
+class Files {
+ public:
+  Files(std::filesystem::path drive_d, std::filesystem::path current_folder);
+
+  const std::filesystem::path& drive_d() const { return drive_d_; }
+  // "D:NAME" in drive D:, any other name in the current folder.
+  std::filesystem::path resolve(std::string_view name) const;
+  bool exists(std::string_view name) const;
+
+  // Reads a whole file; a missing file or drive is a failure (error report).
+  InputFile open_input(std::string_view name) const;
+  // Writes a file whole, each line ended by CR LF, through a temporary file and a rename.
+  void write_lines(std::string_view name, const std::vector<std::string>& lines) const;
+  // Adds whole lines at the end, creating the file when there is none.
+  void append_lines(std::string_view name, const std::vector<std::string>& lines) const;
+  // Deletes every file matching a pattern such as "D:*.IPH" (case-insensitive, * and ?).
+  void remove_matching(std::string_view pattern) const;
+
+ private:
+  void check_drive(std::string_view name) const;
+
+  std::filesystem::path drive_d_;
+  std::filesystem::path current_;
+};
+
+// Whether a file name matches a pattern with * and ?, ignoring case.
+bool wildcard_match(std::string_view pattern, std::string_view name);
+
+}  // namespace pc

@@ -1,0 +1,15 @@
+// The terminal backend: the screen model shown through ncursesw at the top left of the
+// terminal, keys in the PC's form, the terminal restored on every way out.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+
+namespace pc {
+
+// Takes over the terminal; a terminal smaller than 80 × 25 ends the program with a message.
+std::unique_ptr<Backend> make_terminal_backend(const std::string& program);
+
+}  // namespace pc

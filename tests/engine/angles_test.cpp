@@ -1,0 +1,71 @@
+#include "engine/angles.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kiro {
+namespace {
+
+struct Case {
+  const char* what;
+  double (*fn)(double);
+  double x;
+  double expected;
+  double tolerance;
+};
+
+TEST(AngleFunctions, ReferenceValues) {
+  const Case cases[] = {
+      {"norm_deg(-10)", fn_norm_deg, -10, 350, 0},
+      {"norm_deg(360)", fn_norm_deg, 360, 0, 0},
+      {"norm_deg(370)", fn_norm_deg, 370, 10, 0},
+      {"dec_to_dms(12.5125)", fn_dec_to_dms, 12.5125, 12.3045, 1e-12},
+      {"dms_to_dec(12.3045)", fn_dms_to_dec, 12.3045, 12.5125, 1e-12},
+      {"dms_to_dec(6.3849)", fn_dms_to_dec, 6.3849, 6.0 + 38.0 / 60 + 49.0 / 3600, 1e-12},
+      {"dms_to_dec(49.4514)", fn_dms_to_dec, 49.4514, 49.0 + 45.0 / 60 + 14.0 / 3600, 1e-12},
+      {"dms_to_dec(12.0060) takes 60 seconds", fn_dms_to_dec, 12.0060, 12.0 + 1.0 / 60, 1e-12},
+      {"dec_to_dms_r(0.999999) does not carry", fn_dec_to_dms_r, 0.999999, 0.596, 0},
+      {"dec_to_dms_r(23.99999) does not carry", fn_dec_to_dms_r, 23.99999, 23.596, 0},
+      {"dec_to_dms(-6.6469) is no mirror", fn_dec_to_dms, -6.6469, -6.788884, 1e-9},
+      {"dec_to_dm(12.5125)", fn_dec_to_dm, 12.5125, 12.3075, 1e-12},
+      {"dec_to_dm_r(12.5125)", fn_dec_to_dm_r, 12.5125, 12.3075, 0},
+      {"round2(2.345)", fn_round2, 2.345, 2.35, 1e-15},
+      {"round2(-1.004)", fn_round2, -1.004, -1.0, 1e-15},
+      {"rev_to_rad(2.25) drops turns", fn_rev_to_rad, 2.25, 0.5 * PI, 1e-15},
+      {"norm_rad(-1)", fn_norm_rad, -1, 2 * PI - 1, 1e-15},
+      {"sin_deg(30)", fn_sin_deg, 30, 0.5, 1e-12},
+      {"cos_deg(60)", fn_cos_deg, 60, 0.5, 1e-12},
+      {"asin(0.5)", fn_asin, 0.5, PI / 6, 1e-12},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(c.fn(c.x), c.expected, c.tolerance) << c.what;
+  }
+}
+
+TEST(AngleFunctions, PackedRoundTripAndExactForms) {
+  EXPECT_NEAR(fn_dms_to_dec(fn_dec_to_dms(12.5125)), 12.5125, 1e-12);
+  // The 13-digit pi, not the full constant: the difference shows in the 13th decimal.
+  EXPECT_EQ(PI, 3.141592653589);
+  EXPECT_NE(PI, M_PI);
+  EXPECT_EQ(DEG, 3.141592653589 / 180);
+  EXPECT_EQ(ARCSEC, 3.141592653589 / 180 / 3600);
+  EXPECT_EQ(INT(-2.5), -3);
+  EXPECT_EQ(INT(2.5), 2);
+  EXPECT_EQ(SGN(-0.1), -1);
+  EXPECT_EQ(SGN(0), 0);
+  EXPECT_EQ(CINT(2.5), 2);
+  EXPECT_EQ(CINT(3.5), 4);
+  EXPECT_EQ(CINT(-1.6), -2);
+}
+
+TEST(AngleFunctions, TextRuns) {
+  EXPECT_EQ(fn_rule_double(45), std::string(45, '\xcd'));
+  EXPECT_EQ(fn_rule_single(3), "\xc4\xc4\xc4");
+  EXPECT_EQ(fn_blanks(2.6), "   ");
+  EXPECT_EQ(fn_blanks(0), "");
+  EXPECT_EQ(fn_blanks(-4), "");
+}
+
+}  // namespace
+}  // namespace kiro

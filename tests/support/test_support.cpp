@@ -1,0 +1,148 @@
+#include "tests/support/test_support.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/headless.h"
+#include "platform/screen.h"
+
+namespace testing_support {
+namespace fs = std::filesystem;
+
+void ScriptedBackend::present(const pc::Screen& screen) {
+  std::string frame = pc::render_frame(screen, static_cast<int>(frames_.size()) + 1, "TEST");
+  std::string body = frame.substr(frame.find('\n') + 1);
+  if (!frames_.empty()) {
+    const std::string& last = frames_.back();
+    if (last.substr(last.find('\n') + 1) == body) return;
+  }
+  frames_.push_back(frame);
+}
+
+std::optional<std::string> ScriptedBackend::read_key(bool /*wait*/) {
+  if (pos_ >= keys_.size()) return std::nullopt;
+  char c = keys_[pos_++];
+  if (c == '\0') {
+    if (pos_ >= keys_.size()) return std::nullopt;
+    return std::string{'\0', keys_[pos_++]};
+  }
+  if (c == '\n') return std::string(1, '\r');
+  return std::string(1, c);
+}
+
+TempDrive::TempDrive() {
+  std::string tmpl = (fs::temp_directory_path() / "kiro_test_XXXXXX").string();
+  char* made = ::mkdtemp(tmpl.data());
+  root_ = made != nullptr ? fs::path(made) : fs::path(tmpl);
+  fs::create_directories(drive());
+  fs::create_directories(cwd());
+}
+
+TempDrive::~TempDrive() {
+  std::error_code ec;
+  fs::remove_all(root_, ec);
+}
+
+void TempDrive::write(const std::string& name, const std::string& content) const {
+  std::ofstream out(drive() / name, std::ios::binary);
+  out << content;
+}
+
+std::string TempDrive::read(const std::string& name) const {
+  std::ifstream in(drive() / name, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool TempDrive::exists(const std::string& name) const { return fs::exists(drive() / name); }
+
+pc::Settings TempDrive::settings(const std::string& clock) const {
+  pc::Settings s;
+  s.drive_d = drive();
+  s.current_folder = cwd();
+  s.printer = printer().string();
+  s.clock = clock;
+  return s;
+}
+
+TestMachine::TestMachine(std::string keys, std::string program)
+    : backend(std::move(keys)), machine(std::move(program), backend, drive.settings()) {}
+
+std::vector<std::string> RunResult::frames() const {
+  std::vector<std::string> result;
+  size_t pos = 0;
+  while ((pos = out.find("--- frame ", pos)) != std::string::npos) {
+    size_t next = out.find("\n--- frame ", pos + 1);
+    size_t end = next == std::string::npos ? out.size() : next + 1;
+    result.push_back(out.substr(pos, end - pos));
+    pos = end;
+  }
+  return result;
+}
+
+namespace {
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+}  // namespace
+
+RunResult run_executable(const fs::path& exe, const std::string& keys,
+                         const std::map<std::string, std::string>& env, const fs::path& cwd) {
+  fs::path dir = fs::temp_directory_path() / ("kiro_run_" + std::to_string(::getpid()) + "_" +
+                                              std::to_string(std::rand()));
+  fs::create_directories(dir);
+  {
+    std::ofstream(dir / "keys", std::ios::binary) << keys;
+  }
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    int in = ::open((dir / "keys").c_str(), O_RDONLY);
+    int out = ::open((dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int err = ::open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(in, 0);
+    ::dup2(out, 1);
+    ::dup2(err, 2);
+    for (const auto& [k, v] : env) ::setenv(k.c_str(), v.c_str(), 1);
+    if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(126);
+    ::execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  RunResult r;
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  r.out = slurp(dir / "out");
+  r.err = slurp(dir / "err");
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  return r;
+}
+
+std::map<std::string, std::string> drive_env(const TempDrive& drive, const std::string& clock) {
+  return {{"KIRO_DRIVE_D", drive.drive().string()},
+          {"KIRO_PRINTER", drive.printer().string()},
+          {"KIRO_CLOCK", clock}};
+}
+
+fs::path bin_dir() { return fs::path(KIRO_BIN_DIR); }
+
+std::string frame_row(const std::string& frame, int row) {
+  std::istringstream in(frame);
+  std::string line;
+  std::getline(in, line);  // header
+  for (int r = 1; std::getline(in, line); ++r) {
+    if (r == row) return line;
+  }
+  return {};
+}
+
+}  // namespace testing_support

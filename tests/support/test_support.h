@@ -1,0 +1,101 @@
+// What the tests share: a backend with a key script, a drive D: folder made for each test, a
+// machine on both, and a run of a real executable with a piped key script.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/machine.h"
+
+namespace testing_support {
+
+// Keys from a script (the headless byte form: 0 and a scan code for an extended key, 10 for
+// Enter); every present() of a changed screen is kept as a frame.
+class ScriptedBackend : public pc::Backend {
+ public:
+  explicit ScriptedBackend(std::string keys = {}) : keys_(std::move(keys)) {}
+
+  void add_keys(const std::string& keys) { keys_ += keys; }
+  const std::vector<std::string>& frames() const { return frames_; }
+  int beeps() const { return beeps_; }
+  double paused() const { return paused_; }
+
+  void present(const pc::Screen& screen) override;
+  std::optional<std::string> read_key(bool wait) override;
+  bool keys_exhausted() const override { return pos_ >= keys_.size(); }
+  void beep() override { ++beeps_; }
+  void pause(double seconds) override { paused_ += seconds; }
+  bool supports_rows(int rows) const override { return rows <= max_rows; }
+  bool has_colour() const override { return colour; }
+  void shutdown(const pc::Screen& screen) override { present(screen); }
+
+  int max_rows = 50;
+  bool colour = true;
+
+ private:
+  std::string keys_;
+  size_t pos_ = 0;
+  std::vector<std::string> frames_;
+  int beeps_ = 0;
+  double paused_ = 0;
+};
+
+// A fresh folder for each test, holding drive D: (folder "D") and a current folder ("cwd").
+class TempDrive {
+ public:
+  TempDrive();
+  ~TempDrive();
+  TempDrive(const TempDrive&) = delete;
+  TempDrive& operator=(const TempDrive&) = delete;
+
+  const std::filesystem::path& root() const { return root_; }
+  std::filesystem::path drive() const { return root_ / "D"; }
+  std::filesystem::path cwd() const { return root_ / "cwd"; }
+  std::filesystem::path printer() const { return root_ / "printer.txt"; }
+
+  // Writes a file on drive D: as the text given (line ends as written).
+  void write(const std::string& name, const std::string& content) const;
+  // The raw bytes of a file on drive D: ("" when missing).
+  std::string read(const std::string& name) const;
+  bool exists(const std::string& name) const;
+  pc::Settings settings(const std::string& clock = "2026-12-27 10:00:00") const;
+
+ private:
+  std::filesystem::path root_;
+};
+
+// A machine on a scripted backend and a temporary drive.
+struct TestMachine {
+  explicit TestMachine(std::string keys = {}, std::string program = "TEST");
+  TempDrive drive;
+  ScriptedBackend backend;
+  pc::Machine machine;
+};
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+  // The frames of the standard output, each with its header line.
+  std::vector<std::string> frames() const;
+};
+
+// Runs an executable with the key script as its standard input and the given environment
+// added to this process's.
+RunResult run_executable(const std::filesystem::path& exe, const std::string& keys,
+                         const std::map<std::string, std::string>& env,
+                         const std::filesystem::path& cwd = {});
+
+// The drive's environment for run_executable.
+std::map<std::string, std::string> drive_env(const TempDrive& drive,
+                                             const std::string& clock = "2026-12-27 10:00:00");
+
+std::filesystem::path bin_dir();
+
+// The text of one row of a headless frame (rows 1-based), "" past its end.
+std::string frame_row(const std::string& frame, int row);
+
+}  // namespace testing_support
