@@ -1,0 +1,144 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "platform/failure.h"
+#include "tests/support/test_support.h"
+
+namespace pc {
+namespace {
+
+using testing_support::TempDrive;
+
+TEST(NumberText, LeadingBlankAndShortestDigits) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {{3, " 3"},         {0, " 0"},         {-0.0, " 0"},         {-2.5, "-2.5"},
+                        {0.1, " 0.1"},     {1e-7, " 1e-07"},  {2451545.5, " 2451545.5"},
+                        {-123.456789, "-123.456789"}};
+  for (const Case& c : cases) EXPECT_EQ(number_text(c.value), c.text) << c.value;
+}
+
+TEST(NumberText, RoundTripsToTheLastBit) {
+  const double values[] = {M_PI, 1.0 / 3, -359.99999999999994, 2451545.123456789, 1e-300, 6.02214076e23,
+                           std::nextafter(1.0, 2.0), -std::numeric_limits<double>::denorm_min()};
+  for (double v : values) {
+    double back = number_value(number_text(v));
+    EXPECT_EQ(std::memcmp(&back, &v, sizeof v), 0) << number_text(v);
+  }
+}
+
+TEST(NumberValue, LongestLeadingNumberOrZero) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {{" 12.5", 12.5}, {"-3", -3}, {"+4", 4},      {"12abc", 12}, {"abc", 0},
+                        {"", 0},         {".5", 0.5}, {"1E3", 1000}, {"1e999", 0},  {"  ", 0}};
+  for (const Case& c : cases) EXPECT_EQ(number_value(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(LineBuilder, PrintZonesAndTabs) {
+  EXPECT_EQ(LineBuilder().number(1.5).zone().number(-2).str(), " 1.5          -2 ");
+  EXPECT_EQ(LineBuilder().text("DATE").zone().text("X").str(), "DATE          X");
+  // An item that fills its zone pushes the next one to the zone after.
+  std::string long_item(14, 'a');
+  EXPECT_EQ(LineBuilder().text(long_item).zone().text("b").str(), long_item + std::string(14, ' ') + "b");
+  EXPECT_EQ(LineBuilder().text("ab").tab(7).text("c").str(), "ab    c");
+  EXPECT_EQ(LineBuilder().text("abcdefgh").tab(7).text("c").str(), "abcdefghc");
+}
+
+TEST(InputFile, ItemsNumbersAndLines) {
+  InputFile in("JOHN DOE,VIENNA \r\n\"A, B\"\r\n 1.5 ,-2\r\n3 4\nlast line\r\n");
+  EXPECT_EQ(in.read_item(), "JOHN DOE");
+  EXPECT_EQ(in.read_item(), "VIENNA");
+  EXPECT_EQ(in.read_item(), "A, B") << "a quoted item keeps its comma";
+  EXPECT_EQ(in.read_number(), 1.5);
+  EXPECT_EQ(in.read_number(), -2);
+  EXPECT_EQ(in.read_number(), 3) << "numbers split at blanks";
+  EXPECT_EQ(in.read_number(), 4) << "LF accepted as a line end";
+  EXPECT_EQ(in.read_line(), "last line");
+  EXPECT_TRUE(in.at_end());
+  EXPECT_EQ(in.read_number(), 0) << "past the end reads 0";
+  EXPECT_EQ(in.read_item(), "");
+  EXPECT_EQ(in.read_line(), "");
+}
+
+TEST(InputFile, ShortOrNonNumericRecordReadsZeros) {
+  InputFile in("7,abc\r\n");
+  EXPECT_EQ(in.read_number(), 7);
+  EXPECT_EQ(in.read_number(), 0);
+  EXPECT_EQ(in.read_number(), 0);
+  EXPECT_EQ(in.read_number(), 0);
+}
+
+TEST(Files, DriveDAndCurrentFolder) {
+  TempDrive d;
+  Files f(d.drive(), d.cwd());
+  EXPECT_EQ(f.resolve("D:RADIX.SEQ"), d.drive() / "RADIX.SEQ");
+  EXPECT_EQ(f.resolve("STATIST.DAT"), d.cwd() / "STATIST.DAT");
+}
+
+TEST(Files, WholeWritesWithCrlfAndAppends) {
+  TempDrive d;
+  Files f(d.drive(), d.cwd());
+  f.write_lines("D:A.SEQ", {"one", " 2"});
+  EXPECT_EQ(d.read("A.SEQ"), "one\r\n 2\r\n");
+  f.write_lines("D:A.SEQ", {"new"});
+  EXPECT_EQ(d.read("A.SEQ"), "new\r\n") << "replaced whole";
+  f.append_lines("D:A.SEQ", {"7"});
+  f.append_lines("D:B.SEQ", {"11"});
+  EXPECT_EQ(d.read("A.SEQ"), "new\r\n7\r\n");
+  EXPECT_EQ(d.read("B.SEQ"), "11\r\n");
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(d.drive())) files += e.is_regular_file();
+  EXPECT_EQ(files, 2) << "no temporary file is left";
+  f.write_lines("LOCAL.DAT", {"x"});
+  EXPECT_TRUE(std::filesystem::exists(d.cwd() / "LOCAL.DAT"));
+}
+
+TEST(Files, MissingFileAndMissingDriveAreFailures) {
+  TempDrive d;
+  Files f(d.drive(), d.cwd());
+  try {
+    f.open_input("D:EVENT.SEQ");
+    FAIL();
+  } catch (const Failure& e) {
+    EXPECT_STREQ(e.what(), "file not found: D:EVENT.SEQ");
+  }
+  std::filesystem::remove_all(d.drive());
+  for (auto op : {+[](Files& g) { g.open_input("D:EVENT.SEQ"); },
+                  +[](Files& g) { g.write_lines("D:EVENT.SEQ", {"x"}); },
+                  +[](Files& g) { g.append_lines("D:EVENT.SEQ", {"x"}); }}) {
+    try {
+      op(f);
+      FAIL();
+    } catch (const Failure& e) {
+      EXPECT_STREQ(e.what(), "path not found: D:EVENT.SEQ");
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(d.drive())) << "nothing creates drive D: silently";
+}
+
+TEST(Files, WildcardDeleteIgnoresCase) {
+  TempDrive d;
+  Files f(d.drive(), d.cwd());
+  for (const char* n : {"HAUS0.IPH", "haus11.iph", "HAUS.IPH", "COKE.SEQ", "IPH.SEQ"}) d.write(n, "x");
+  f.remove_matching("D:*.IPH");
+  EXPECT_FALSE(d.exists("HAUS0.IPH"));
+  EXPECT_FALSE(d.exists("haus11.iph"));
+  EXPECT_FALSE(d.exists("HAUS.IPH"));
+  EXPECT_TRUE(d.exists("COKE.SEQ"));
+  EXPECT_TRUE(d.exists("IPH.SEQ"));
+  EXPECT_TRUE(wildcard_match("HAUS?.IPH", "haus7.iph"));
+  EXPECT_FALSE(wildcard_match("HAUS?.IPH", "HAUS71.IPH"));
+}
+
+}  // namespace
+}  // namespace pc
