@@ -187,7 +187,11 @@ fs::path executable_folder(char** argv) {
 void run_program(std::string_view program_name, int /*argc*/, char** argv, void (*entry)(Machine&)) {
   std::unique_ptr<Backend> backend;
   if (::isatty(STDIN_FILENO)) {
-    backend = make_terminal_backend(std::string(program_name));
+    try {
+      backend = make_terminal_backend(std::string(program_name));
+    } catch (const Failure& f) {
+      report_and_exit(program_name, f.what(), f.status());
+    }
   } else {
     backend = std::make_unique<HeadlessBackend>(std::string(program_name), STDIN_FILENO, stdout);
   }
