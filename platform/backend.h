@@ -15,6 +15,9 @@ class Backend {
 
   // Shows the screen model; called whenever the program waits for a key.
   virtual void present(const Screen& screen) = 0;
+  // Shows the screen while the program goes on (before a tone, at a poll); a display that is
+  // only looked at when the program waits may ignore it.
+  virtual void update(const Screen& /*screen*/) {}
   // The next key in the PC's form, waiting for it when `wait` is set; nothing when no key is
   // waiting (poll) or when the keys have run out (the caller tells by `keys_exhausted`).
   virtual std::optional<std::string> read_key(bool wait) = 0;

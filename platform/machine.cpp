@@ -42,7 +42,11 @@ Machine::Machine(std::string program_name, Backend& backend, const Settings& set
 
 std::string Machine::next_key(bool wait) {
   for (;;) {
-    if (wait) backend_.present(screen_);
+    if (wait) {
+      backend_.present(screen_);
+    } else {
+      backend_.update(screen_);
+    }
     std::optional<std::string> key = backend_.read_key(wait);
     if (!key) {
       if (wait && backend_.keys_exhausted()) throw Failure("end of keyboard input", kExitEndOfKeys);
@@ -146,6 +150,7 @@ void Machine::beep() { backend_.beep(); }
 void Machine::tone(double /*frequency*/, double ticks) {
   double seconds = ticks / kTicksPerSecond;
   if (seconds <= 0) return;
+  backend_.update(screen_);
   backend_.pause(seconds);
   clock_.advance(seconds);
 }
