@@ -1,0 +1,251 @@
+#include "desk/event_entry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "desk/export_files.h"
+#include "desk/key_input.h"
+#include "engine/angles.h"
+#include "platform/files.h"
+
+namespace kiro {
+namespace {
+
+constexpr int kFirstDigitCode = 48;  // "0": a first key below it leaves the field
+constexpr int kMonths = 12;
+constexpr int kLongestMonth = 31;
+constexpr int kShortMonth = 30;
+constexpr int kFebruary = 2;
+constexpr int kFebruaryDays = 28;
+constexpr int kLastHour = 23;
+constexpr int kLastMinute = 59;
+
+constexpr int kBoxColumn = 11;
+constexpr int kTitleRow = 3;
+constexpr int kKindRow = 8;
+constexpr int kKindColumn = 28;
+constexpr int kRuleRow = 9;
+constexpr int kEntryRuleWidth = 30;
+constexpr int kChoiceRow = 18;
+constexpr int kTitleBoxWidth = 28;
+constexpr int kChoiceBoxWidth = 32;
+constexpr const char* kDefaultTime = "12h00m00s";
+
+const char kTopLeft = static_cast<char>(201);
+const char kTopRight = static_cast<char>(187);
+const char kBottomLeft = static_cast<char>(200);
+const char kBottomRight = static_cast<char>(188);
+const char kVertical = static_cast<char>(186);
+
+bool is_month_of_30_days(double month) { return month == 4 || month == 6 || month == 9 || month == 11; }
+
+bool gregorian_leap_year(double year) {
+  double y = std::round(year);
+  return std::fmod(y, 4) == 0 && (std::fmod(y, 100) != 0 || std::fmod(y, 400) == 0);
+}
+
+// One line of a box in its colours, then back to 7 on 0.
+void box_row(pc::Screen& s, int row, const std::string& text, int fg, int bg) {
+  s.locate(row, kBoxColumn);
+  s.color(fg, bg);
+  s.print(text);
+  s.color(7, 0);
+}
+
+std::string box_edge(char left, char right, int width) {
+  return std::string(" ") + left + fn_rule_double(width) + right + " ";
+}
+
+std::string box_line(const std::string& text) { return std::string(" ") + kVertical + text + kVertical + " "; }
+
+// A one-character key: the keys after the first are taken as they come, but an extended key
+// is no character to put into a field.
+std::string wait_character(pc::Machine& machine) {
+  for (;;) {
+    std::string key = machine.wait_key();
+    if (key.size() == 1) return key;
+  }
+}
+
+bool leaves_field(const std::string& key, const DigitEntryForm& form) {
+  if (form.leave_on_letter_e) return key == "E" || key == "e";
+  return key.size() != 1 || static_cast<unsigned char>(key[0]) < kFirstDigitCode;
+}
+
+void place_cursor(pc::Screen& s, const DigitField& field) {
+  s.locate(field.row, field.col);
+  s.cursor_on(true);
+  s.cursor_shape(kFieldCursorFirst, kFieldCursorLast);
+}
+
+void show_refused(pc::Screen& s, const DigitField& field, const std::string& refused, const DigitEntryForm& form) {
+  place_cursor(s, field);
+  s.color(form.retry_fg, form.retry_bg);
+  s.print(refused);
+  s.color(form.after_retry_fg, form.after_retry_bg);
+}
+
+// The entry from its first key on; `refused` is the text of the last refusal, if any.
+DigitResult run_digit_entry(pc::Machine& machine, const DigitField& field, const DigitEntryForm& form,
+                            std::string refused) {
+  pc::Screen& s = machine.screen();
+  if (refused.empty()) place_cursor(s, field);
+  for (;;) {
+    std::string k1 = machine.wait_key();
+    if (leaves_field(k1, form)) {
+      if (!refused.empty()) {
+        // The refused text does not stay in the field: the text from before comes back.
+        s.locate(field.row, field.col);
+        std::string shown = field.text;
+        shown.resize(std::max(shown.size(), refused.size()), ' ');
+        s.print(shown);
+      }
+      return {true, field.text};
+    }
+    if (k1.size() != 1) k1 = wait_character(machine);
+    s.locate(field.row, field.col);
+    s.print(k1);
+    std::string keys[3];
+    const int key_columns[3] = {field.col + 1, field.col + 3, field.col + 4};
+    for (int i = 0; i < 3; ++i) {
+      s.locate(field.row, key_columns[i]);
+      keys[i] = wait_character(machine);
+      s.print(keys[i]);
+    }
+    s.locate(field.row, field.col + 6);
+    const std::string rest = input_field(machine);
+
+    const std::string first = k1 + keys[0];
+    const std::string second = keys[1] + keys[2];
+    const double a = pc::number_value(first);
+    const double b = pc::number_value(second);
+    const double c = pc::number_value(rest);
+    std::string text;
+    bool valid;
+    if (field.time) {
+      text = first + "h" + second + "m" + rest + "s";
+      valid = time_digits_valid(a, b, c);
+    } else {
+      text = first + "/" + second + "/" + rest;
+      valid = date_digits_valid(a, b, c);
+    }
+    s.locate(field.row, field.col);
+    s.print(text);
+    if (valid) return {false, text};
+    refused = text;
+    show_refused(s, field, refused, form);
+  }
+}
+
+}  // namespace
+
+bool date_digits_valid(double month, double day, double year) {
+  if (month < 1 || month > kMonths) return false;
+  if (day < 1 || day > kLongestMonth) return false;
+  if (month == kFebruary) return day <= kFebruaryDays || (day <= kFebruaryDays + 1 && gregorian_leap_year(year));
+  return !(is_month_of_30_days(month) && day > kShortMonth);
+}
+
+bool time_digits_valid(double hours, double minutes, double seconds) {
+  return hours >= 0 && hours <= kLastHour && minutes >= 0 && minutes <= kLastMinute && seconds >= 0 &&
+         seconds <= kLastMinute;
+}
+
+DigitResult enter_date_time_digits(pc::Machine& machine, const DigitField& field, const DigitEntryForm& form) {
+  return run_digit_entry(machine, field, form, {});
+}
+
+DigitResult enter_date_time_digits_retry(pc::Machine& machine, const DigitField& field,
+                                         const std::string& refused, const DigitEntryForm& form) {
+  show_refused(machine.screen(), field, refused, form);
+  return run_digit_entry(machine, field, form, refused);
+}
+
+std::string input_field(pc::Machine& machine) {
+  pc::Screen& s = machine.screen();
+  const int row = s.row();
+  const int col = s.col();
+  for (;;) {
+    std::string text = machine.input_line(false);
+    if (text.find(',') == std::string::npos) {
+      size_t b = text.find_first_not_of(' ');
+      if (b == std::string::npos) return {};
+      return text.substr(b, text.find_last_not_of(' ') - b + 1);
+    }
+    machine.beep();
+    s.locate(row, col);
+    s.print(fn_blanks(std::min<double>(static_cast<double>(text.size()), pc::Screen::kColumns - col + 1)));
+    s.locate(row, col);
+  }
+}
+
+void enter_chart_data(pc::Machine& machine, DeskState& state, int k, const DigitEntryForm& digits) {
+  pc::Screen& s = machine.screen();
+  ChartRecord& c = state.chart.record(k);
+  s.locate(kPlaceRow, kEntryColumn);
+  if (std::string place = input_field(machine); !place.empty()) c.place = place;
+  if (DigitResult d = enter_date_time_digits(machine, {kDateRow, kEntryColumn, false, c.date}, digits); !d.left) {
+    c.date = d.text;
+  }
+  if (DigitResult t = enter_date_time_digits(machine, {kTimeRow, kEntryColumn, true, c.time}, digits); !t.left) {
+    c.time = t.text;
+  }
+  for (auto [row, text] : {std::pair{kLongRow, &c.long_text}, {kLatRow, &c.lat_text}, {kDeltaTRow, &c.delta_t_text}}) {
+    s.locate(row, kEntryColumn);
+    if (std::string answer = input_field(machine); !answer.empty()) *text = answer;
+  }
+}
+
+void event_entry(pc::Machine& machine, DeskState& state, const EventEntryForm& form) {
+  pc::Screen& s = machine.screen();
+  s.color(7, 0);
+  s.clear();
+  box_row(s, kTitleRow, box_edge(kTopLeft, kTopRight, kTitleBoxWidth), 14, 1);
+  box_row(s, kTitleRow + 1, box_line("         E V E N T          "), 14, 1);
+  box_row(s, kTitleRow + 2, box_edge(kBottomLeft, kBottomRight, kTitleBoxWidth), 14, 1);
+  if (form.on_box_drawn) form.on_box_drawn(state);
+
+  ChartRecord& e = state.chart.record(kChartEvent);
+  e.time = kDefaultTime;
+  // The system date "MM-DD-YYYY" with slashes.
+  const std::string today = machine.clock().date_text();
+  e.date = today.substr(0, 2) + "/" + today.substr(3, 2) + "/" + today.substr(6, 4);
+  state.chart.K = kChartEvent;
+
+  s.locate(kKindRow, kEntryLabelColumn);
+  s.cursor_on(true);
+  s.print("Kind of Event : ");
+  s.locate(kRuleRow, kEntryLabelColumn);
+  s.print(fn_rule_double(kEntryRuleWidth));
+  const std::pair<const char*, const std::string*> fields[] = {
+      {"PLACE       ", &e.place},     {"DATE        ", &e.date},    {"TIME (GMT)  ", &e.time},
+      {"LONG        ", &e.long_text}, {"LAT         ", &e.lat_text}, {"DELTA T     ", &e.delta_t_text}};
+  int row = kPlaceRow;
+  for (const auto& [label, text] : fields) {
+    s.locate(row++, kEntryLabelColumn);
+    s.print(std::string(label) + *text);
+  }
+
+  for (;;) {
+    s.locate(kKindRow, kKindColumn);
+    if (std::string kind = machine.input_line(false); !kind.empty()) e.kind = kind;
+    enter_chart_data(machine, state, kChartEvent, form.digits);
+
+    s.cursor_on(false);
+    box_row(s, kChoiceRow, box_edge(kTopLeft, kTopRight, kChoiceBoxWidth), 14, 4);
+    box_row(s, kChoiceRow + 1, box_line("  Repeat DATA Input ........ R  "), 14, 4);
+    box_row(s, kChoiceRow + 2, box_line("  Continue of programm ..... C  "), 14, 4);
+    box_row(s, kChoiceRow + 3, box_edge(kBottomLeft, kBottomRight, kChoiceBoxWidth), 14, 4);
+    int key;
+    do {
+      key = wait_key_upper(machine);
+    } while (key != 'R' && key != 'C');
+    if (key == 'C') break;
+  }
+  if (form.reset_drawing_files) reset_graphic_files(machine.files(), state);
+  if (form.before_write) form.before_write(state);
+  write_event_record(machine.files(), event_record_of(e));
+  if (form.after_write) form.after_write(state);
+}
+
+}  // namespace kiro

@@ -1,0 +1,142 @@
+#include "desk/main_menu.h"
+
+#include "desk/key_input.h"
+#include "engine/angles.h"
+
+namespace kiro {
+namespace {
+
+constexpr int kBoxColumn = 17;
+constexpr int kBoxInnerWidth = 45;
+constexpr int kTitleColumn = 21;
+constexpr int kTitleWidth = 39;
+constexpr int kInsertColumn = 20;
+constexpr int kGraphicRow = 10;
+
+const char kVertical = static_cast<char>(186);
+const std::string kArrow = std::string("----") + static_cast<char>(26);
+
+// The texts of items 2 to 7 (item 1 names the base chart) and of the lettered items, each
+// 36 characters.
+constexpr const char* kItemTexts[kMenuItems + 1] = {
+    "",
+    "",
+    "  PRIMARY DIRECTIONS                ",
+    "  LUNAR RETURN                      ",
+    "  SECONDARY and TERTIARY DIRECTIONS ",
+    "  TRANSITS (current and prenatal)   ",
+    "  MDO's (transit and prenatal)      ",
+    "  TERT 1 or 2  LUNAR RETURN Sid.    "};
+constexpr std::pair<const char*, char> kLetterItems[] = {{"  MORE EVENTS                       ", 'M'},
+                                                         {"  NEW                               ", 'N'},
+                                                         {"  GRAPHIC                           ", 'G'},
+                                                         {"  EXIT of Program                   ", 'E'}};
+
+void box_row(pc::Screen& s, int row, const std::string& inner) {
+  s.locate(row, kBoxColumn);
+  s.print(kVertical + inner + kVertical);
+}
+
+void edge_row(pc::Screen& s, int row, int left, int fill, int right) {
+  s.locate(row, kBoxColumn);
+  s.print(static_cast<char>(left) + std::string(kBoxInnerWidth, static_cast<char>(fill)) + static_cast<char>(right));
+}
+
+void item_row(pc::Screen& s, int row, const std::string& text, char key) {
+  box_row(s, row, text + kArrow + " " + key + "  ");
+}
+
+void draw_main_menu(pc::Screen& s, const DeskState& state) {
+  s.clear();
+  s.locate(1, kBoxColumn);
+  s.cursor_on(false);
+  edge_row(s, 1, 201, 205, 187);
+  box_row(s, 2, fn_blanks(kBoxInnerWidth));
+  const std::string title_rows[] = {fn_blanks(kTitleWidth), "           M A I N - M E N U           ",
+                                    fn_blanks(kTitleWidth)};
+  for (int r = 0; r < 3; ++r) {
+    box_row(s, 3 + r, fn_blanks(kBoxInnerWidth));
+    s.locate(3 + r, kTitleColumn);
+    s.color(14, 1);
+    s.print(title_rows[r]);
+    s.color(7, 0);
+  }
+  box_row(s, 6, fn_blanks(kBoxInnerWidth));
+  edge_row(s, 7, 199, 196, 182);
+  const std::string first = "  POSITIONS or SPECULUM of " + state.names.ChartTitles[state.base_chart] + "   ";
+  for (int i = 1; i <= kMenuItems; ++i) {
+    item_row(s, 7 + i, i == 1 ? first : kItemTexts[i], static_cast<char>('0' + i));
+  }
+  edge_row(s, 15, 199, 196, 182);
+  int row = 16;
+  for (const auto& [text, key] : kLetterItems) item_row(s, row++, text, key);
+  edge_row(s, 20, 200, 205, 188);
+  s.locate(kMenuInputRow, kInsertColumn);
+  s.print("Please INSERT one number          " + kArrow + " ");
+}
+
+}  // namespace
+
+void main_menu(pc::Machine& machine, DeskState& state, const MenuProgram& program) {
+  pc::Screen& s = machine.screen();
+  for (;;) {
+    write_haus0_file(machine.files(), state, program.pair);
+    s.color(7, 0);
+    draw_main_menu(s, state);
+    for (bool again = false; !again;) {
+      const std::string key = machine.wait_key();
+      const int code = key_code_upper(key);
+      switch (code) {
+        case 'M':
+          event_entry(machine, state, program.event_entry);
+          state.event_loaded = 0;
+          again = true;
+          break;
+        case 'N':
+          machine.start_program(kMainProgram);
+        case 'E':
+          machine.end_program();
+        case 'G':
+          graphic_prompt_exit(machine, program.graphic);
+        default:
+          if (code >= '1' && code <= '0' + kMenuItems) {
+            const int item = code - '0';
+            s.locate(kMenuInputRow, kMenuInputColumn);
+            s.print(key);
+            state.menu.menu = item;
+            write_menu_state(machine.files(), state.menu);
+            if (program.own_items[static_cast<size_t>(item)]) return;
+            machine.start_program(kItemPrograms[static_cast<size_t>(item)]);
+          }
+          break;
+      }
+    }
+  }
+}
+
+void graphic_prompt_exit(pc::Machine& machine, const GraphicPrompt& prompt) {
+  pc::Screen& s = machine.screen();
+  s.clear();
+  s.locate(kGraphicRow, prompt.column);
+  s.color(14, 1);
+  s.print(" PLEASE INPUT << " + prompt.drawing_program + " >> ");
+  s.color(7, 0);
+  machine.end_program();
+}
+
+void load_chart_and_event(pc::Machine& machine, DeskState& state, const MenuProgram& program) {
+  for (;;) {
+    load_selected_chart(machine.files(), state, program.frame);
+    read_event_file(machine.files(), state);
+    derive_event(state);
+    if (program.job) program.job(machine, state);
+    main_menu(machine, state, program);
+  }
+}
+
+void run_menu_program(pc::Machine& machine, DeskState& state, const MenuProgram& program) {
+  program_entry(machine, state.names, state.menu, program.startup);
+  load_chart_and_event(machine, state, program);
+}
+
+}  // namespace kiro

@@ -1,0 +1,175 @@
+#include "desk/event_entry.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/desk/desk_fixture.h"
+
+namespace kiro {
+namespace {
+
+using desk_testing::DeskFixture;
+using desk_testing::failure_of;
+using testing_support::frame_row;
+
+TEST(DigitEntry, DatesAndTimesInAndOutOfRange) {
+  struct Case {
+    const char* what;
+    const char* keys;  // a refused entry is followed by Enter, which leaves the field
+    bool time;
+    bool accepted;
+    const char* text;  // the field's text afterwards
+  };
+  const char* kToday = "12/27/2026";
+  const char* kNoon = "12h00m00s";
+  const Case cases[] = {
+      {"leap year by 400", "02292000\n", false, true, "02/29/2000"},
+      {"leap year by 4", "02291996\n", false, true, "02/29/1996"},
+      {"1900 is no leap year", "02291900\n\n", false, false, kToday},
+      {"1999 is no leap year", "02291999\n\n", false, false, kToday},
+      {"February 30", "02301996\n\n", false, false, kToday},
+      {"February 31", "02312000\n\n", false, false, kToday},
+      {"April 31", "04311990\n\n", false, false, kToday},
+      {"May 31", "05311990\n", false, true, "05/31/1990"},
+      {"month 13", "13011990\n\n", false, false, kToday},
+      {"month 0", "00101990\n\n", false, false, kToday},
+      {"letters for the month", "ab011990\n\n", false, false, kToday},
+      {"the year as typed", "010190\n", false, true, "01/01/90"},
+      {"refused, then entered anew", "13011990\n01011990\n", false, true, "01/01/1990"},
+      {"Enter first keeps the date", "\n", false, false, kToday},
+      {"a blank first keeps the date", " ", false, false, kToday},
+      {"last second of the day", "235959\n", true, true, "23h59m59s"},
+      {"hour 24", "240000\n\n", true, false, kNoon},
+      {"minute 60", "126000\n\n", true, false, kNoon},
+      {"second 60", "120060\n\n", true, false, kNoon},
+      {"seconds as typed", "09155\n", true, true, "09h15m5s"},
+      {"Enter first keeps noon", "\n", true, false, kNoon},
+  };
+  for (const Case& c : cases) {
+    DeskFixture f(c.keys);
+    const DigitField field{c.time ? kTimeRow : kDateRow, kEntryColumn, c.time, c.time ? kNoon : kToday};
+    f.screen().locate(field.row, field.col);
+    f.screen().print(field.text);
+    DigitResult r = enter_date_time_digits(f.machine(), field);
+    EXPECT_EQ(r.left, !c.accepted) << c.what;
+    EXPECT_EQ(r.text, c.text) << c.what;
+    // A shorter text leaves the rest of the old one on the screen, as the field never clears.
+    EXPECT_EQ(f.screen().text_at(field.row, field.col, static_cast<int>(r.text.size())), c.text) << c.what;
+    EXPECT_EQ(f.screen().cell(field.row, field.col).foreground(), 7) << c.what;
+  }
+}
+
+TEST(DigitEntry, RefusedTextShownInTheRetryColoursUnderTheFieldCursor) {
+  struct Case {
+    const char* what;
+    DigitEntryForm form;
+    int fg, bg;
+  };
+  const Case cases[] = {
+      {"home colours", DigitEntryForm{}, 11, 0},
+      {"a program's colours", DigitEntryForm{.retry_fg = 14, .retry_bg = 5}, 14, 5},
+  };
+  for (const Case& c : cases) {
+    DeskFixture f("13011990\n");  // the keys end while the field waits again
+    const DigitField field{kDateRow, kEntryColumn, false, "12/27/2026"};
+    EXPECT_EQ(failure_of([&] { enter_date_time_digits(f.machine(), field, c.form); }), "end of keyboard input");
+    EXPECT_EQ(f.screen().text_at(kDateRow, kEntryColumn, 10), "13/01/1990") << c.what;
+    for (int col = kEntryColumn; col < kEntryColumn + 10; ++col) {
+      EXPECT_EQ(f.screen().cell(kDateRow, col).foreground(), c.fg) << c.what << col;
+      EXPECT_EQ(f.screen().cell(kDateRow, col).background(), c.bg) << c.what << col;
+    }
+    EXPECT_EQ(f.screen().fg(), 7) << c.what;
+    EXPECT_TRUE(f.screen().cursor_visible());
+    EXPECT_EQ(f.screen().cursor_first_line(), kFieldCursorFirst);
+    EXPECT_EQ(f.screen().cursor_last_line(), kFieldCursorLast);
+    EXPECT_EQ(f.screen().row(), kDateRow);
+  }
+
+  // The second entry called with a refused text: shown first, then the field; left at once,
+  // the field's own text comes back over it.
+  DeskFixture f("\n");
+  const DigitField field{kTimeRow, kEntryColumn, true, "12h00m00s"};
+  DigitResult r = enter_date_time_digits_retry(f.machine(), field, "25h00m00s");
+  EXPECT_TRUE(r.left);
+  EXPECT_EQ(frame_row(f.t.backend.frames().front(), kTimeRow), std::string(23, ' ') + "25h00m00s");
+  EXPECT_EQ(f.screen().text_at(kTimeRow, kEntryColumn, 9), "12h00m00s");
+  EXPECT_EQ(f.screen().cell(kTimeRow, kEntryColumn).foreground(), 7);
+}
+
+TEST(DigitEntry, FormLeftOnlyByE) {
+  DeskFixture f(" 1011990\nE");
+  const DigitEntryForm e_form{.leave_on_letter_e = true};
+  DigitResult r = enter_date_time_digits(f.machine(), {6, 22, false, "MM/DD/YYYY"}, e_form);
+  EXPECT_FALSE(r.left) << "a blank is a key of the field";
+  EXPECT_EQ(r.text, " 1/01/1990");
+  r = enter_date_time_digits(f.machine(), {8, 22, false, "MM/DD/YYYY"}, e_form);
+  EXPECT_TRUE(r.left);
+}
+
+TEST(EventEntry, RepeatReentersEveryFieldAndContinueWritesTheFile) {
+  const std::string pass1 = std::string("Wedding\n") + "Graz, Styria\nGraz\n" + "\n" + "\n" + "\n\n\n" + "x" + "R";
+  const std::string pass2 = std::string("Wedding, church\n") + "\n" + "06151990\n" + "103000\n" + " -15.2600 \n" +
+                            "\n" + "57\n" + "C";
+  DeskFixture f(pass1 + pass2);
+  set_event_texts(f.state.chart.record(kChartEvent),
+                  {"Birth", "Vienna", "05/17/1950", "14h30m00s", " -16.2200", " 48.1200", " 29"});
+  f.t.drive.write("HAUS0.IPH", "x\r\n");
+  f.state.menu.base_exported = 1;
+  event_entry(f.machine(), f.state);
+
+  EXPECT_EQ(f.t.drive.read("EVENT.SEQ"),
+            "Wedding, church\r\nGraz\r\n06/15/1990\r\n10h30m00s\r\n-15.2600\r\n 48.1200\r\n57\r\n");
+  EXPECT_EQ(read_event_record(f.machine().files()).kind, "Wedding, church");
+  EXPECT_EQ(f.t.drive.read("COKE.SEQ"), " 11\r\n");
+  EXPECT_FALSE(f.t.drive.exists("HAUS0.IPH"));
+  EXPECT_EQ(f.state.menu.base_exported, 0);
+  EXPECT_EQ(f.state.chart.K, kChartEvent);
+  EXPECT_EQ(f.t.backend.beeps(), 1) << "the place with a comma was refused";
+
+  // The screen as it opened: the title box, the defaults of today and noon, the last event.
+  const std::string first = f.t.backend.frames().front();
+  EXPECT_EQ(frame_row(first, 4), "           ║         E V E N T          ║");
+  EXPECT_EQ(frame_row(first, 8), "           Kind of Event :");
+  std::string rule;
+  for (int i = 0; i < 30; ++i) rule += "═";
+  EXPECT_EQ(frame_row(first, 9), "           " + rule);
+  EXPECT_EQ(frame_row(first, 10), "           PLACE       Vienna");
+  EXPECT_EQ(frame_row(first, 11), "           DATE        12/27/2026");
+  EXPECT_EQ(frame_row(first, 12), "           TIME (GMT)  12h00m00s");
+  EXPECT_EQ(frame_row(first, 13), "           LONG         -16.2200");
+  EXPECT_EQ(frame_row(first, 15), "           DELTA T      29");
+  for (int col = 11; col <= 41; ++col) EXPECT_EQ(f.screen().cell(4, col).background(), 1) << col;
+
+  // R re-entered the fields over the screen as it stood: the box is still there.
+  EXPECT_EQ(f.screen().text_at(19, 11, 36), " \xba  Repeat DATA Input ........ R  \xba ");
+  EXPECT_EQ(f.screen().text_at(20, 11, 36), " \xba  Continue of programm ..... C  \xba ");
+  EXPECT_EQ(f.screen().cell(19, 14).foreground(), 14);
+  EXPECT_EQ(f.screen().cell(19, 14).background(), 4);
+  EXPECT_EQ(f.screen().text_at(8, 28, 15), "Wedding, church");
+  EXPECT_FALSE(f.screen().cursor_visible());
+}
+
+TEST(EventEntry, ProgramFormsKeepTheFilesAndAddTheirSteps) {
+  DeskFixture f("\n\n\n\n\n\n\nC");
+  set_event_texts(f.state.chart.record(kChartEvent),
+                  {"Birth", "Vienna", "05/17/1950", "14h30m00s", " -16.2200", " 48.1200", " 29"});
+  f.t.drive.write("HAUS0.IPH", "x\r\n");
+  std::string date_at_box, written_at_end;
+  EventEntryForm form;
+  form.reset_drawing_files = false;
+  form.on_box_drawn = [&](DeskState& s) { date_at_box = s.chart.record(kChartEvent).date; };
+  form.before_write = [](DeskState& s) {
+    ChartRecord& e = s.chart.record(kChartEvent);
+    e.long_text = " -6.3849";
+    e.lat_text = " 49.4514";
+    e.delta_t_text = " 59";
+  };
+  form.after_write = [&](DeskState&) { written_at_end = f.t.drive.read("EVENT.SEQ"); };
+  event_entry(f.machine(), f.state, form);
+  EXPECT_EQ(date_at_box, "05/17/1950") << "before the defaults are filled in";
+  EXPECT_TRUE(f.t.drive.exists("HAUS0.IPH"));
+  EXPECT_FALSE(f.t.drive.exists("COKE.SEQ"));
+  EXPECT_EQ(written_at_end, "Birth\r\nVienna\r\n12/27/2026\r\n12h00m00s\r\n -6.3849\r\n 49.4514\r\n 59\r\n");
+}
+
+}  // namespace
+}  // namespace kiro
