@@ -134,6 +134,14 @@ void Files::check_drive(std::string_view name) const {
   }
 }
 
+bool Files::create_drive() const {
+  std::error_code ec;
+  if (fs::is_directory(drive_d_, ec)) return false;
+  fs::create_directories(drive_d_, ec);
+  if (!fs::is_directory(drive_d_, ec)) throw Failure("cannot create drive D: " + drive_d_.string());
+  return true;
+}
+
 bool Files::exists(std::string_view name) const {
   std::error_code ec;
   return fs::is_regular_file(resolve(name), ec);

@@ -64,6 +64,10 @@ class Files {
   Files(std::filesystem::path drive_d, std::filesystem::path current_folder);
 
   const std::filesystem::path& drive_d() const { return drive_d_; }
+  // Makes the drive D: folder with its parents. Only the suite's main program calls it, on
+  // its first run; every other program finds a missing drive an error. True when the folder
+  // did not exist before; a folder that cannot be made is a failure (error report).
+  bool create_drive() const;
   // "D:NAME" in drive D:, any other name in the current folder.
   std::filesystem::path resolve(std::string_view name) const;
   bool exists(std::string_view name) const;

@@ -175,12 +175,27 @@ fs::path program_path(std::string_view program_file, const fs::path& folder) {
   return folder / name;
 }
 
-namespace {
-fs::path executable_folder(char** argv) {
+fs::path executable_folder() {
   std::error_code ec;
   fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) self = fs::absolute(argv[0], ec);
-  return self.parent_path();
+  return ec ? fs::path() : self.parent_path();
+}
+
+bool program_available(std::string_view program_file, const fs::path& folder) {
+  const fs::path target = program_path(program_file, folder);
+  std::error_code ec;
+  return fs::is_regular_file(target, ec) && ::access(target.c_str(), X_OK) == 0;
+}
+
+namespace {
+// The folder of the running executable, or of the path it was started by.
+fs::path programs_folder(char** argv) {
+  fs::path folder = executable_folder();
+  if (folder.empty()) {
+    std::error_code ec;
+    folder = fs::absolute(argv[0], ec).parent_path();
+  }
+  return folder;
 }
 
 [[noreturn]] void report_and_exit(std::string_view program, const std::string& cause, int status) {
@@ -223,7 +238,7 @@ void run_program(std::string_view program_name, int /*argc*/, char** argv, void 
   if (failure) report_and_exit(program_name, failure->what(), failure->status());
   if (next.empty()) std::exit(0);
 
-  fs::path target = program_path(next, executable_folder(argv));
+  fs::path target = program_path(next, programs_folder(argv));
   std::fflush(nullptr);
   std::string path = target.string();
   char* const args[] = {path.data(), nullptr};

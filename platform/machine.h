@@ -85,6 +85,14 @@ class Machine {
 // folder of the running executable.
 std::filesystem::path program_path(std::string_view program_file, const std::filesystem::path& folder);
 
+// The folder of the running executable, where the programs it starts are; empty when the
+// system does not tell.
+std::filesystem::path executable_folder();
+
+// Whether the executable that a program file name starts is in `folder` and may be run, so
+// that starting it would not end in the error report of a missing program.
+bool program_available(std::string_view program_file, const std::filesystem::path& folder);
+
 // Runs a program's entry on the backend that standard input calls for, then ends the process:
 // by a program start (exec of the sibling executable), by returning, by END, or with the
 // error report. Does not return.

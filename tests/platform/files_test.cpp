@@ -126,6 +126,21 @@ TEST(Files, MissingFileAndMissingDriveAreFailures) {
   EXPECT_FALSE(std::filesystem::exists(d.drive())) << "nothing creates drive D: silently";
 }
 
+TEST(Files, CreateDriveMakesTheFolderWithItsParentsOnce) {
+  TempDrive d;
+  const std::filesystem::path nested = d.root() / "data" / "kiro" / "D";
+  Files f(nested, d.cwd());
+  EXPECT_TRUE(f.create_drive()) << "the drive did not exist";
+  EXPECT_TRUE(std::filesystem::is_directory(nested));
+  f.write_lines("D:A.SEQ", {"x"});
+  EXPECT_FALSE(f.create_drive()) << "an existing drive is left as it is";
+  EXPECT_TRUE(f.exists("D:A.SEQ"));
+
+  d.write("PLAIN", "a file where the drive's parent should be");
+  Files blocked(d.drive() / "PLAIN" / "D", d.cwd());
+  EXPECT_THROW(blocked.create_drive(), Failure);
+}
+
 TEST(Files, WildcardDeleteIgnoresCase) {
   TempDrive d;
   Files f(d.drive(), d.cwd());

@@ -186,6 +186,24 @@ TEST(ProgramStart, ByNameInTheExecutablesFolder) {
   EXPECT_THROW(t.machine.end_program(), ProgramEnd);
 }
 
+TEST(ProgramStart, AvailableOnlyAsAnExecutableInTheFolder) {
+  testing_support::TempDrive d;
+  const std::filesystem::path folder = d.cwd();
+  auto make = [&](const char* name, std::filesystem::perms perms) {
+    std::ofstream(folder / name) << "#!/bin/sh\n";
+    std::filesystem::permissions(folder / name, perms);
+  };
+  make("kiro_1", std::filesystem::perms::owner_all);
+  make("kiro_2", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::create_directory(folder / "kiro_3");
+  EXPECT_TRUE(program_available("KIRO_1.EXE", folder));
+  EXPECT_FALSE(program_available("KIRO_2.EXE", folder)) << "not executable";
+  EXPECT_FALSE(program_available("KIRO_3.EXE", folder)) << "a folder";
+  EXPECT_FALSE(program_available("KIRO_4.EXE", folder)) << "missing";
+  EXPECT_TRUE(std::filesystem::equivalent(executable_folder(), testing_support::bin_dir()))
+      << "the tests run from the programs' folder";
+}
+
 TEST(Settings, DefaultsAndOverrides) {
   ::setenv("HOME", "/home/u", 1);
   ::unsetenv("XDG_DATA_HOME");
