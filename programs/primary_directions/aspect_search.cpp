@@ -1,0 +1,66 @@
+#include "programs/primary_directions/aspect_search.h"
+
+#include <span>
+
+#include "engine/angles.h"
+
+namespace kiro {
+namespace {
+
+constexpr int kProgressRow = 18;
+constexpr int kProgressColumn = 16;
+constexpr int kCounterColumn = 38;
+
+// The counter as "## ": two digits right-aligned and a blank.
+std::string counter_text(int n) {
+  std::string s = std::to_string(n);
+  if (s.size() < 2) s = " " + s;
+  return s + " ";
+}
+
+}  // namespace
+
+void find_direction_aspects(pc::Screen& screen, ChartState& chart, const NameTables& names,
+                            const DirectedLongitudes& directed, const DirectionSearch& search,
+                            HitList& hits) {
+  const std::string& moving_letter = names.ChartLabels[search.moving_chart];
+  const std::string& fixed_letter = names.ChartLabels[search.fixed_chart];
+  screen.locate(kProgressRow, kProgressColumn);
+  screen.cursor_on(true);
+  screen.color(7, 0);
+  screen.print("WORKING ASPECTS  " + moving_letter + "/" + fixed_letter + "  ");
+
+  const std::span<const double> angles(names.AspectAngles.data(), kNineAspects);
+  const auto& moving =
+      directed.at(static_cast<size_t>(directed_row(search.moving_chart, search.direction)));
+  bool full = false;
+  for (int m = search.m1; m <= search.m2 && !full; ++m) {
+    for (int c = search.c1; c <= search.c2; ++c) {
+      if (c == m) continue;
+      const double fixed_lon = chart.positions.LON(search.fixed_chart, c);
+      const double diff = longitude_difference(fixed_lon, moving[m]);
+      const int a = first_aspect_within_orb(diff, search.orb, angles);
+      if (a < 0) continue;
+      const double angle = angles[a];
+      const double value = signed_orb_minutes(diff, angle, search.direction);
+      full = !record_aspect_hit(hits, value);
+      if (full) break;
+      screen.locate(kProgressRow, kCounterColumn);
+      screen.print(counter_text(hits.counter));
+      format_aspect_line(hits,
+                         AspectLineText{.moving_lon = moving[m],
+                                        .fixed_lon = fixed_lon,
+                                        .mover = m,
+                                        .fixed = c,
+                                        .moving_letter = moving_letter,
+                                        .fixed_letter = fixed_letter,
+                                        .signed_angle = SGN(diff) * angle,
+                                        .mark = search.marks[search.direction],
+                                        .value = value},
+                         chart.angle, names);
+    }
+  }
+  hits.count_slots.at(static_cast<size_t>(search.count_slot)) = hits.counter;
+}
+
+}  // namespace kiro

@@ -1,0 +1,194 @@
+// KIRO_1 run whole and headless: items 1 and 2 from a drive D: with a radix, an event and a
+// hand-over record, back to the main menu, and a digit that starts the program of another
+// item (a stand-in that shows one screen).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::frame_row;
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lines.push_back(l);
+  }
+  return lines;
+}
+
+// The first frame at or after `from` with a row holding `text`; frames.size() when none.
+size_t find_frame(const std::vector<std::string>& frames, size_t from, const std::string& text) {
+  for (size_t f = from; f < frames.size(); ++f) {
+    if (frames[f].find(text) != std::string::npos) return f;
+  }
+  return frames.size();
+}
+
+struct Kiro1Run : ::testing::Test {
+  testing_support::TempDrive drive;
+  fs::path programs = drive.root() / "programs";
+  testing_support::RunResult result;
+
+  void SetUp() override {
+    // KIRO_1 starts its siblings from its own folder: the one started here is a stand-in.
+    fs::create_directories(programs);
+    for (const auto& [from, to] :
+         {std::pair{"kiro_1", "kiro_1"}, std::pair{"echo_program", "kiro_2"}}) {
+      fs::copy_file(testing_support::bin_dir() / from, programs / to);
+      fs::permissions(programs / to, fs::perms::owner_all);
+    }
+    drive.write(
+        "RADIX.SEQ",
+        "JOHN SAMPLE\r\nPARIS\r\n03/10/1985\r\n14h30m00s\r\n -2.2100\r\n 48.5100\r\n 55\r\n");
+    drive.write("EVENT.SEQ",
+                "Marriage\r\nPARIS\r\n03/10/2010\r\n12h00m00s\r\n -2.2100\r\n 48.5100\r\n 66\r\n");
+    drive.write("MENU_NUR.SEQ", " 1             1             7             0             0 \r\n");
+    const std::string keys = std::string("psHm") +  // item 1: positions, speculum, print, menu
+                             "2" + "pa60\n" +       // item 2: directions page, aspects, orb
+                             std::string("\0P\0I\n", 5) +  // Down, PgUp, RETURN
+                             "dsu\n" + "hc" + "m" +        // search the Sun, print, continue, menu
+                             "2m" +                        // item 2 again, straight back
+                             "3" + "x\n5\nE";              // item 3: the stand-in, which ends
+    result = testing_support::run_executable(programs / "kiro_1", keys,
+                                             testing_support::drive_env(drive), drive.cwd());
+  }
+};
+
+TEST_F(Kiro1Run, ItemsOneAndTwoThenAnotherProgram) {
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  const std::vector<std::string> frames = result.frames();
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(frames.front().substr(0, 20), "--- frame 1 KIRO_1\n\n");
+  EXPECT_NE(frames.front().find("WORKING PLANETS"), std::string::npos);
+  EXPECT_EQ(frame_row(frames.front(), 24),
+            "          POSITIONS ---> P     SPECULUM ---> S     MENU ---> M");
+
+  // Item 1: the positions page, then the speculum page.
+  size_t f = find_frame(frames, 0, "POSITIONS                       JOHN SAMPLE");
+  ASSERT_LT(f, frames.size());
+  EXPECT_EQ(frame_row(frames[f], 2).substr(0, 20), "      RADIX  PLANETS");
+  EXPECT_EQ(frame_row(frames[f], 4),
+            "      RADIX RAMC :  28°03'41\"                             RADIX : 03/10/1985");
+  EXPECT_EQ(frame_row(frames[f], 7), "           LONG          LAT          RA          DE");
+  EXPECT_EQ(frame_row(frames[f], 9).substr(0, 19), "      SU 19PI57'59\"");
+  EXPECT_EQ(frame_row(frames[f], 24),
+            "          HARDCOPY ---> H     SPECULUM ---> S     MENU ---> M");
+  f = find_frame(frames, f, "S P E C U L U M  , RADIX");
+  ASSERT_LT(f, frames.size());
+  EXPECT_EQ(frame_row(frames[f], 7),
+            "             RA          De          MDO            PHI          OA/OD");
+  EXPECT_EQ(frame_row(frames[f], 9).substr(0, 12), "      SU 350");
+  EXPECT_EQ(frame_row(frames[f], 24),
+            "          HARDCOPY ---> [PrtSc]     POSITIONS ---> P     MENU ---> M");
+  f = find_frame(frames, f, "M A I N - M E N U");
+  ASSERT_LT(f, frames.size());
+
+  // Item 2: the result menu over the main menu, the directions page, the orb, the list.
+  f = find_frame(frames, f, "POSITIONS ---> P     ASPECTS ---> A     MENU ---> M");
+  ASSERT_LT(f, frames.size());
+  EXPECT_NE(frames[f].find("Please INSERT one number          ----→ 2"), std::string::npos);
+  f = find_frame(frames, f, "LONG (direct)");
+  ASSERT_LT(f, frames.size());
+  const std::string page = frames[f];
+  EXPECT_EQ(frame_row(page, 2).substr(0, 51),
+            "      Marriage                   PRIMARY DIRECTIONS");
+  EXPECT_EQ(frame_row(page, 7),
+            "              LONG (direct)             │           LONG (convers)");
+  EXPECT_NE(frame_row(page, 11).find("ARC :+24°38'28\"  │"), std::string::npos);
+  EXPECT_NE(frame_row(page, 11).find("ARC :-24°38'28\""), std::string::npos);
+  EXPECT_EQ(frame_row(page, 24), "       HARDCOPY ---> [PrtSc]     ASPECTS ---> A     MENU ---> M");
+  f = find_frame(frames, f, "ORBIS IN MINUTES (') of ARC = 60");
+  ASSERT_LT(f, frames.size());
+  f = find_frame(frames, f, "PRIMARY (Aspects)");
+  ASSERT_LT(f, frames.size());
+  const std::string list = frames[f];
+  EXPECT_EQ(frame_row(list, 7), "                               ASPECTS             ASP      ORB");
+  EXPECT_EQ(frame_row(list, 24),
+            "  SCROLL SCREEN --→ [↓] or [↑] , PgDn or PgUp , End or Home    Cont.--→ RETURN");
+  ASSERT_GE(frames.size(), f + 3);
+  EXPECT_EQ(frame_row(frames[f + 1], 9), frame_row(list, 10)) << "Down moves the window one line";
+  EXPECT_EQ(frame_row(frames[f + 2], 9), frame_row(list, 9))
+      << "PgUp from top 1 returns to the top";
+  f = find_frame(frames, f, "HARDCOPY ---> H    Search for DIRECTIONS ---> D    CONTINUE ---> C");
+  ASSERT_LT(f, frames.size());
+  f = find_frame(frames, f, "What kind of direction do you want ----> su");
+  ASSERT_LT(f, frames.size());
+  const std::string found = frames[f + 1];
+  for (int row = 9; !frame_row(found, row).empty() && row < 24; ++row) {
+    EXPECT_NE(frame_row(found, row).find("SUN"), std::string::npos) << frame_row(found, row);
+  }
+  EXPECT_NE(frame_row(found, 9), "");
+
+  // Back in the main menu, item 3 hands over to the stand-in of "KIRO_2.EXE".
+  f = find_frame(frames, f, "--- frame 1 ECHO");
+  ASSERT_LT(f, frames.size()) << "the other program started";
+
+  // The printer: the positions (with the speculum's header texts, the page shown when H was
+  // typed), then the aspects as the list showed them.
+  std::ifstream printer_file(drive.printer());
+  std::ostringstream printer_text;
+  printer_text << printer_file.rdbuf();
+  const std::vector<std::string> printed = lines_of(printer_text.str());
+  ASSERT_GT(printed.size(), 40u);
+  EXPECT_EQ(printed[0].substr(0, 30), "      S P E C U L U M  , RADIX");
+  EXPECT_EQ(printed[5], "           LONG          LAT          RA          DE");
+  EXPECT_EQ(printed[7].substr(0, 19), "      SU 19PI57'59\"") << "no degree sign before column 20";
+  EXPECT_EQ(printed[19], "");
+  EXPECT_EQ(printed[20], "");
+  EXPECT_EQ(printed[21].substr(0, 14), "      Marriage");
+  EXPECT_NE(printed[21].find("PRIMARY (Aspects)"), std::string::npos);
+  EXPECT_EQ(printed[26], "                               ASPECTS             ASP      ORB");
+  EXPECT_EQ(printed[28], frame_row(list, 9)) << "the first hit, as the list showed it";
+}
+
+TEST_F(Kiro1Run, FilesLeftOnDriveD) {
+  ASSERT_EQ(result.status, 0) << result.err;
+  // The base chart for the drawing program: its TIME text and the 18 longitudes, the first ten
+  // those of its planet file.
+  const std::vector<std::string> haus0 = lines_of(drive.read("HAUS0.IPH"));
+  const std::vector<std::string> planets = lines_of(drive.read("PL_RADIX.SEQ"));
+  ASSERT_EQ(haus0.size(), 19u);
+  ASSERT_EQ(planets.size(), 10u);
+  EXPECT_EQ(haus0[0], "14h30m00s");
+  for (int i = 1; i <= 10; ++i) {
+    EXPECT_EQ(pc::number_value(haus0[i]), pc::number_value(planets[i - 1])) << "point " << i;
+  }
+  // The directed pair: the directed RAMC text, then 18 directed longitudes in [0, 360).
+  for (const char* name : {"HAUS1.IPH", "HAUS11.IPH"}) {
+    const std::vector<std::string> pair = lines_of(drive.read(name));
+    ASSERT_EQ(pair.size(), 19u) << name;
+    for (int i = 1; i <= 18; ++i) {
+      const double lon = pc::number_value(pair[i]);
+      EXPECT_TRUE(lon >= 0 && lon < 360) << name << " point " << i;
+    }
+  }
+  EXPECT_EQ(drive.read("HAUS1.IPH").substr(0, 12),
+            " 52\xf8"
+            "42'08\"\r\n");
+  EXPECT_EQ(drive.read("HAUS11.IPH").substr(0, 12),
+            "  3\xf8"
+            "25'13\"\r\n");
+  // The direct Sun as the directions page showed it: 12 degrees 01 minutes of Aries.
+  const double sun = pc::number_value(lines_of(drive.read("HAUS1.IPH"))[1]);
+  EXPECT_NEAR(sun, 12 + 1.2 / 60, 0.5 / 60);
+  // One code 1 for each main menu shown after a directions page.
+  EXPECT_EQ(drive.read("COKE.SEQ"), " 1\r\n 1\r\n");
+  // The hand-over record of item 3, with the planets stored and the base chart exported.
+  pc::InputFile record(drive.read("MENU_NUR.SEQ"));
+  const double expected[] = {1, 3, 7, 1, 1};
+  for (double v : expected) EXPECT_EQ(record.read_number(), v);
+}
+
+}  // namespace
