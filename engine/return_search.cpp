@@ -1,0 +1,21 @@
+#include "engine/return_search.h"
+
+#include <cmath>
+
+#include "engine/angles.h"
+
+namespace kiro {
+
+SearchResult return_search(SearchPoint a, SearchPoint b, const std::function<double(double)>& difference,
+                           const std::function<void(short)>& on_step) {
+  for (short n = 1;; ++n) {
+    const double x = (a.x * b.f - b.x * a.f) / (b.f - a.f);
+    const double f = difference(x);
+    if (on_step) on_step(n);
+    if (std::fabs(x - b.x) < kReturnTolerance || n >= kReturnMaxSteps) return {x, n};
+    if (SGN(f) + SGN(b.f) == 0) a = b;
+    b = {x, f};
+  }
+}
+
+}  // namespace kiro

@@ -1,0 +1,11 @@
+// KIRO_3: the tertiary lunar returns, main-menu item 7.
+#include "platform/machine.h"
+#include "programs/tertiary_lunar_return/kiro3_program.h"
+
+namespace {
+
+void kiro3_entry(pc::Machine& machine) { kiro::kiro3::kiro3_main(machine); }
+
+}  // namespace
+
+int main(int argc, char** argv) { pc::run_program("KIRO_3", argc, argv, kiro3_entry); }

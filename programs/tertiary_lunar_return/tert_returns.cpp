@@ -1,0 +1,314 @@
+#include "programs/tertiary_lunar_return/tert_returns.h"
+
+#include <cmath>
+
+#include "desk/chart_files.h"
+#include "desk/key_input.h"
+#include "desk/listings.h"
+#include "engine/angle_format.h"
+#include "engine/angles.h"
+#include "engine/calendar.h"
+#include "engine/moon_longitude.h"
+#include "engine/return_search.h"
+#include "engine/sidereal.h"
+#include "programs/tertiary_lunar_return/tert_charts.h"
+
+namespace kiro::kiro3 {
+namespace {
+
+constexpr double kHoursPerDay = 24;
+constexpr double kQuarter = 90;
+constexpr double kFullTurn = 360;
+constexpr char kPlusMinus = static_cast<char>(241);
+
+// The sub-menu screen.
+constexpr int kDatesCaptionColumn = 23;
+constexpr const char* kDatesCaption = "DATE          TIME                DATE          TIME";
+constexpr int kKeyLabelColumn = 7;
+constexpr int kCurrentColumn = 15;
+constexpr int kPrenatalColumn = 48;
+constexpr int kChoiceRow = 12;
+constexpr int kChoiceColumn = 23;
+
+// The listing screen.
+constexpr int kListingRuleRow = 6;
+constexpr int kKeyDateColumn = 27;
+constexpr int kOperationalCaptionColumn = 58;
+constexpr int kBottomRuleRow = 20;
+constexpr int kBottomRuleColumn = 6;
+constexpr int kBottomRuleWidth = 71;
+constexpr int kProgressRow = 21;
+// Progress of return r, point i: the label at column 37r + 7, the phase and counter at
+// column 37r + 11i + 14.
+constexpr int kProgressReturnStep = 37;
+constexpr int kProgressLabelColumn = 7;
+constexpr int kProgressPointStep = 11;
+constexpr int kProgressPhaseColumn = 14;
+constexpr int kProgressBlanks = 72;
+constexpr int kReturnRowBase = 9;  // row of return r: 6r + 9
+constexpr int kReturnRowStep = 6;
+constexpr int kReturnLabelColumn = 9;
+constexpr int kEventColumn = 15;
+constexpr int kEventEnteredColumn = 55;
+constexpr int kReturnRuleWidth = 13;
+constexpr int kPointLabelColumn = 16;
+constexpr int kFoundDateColumn = 23;
+constexpr int kFoundTimeColumn = 36;
+constexpr int kPhaseColumn = 46;
+constexpr int kOperationalDateColumn = 55;
+constexpr int kOperationalTimeColumn = 68;
+
+std::string time_text(DeskState& state, double hours) {
+  ChartState& chart = state.chart;
+  chart.angle.mode = kFormatTime;
+  format_angle(chart.angle, hours, chart.point, state.names);
+  return chart.angle.texts.time;
+}
+
+std::string unsigned_text(DeskState& state, double degrees) {
+  format_angle(state.chart.angle, degrees, state.chart.point, state.names);
+  return state.chart.angle.texts.unsigned_text;
+}
+
+std::string sign_or_blank_text(DeskState& state, double degrees) {
+  format_angle(state.chart.angle, degrees, state.chart.point, state.names);
+  return state.chart.angle.texts.sign_or_blank;
+}
+
+size_t key_index(short select) { return select == kSelectTert2 ? 1 : 0; }
+
+// "LONG : " and "LAT  : " of the event's place, which the return charts show as theirs.
+void set_event_place_texts(DeskState& state) {
+  ChartRecord& event = state.chart.record(kChartEvent);
+  state.chart.point = 0;
+  event.long_display = "LONG : " + sign_or_blank_text(state, event.longitude);
+  event.lat_display = "LAT  : " + sign_or_blank_text(state, event.latitude);
+}
+
+void colored(pc::Screen& s, const std::string& text, int fg, int bg) {
+  s.color(fg, bg);
+  s.print(text);
+  s.color(7, 0);
+}
+
+void show_sub_menu(pc::Screen& s, DeskState& state, const Kiro3State& k3) {
+  const ChartRecord& event = state.chart.record(kChartEvent);
+  state.listing = {};
+  state.listing.title = "LUNAR RETURN , Sid.        SUB-MENU";
+  state.listing.left = {state.event_date_label, state.event_time_label};
+  state.listing.middle = {event.long_display, event.lat_display};
+  state.view_mode = kViewPositions;
+  show_listing_header(s, state);
+  s.tab(kDatesCaptionColumn);
+  s.print_line(kDatesCaption);
+  s.tab(kListingColumn);
+  s.print_line(fn_rule_single(kListingRuleWidth));
+  for (size_t j = 0; j < kTertKeys.size(); ++j) {
+    const DatedInstant& current = k3.operational[j][kCurrent];
+    const DatedInstant& prenatal = k3.operational[j][kPrenatal];
+    s.tab(kKeyLabelColumn);
+    s.print(kTertKeys[j].label);
+    s.tab(kCurrentColumn);
+    s.print("curr. " + current.date + "    " + current.time);
+    s.tab(kPrenatalColumn);
+    s.print_line("pren. " + prenatal.date + "    " + prenatal.time);
+  }
+  s.locate(kChoiceRow, kChoiceColumn);
+  s.cursor_on(false);
+  colored(s, " TERT 1 = 1 ", 1, 3);
+  s.print("   ");
+  colored(s, " TERT 2 = 2 ", 0, 3);
+  s.print("   ");
+  colored(s, " MENU ---> M ", 6, 3);
+}
+
+// The header of the listing and its captions, rows 1 to 8.
+void show_listing_frame(pc::Screen& s, DeskState& state, const Kiro3State& k3) {
+  const TertKey& key = tert_key(k3.select);
+  const int b = state.base_chart;
+  const ChartRecord& event = state.chart.record(kChartEvent);
+  state.chart.point = 0;
+  const std::string moon_text =
+      state.names.ChartTitles[static_cast<size_t>(b)] + "MOON : " +
+      unsigned_text(state, state.chart.positions.LON(b, kPointMoon));
+  const std::string precession_text = std::string("Precession :") + kPlusMinus + unsigned_text(state, k3.prec);
+  state.listing = {};
+  state.listing.title = std::string(key.label) + "  LUNAR RETURN ,Sid.";
+  state.listing.left = {moon_text, precession_text};
+  state.listing.middle = {event.long_display, event.lat_display};
+  state.view_mode = kViewBareHeader;
+  show_listing_header(s, state);
+  s.locate(kListingRuleRow, kListingColumn);
+  s.cursor_on(false);
+  s.print_line(fn_rule_double(kListingRuleWidth));
+  s.tab(kKeyDateColumn);
+  s.print(std::string(key.label) + "- Date");
+  s.tab(kOperationalCaptionColumn);
+  s.print_line("Operational Date");
+  s.tab(kListingColumn);
+  s.print_line(fn_rule_single(kListingRuleWidth));
+}
+
+}  // namespace
+
+void tert_lunar_search(pc::Screen& s, DeskState& state, Kiro3State& k3, int r, const DatedInstant& op) {
+  Ephemeris& eph = state.ephemeris;
+  const ChartRecord& event = state.chart.record(kChartEvent);
+  const TertKey& key = tert_key(k3.select);
+  const double sgn = 1 - 2 * r;
+  const double target = state.chart.positions.LON(state.base_chart, kPointMoon) + sgn * k3.prec;
+  const double E = event_instant(state, k3);
+  const int row = kReturnRowStep * r + kReturnRowBase;
+
+  s.locate(row, kReturnLabelColumn);
+  s.print(kReturnLabels[static_cast<size_t>(r)]);
+  s.locate(row, kEventColumn);
+  s.print("Event : " + op.date + "   " + op.time);
+  s.tab(kEventEnteredColumn);
+  s.print_line(event.date + "   " + event.time);
+  s.tab(kReturnLabelColumn);
+  s.print_line(fn_rule_single(kReturnRuleWidth));
+
+  const double moon_at_op = moon_longitude_at(eph, op.jd);
+  const QuarterPoint quarter = quarter_point(moon_at_op, target, r);
+  double point = quarter.point;
+  for (int i = kFrom; i <= kTo; ++i) {
+    TertReturnPoint& p = k3.points[static_cast<size_t>(r)][static_cast<size_t>(i)];
+    // The direction in time from the operational date to the start of this search.
+    const double u = (1 - 2 * i) * sgn;
+    double start = 0;
+    if (i == kFrom) {
+      start = op.jd - (moon_at_op - point) / kFromStepFactor;
+    } else {
+      point = point + kQuarter * sgn;
+      start = k3.points[static_cast<size_t>(r)][kFrom].found.jd + kToStepDays * sgn;
+    }
+    // Differences relative to the Moon at the operational date, brought back across 0/360.
+    auto difference = [&](double x) {
+      const double moon = moon_longitude_at(eph, x);
+      double f = moon - point;
+      if (std::fabs(moon_at_op - moon) > kWrapLimit) f = f - kFullTurn * u;
+      return f;
+    };
+    const short shown_phase = i == kFrom ? quarter.phase : kToPhase;
+    auto progress = [&](short n) {
+      s.locate(kProgressRow, kProgressReturnStep * r + kProgressLabelColumn);
+      s.print(std::string(kReturnLabels[static_cast<size_t>(r)]) + ":");
+      s.locate(kProgressRow, kProgressReturnStep * r + kProgressPointStep * i + kProgressPhaseColumn);
+      s.print(pc::LineBuilder().text(kPhaseNames[static_cast<size_t>(shown_phase)]).text(" ").number(n).str());
+    };
+    const SearchResult found =
+        return_search({start, difference(start)}, {op.jd, moon_at_op - point}, difference, progress);
+
+    p.found = found_instant(state, found.x);
+    p.phase = i == kFrom ? quarter.phase : 0;
+    p.operational = found_instant(state, E - (op.jd - found.x) * sgn * key.days);
+
+    s.locate(row + 2 + i, kPointLabelColumn);
+    s.print(i == kFrom ? "from :" : "  to :");
+    s.tab(kFoundDateColumn);
+    s.print(p.found.date);
+    s.tab(kFoundTimeColumn);
+    s.print(p.found.time);
+    if (i == kFrom) {
+      s.tab(kPhaseColumn);
+      s.print(std::string("(") + kPhaseNames[static_cast<size_t>(p.phase)] + ")");
+    }
+    s.tab(kOperationalDateColumn);
+    s.print(p.operational.date);
+    s.tab(kOperationalTimeColumn);
+    s.print(p.operational.time);
+  }
+}
+
+const TertKey& tert_key(short select) { return kTertKeys[key_index(select)]; }
+
+double birth_instant(const DeskState& state) {
+  const ChartRecord& base = state.chart.record(state.base_chart);
+  return base.jd0 + base.ut / kHoursPerDay;
+}
+
+double event_instant(const DeskState& state, const Kiro3State& k3) {
+  return date_string_to_jd(state.chart.record(kChartEvent).date) + k3.event_ut / kHoursPerDay;
+}
+
+DatedInstant operational_instant(DeskState& state, double x) {
+  const double day = INT(x + 0.5);
+  return {x, jd_to_date_string(day), time_text(state, (x - day) * kHoursPerDay + 12)};
+}
+
+DatedInstant found_instant(DeskState& state, double x) {
+  const double day = INT(x + 0.5);
+  return {x, jd_to_date_string(day), time_text(state, (x + 0.5 - day) * kHoursPerDay)};
+}
+
+void compute_operational_dates(DeskState& state, Kiro3State& k3) {
+  const double B = birth_instant(state);
+  const double D = event_instant(state, k3) - B;
+  for (size_t j = 0; j < kTertKeys.size(); ++j) {
+    k3.operational[j][kCurrent] = operational_instant(state, B + D / kTertKeys[j].days);
+    k3.operational[j][kPrenatal] = operational_instant(state, B - D / kTertKeys[j].days);
+  }
+}
+
+void precession_between(DeskState& state, Kiro3State& k3) {
+  k3.prec = sidereal_correction(birth_instant(state), k3.operational[key_index(k3.select)][kCurrent].jd);
+}
+
+QuarterPoint quarter_point(double moon_at_op, double target, int r) {
+  const double k = INT((moon_at_op - target) / kQuarter) + r;
+  const double quarters = std::fabs(k);
+  return {target + kQuarter * k, static_cast<short>(quarters > 3 ? 0 : quarters)};
+}
+
+bool tert_lunar_menu(pc::Machine& machine, DeskState& state, Kiro3State& k3) {
+  compute_operational_dates(state, k3);
+  set_event_place_texts(state);
+  show_sub_menu(machine.screen(), state, k3);
+  for (;;) {
+    switch (wait_key_upper(machine)) {
+      case '1':
+        k3.select = kSelectTert1;
+        return true;
+      case '2':
+        k3.select = kSelectTert2;
+        return true;
+      case 'M':
+        return false;
+      default:
+        break;
+    }
+  }
+}
+
+void tert_lunar_listing(pc::Machine& machine, DeskState& state, Kiro3State& k3) {
+  pc::Screen& s = machine.screen();
+  const DatedInstant op0 = k3.operational[key_index(k3.select)][kCurrent];
+  const DatedInstant op1 = operational_instant(state, 2 * birth_instant(state) - op0.jd);
+  precession_between(state, k3);
+  show_listing_frame(s, state, k3);
+  read_fundamental_args(state.ephemeris.args);
+  s.locate(kBottomRuleRow, kBottomRuleColumn);
+  s.print(fn_rule_double(kBottomRuleWidth));
+  tert_lunar_search(s, state, k3, kCurrent, op0);
+  tert_lunar_search(s, state, k3, kPrenatal, op1);
+  s.locate(kProgressRow, kListingColumn);
+  s.cursor_on(false);
+  s.print(fn_blanks(kProgressBlanks));
+  lunar_footer_menu(machine, state);
+}
+
+void tert_lunar_loop(pc::Machine& machine, DeskState& state, Kiro3State& k3) {
+  while (tert_lunar_menu(machine, state, k3)) {
+    tert_lunar_listing(machine, state, k3);
+    if (state.view_mode == kViewPositions && !tert_lunar_positions(machine, state, k3)) return;
+  }
+}
+
+void tert_lunar_run(pc::Machine& machine, DeskState& state, Kiro3State& k3) {
+  load_or_compute_planets(machine, state);
+  k3.event_ut = state.chart.record(kChartEvent).ut;
+  tert_lunar_loop(machine, state, k3);
+}
+
+}  // namespace kiro::kiro3
