@@ -1,0 +1,106 @@
+#include "programs/ephemeris_tests/event_entry.h"
+
+#include <string_view>
+
+#include "engine/angles.h"
+#include "platform/machine.h"
+
+namespace eph {
+namespace {
+
+constexpr char kBoxTopLeft = static_cast<char>(201), kBoxTopRight = static_cast<char>(187);
+constexpr char kBoxBottomLeft = static_cast<char>(200), kBoxBottomRight = static_cast<char>(188);
+constexpr char kBoxSide = static_cast<char>(186);
+
+constexpr int kBoxColumn = 11;
+constexpr int kTextColumn = 12;
+constexpr int kFieldColumn = 24;
+constexpr int kKindRow = 8, kRuleRow = 9, kDateRow = 11, kTimeRow = 12;
+constexpr int kChoiceRow = 18;
+// Keys below this code (Enter, Esc, blank and the like) keep a field's default.
+constexpr unsigned char kFirstFieldKey = 48;
+// The cursor of the digit fields: the lower part of the cell.
+constexpr int kCursorFirstLine = 5, kCursorLastLine = 7;
+
+// A box of rows at (row, kBoxColumn) in `fg` on `bg`, each row followed by 7 on 0.
+void draw_box(pc::Screen& s, int row, int fg, int bg,
+              std::initializer_list<std::string_view> lines) {
+  const size_t width = std::data(lines)[0].size();
+  const std::string edge = kiro::fn_rule_double(static_cast<double>(width));
+  auto put = [&](int r, const std::string& text) {
+    s.locate(r, kBoxColumn);
+    s.color(fg, bg);
+    s.print(" " + text + " ");
+    s.color(7, 0);
+  };
+  put(row++, kBoxTopLeft + edge + kBoxTopRight);
+  for (std::string_view line : lines) put(row++, kBoxSide + std::string(line) + kBoxSide);
+  put(row, kBoxBottomLeft + edge + kBoxBottomRight);
+}
+
+}  // namespace
+
+EventTexts default_event(pc::Machine& m, const std::string& time) {
+  EventTexts e;
+  // The clock gives MM-DD-YYYY.
+  e.date = m.clock().date_text();
+  for (char& c : e.date) {
+    if (c == '-') c = '/';
+  }
+  e.time = time;
+  return e;
+}
+
+void draw_event_screen(pc::Screen& s, const EventTexts& e) {
+  s.clear();
+  draw_box(s, 3, 14, 1, {"         E V E N T          "});
+  s.locate(kKindRow, kTextColumn);
+  s.cursor_on(true);
+  s.print("Kind of Event : " + e.kind);
+  s.locate(kRuleRow, kTextColumn);
+  s.print(kiro::fn_rule_double(30));
+  s.locate(kDateRow, kTextColumn);
+  s.print("DATE        " + e.date);
+  s.locate(kTimeRow, kTextColumn);
+  s.print("TIME (GMT)  " + e.time);
+}
+
+void enter_digit_group(pc::Machine& m, int row, int column, std::string& field,
+                       const char* first_sep, const char* second_sep, const char* end) {
+  pc::Screen& s = m.screen();
+  s.locate(row, column);
+  s.cursor_on(true);
+  s.cursor_shape(kCursorFirstLine, kCursorLastLine);
+  std::string key = m.wait_key();
+  if (static_cast<unsigned char>(key[0]) < kFirstFieldKey) return;
+  std::string digits = key;
+  s.print(key);
+  for (int offset : {1, 3, 4}) {
+    key = m.wait_key();
+    s.locate(row, column + offset);
+    s.print(key);
+    digits += key;
+  }
+  s.locate(row, column + 6);
+  const std::string rest = m.input_line(false);
+  field = digits.substr(0, 2) + first_sep + digits.substr(2, 2) + second_sep + rest + end;
+}
+
+void enter_event_date_time(pc::Machine& m, EventTexts& e) {
+  enter_digit_group(m, kDateRow, kFieldColumn, e.date, "/", "/", "");
+  enter_digit_group(m, kTimeRow, kFieldColumn, e.time, "h", "m", "s");
+}
+
+bool repeat_entry(pc::Machine& m) {
+  pc::Screen& s = m.screen();
+  s.cursor_on(false);
+  draw_box(s, kChoiceRow, 14, 4,
+           {"  Repeat DATA Input ........ R  ", "  Continue of programm ..... C  "});
+  for (;;) {
+    const std::string key = m.wait_key();
+    if (key == "R" || key == "r") return true;
+    if (key == "C" || key == "c") return false;
+  }
+}
+
+}  // namespace eph

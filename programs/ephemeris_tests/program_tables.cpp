@@ -1,0 +1,27 @@
+#include "programs/ephemeris_tests/program_tables.h"
+
+#include "platform/screen.h"
+
+namespace eph {
+
+void start_text_screen(pc::Screen& screen) {
+  screen.set_rows(25);
+  screen.color(7, 0);
+  screen.clear();
+}
+
+kiro::NameTables read_program_tables() {
+  kiro::NameTables n;
+  n.ChartLabels = {"R", "E", "", ""};
+  n.ChartTitles = {"RADIX ", "EPOCH ", "", ""};
+  const char* points[kiro::kPointCount] = {"ET",  "SUN", "MON", "MER", "VEN", "MAR", "JUP",
+                                           "SAT", "URA", "NEP", "PLU", "NOD", "PAF", "MC ",
+                                           "11 ", "12 ", "ASC", " 2 ", " 3 "};
+  for (int i = 0; i < kiro::kPointCount; ++i) n.PointNames[static_cast<size_t>(i)] = points[i];
+  const double aspects[] = {0, 30, 45, 60, 90, 120, 135, 150, 180};
+  for (double a : aspects) n.AspectAngles[static_cast<size_t>(n.aspect_count++)] = a;
+  n.SignAbbrevs = "ARTAGECALEVILISCSACPAQPI";
+  return n;
+}
+
+}  // namespace eph

@@ -1,0 +1,133 @@
+// Q_79's planetary theory: the Sun's and the Moon's quantities with their reference values,
+// every body against the suite's own ephemeris, and the edge cases of the Sun and the Moon.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "programs/ephemeris_tests/moon_theory.h"
+#include "programs/ephemeris_tests/sun_theory.h"
+#include "tests/ephemeris_tests/ephemeris_fixture.h"
+
+namespace {
+
+using eph_test::arc_seconds;
+using eph_test::EngineRun;
+using eph_test::Q79Run;
+
+constexpr double kJd1900 = 2415020.0;  // 1900 January 0.5
+constexpr double kJd2000 = 2451544.5;  // 2000 January 1, 0h
+
+TEST(SunTheory, MeanArgumentsAtTheEpoch) {
+  const eph::OrbitConstants k = eph::init_orbit_constants();
+  const eph::SunTheory s = eph::sun_theory_steps(k, 0, 0);
+  constexpr double kTolerance = 5e-6;  // degrees, the digits given
+  EXPECT_NEAR(s.a[eph::sun_arg::kSunLongitude], 279.69668, kTolerance)
+      << "a2, Sun's mean longitude";
+  EXPECT_NEAR(s.a[eph::sun_arg::kSunAnomaly], 358.47583, kTolerance) << "a9, Sun's mean anomaly";
+  // The long-period terms still contribute at d = 0.
+  EXPECT_GT(std::fabs(s.P), 1e-4) << "P in degrees";
+  EXPECT_NE(s.radius_sum, 0) << "radius perturbations";
+}
+
+TEST(SunTheory, ObliquityAndAberrationOfJ2000) {
+  // 2000 January 1.5: the mean obliquity is 23°26'21.4"; the Sun's apparent place lies about
+  // 20.5" (the aberration) behind its true place plus the nutation.
+  Q79Run r(kJd2000, 12);
+  const eph::OrbitConstants k = eph::init_orbit_constants();
+  const eph::SunTheory s = eph::sun_theory_steps(k, r.p.eph.time.d, r.p.eph.time.T);
+  EXPECT_NEAR(r.p.eph.sun.eps0 / k.DEG * 3600, 84381.4, 0.2) << "mean obliquity, seconds of arc";
+  EXPECT_NEAR((r.p.eph.sun.eps - r.p.eph.sun.eps0) / k.DEG * 3600, s.deps * 3600, 1e-9)
+      << "true - mean";
+  EXPECT_NEAR(arc_seconds(r.lon(1), s.lambda + s.dpsi), -20.5, 0.4) << "aberration, seconds of arc";
+  EXPECT_NEAR(r.p.eph.sun.dpsi * 3600, -13.9, 1.0) << "nutation in longitude, seconds of arc";
+}
+
+TEST(SunTheory, LatitudeIsExactlyZero) {
+  for (double jd : {kJd1900 + 0.5, kJd2000, 2460000.5}) {
+    Q79Run r(jd, 6);
+    EXPECT_EQ(r.lat(1), 0) << "JD " << jd;
+    EXPECT_EQ(r.p.eph.sun.S.z, 0) << "JD " << jd;
+  }
+}
+
+TEST(MoonTheory, LongitudeNearZeroStaysBelow360) {
+  // A month of Moon in steps of 0.01 day: every longitude in [0, 360), and the passages
+  // through 0° give values just below 360, never negative ones.
+  const eph::OrbitConstants k = eph::init_orbit_constants();
+  double highest = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const double t = 9000 + 0.01 * i;
+    const eph::MoonPosition m = eph::moon_position(k, t, (t + 36525) / 36525);
+    ASSERT_GE(m.longitude, 0) << "t " << t;
+    ASSERT_LT(m.longitude, 360) << "t " << t;
+    highest = std::max(highest, m.longitude);
+  }
+  EXPECT_GT(highest, 359.9) << "the passage through 0 lies in the sweep";
+}
+
+// Every body against the suite's own ephemeris, 1900 to 1999 (within the span of the outer
+// planets' series and of the suite's correction of Pluto), reporting the worst case. The
+// tolerances are the two theories' differences.
+TEST(Q79Theory, AgreesWithTheSuitesEphemeris) {
+  struct Case {
+    int body;
+    const char* name;
+    double tolerance;  // seconds of arc, longitude and latitude together
+  };
+  const Case cases[] = {
+      {1, "Sun", 30},     {2, "Moon", 40},    {3, "Mercury", 60}, {4, "Venus", 100},
+      {5, "Mars", 150},   {6, "Jupiter", 60}, {7, "Saturn", 60},  {8, "Uranus", 60},
+      {9, "Neptune", 60}, {10, "Pluto", 60},
+  };
+  double worst[11] = {}, worst_jd[11] = {};
+  for (double jd = kJd1900 + 0.5; jd < kJd2000; jd += 211.7) {
+    Q79Run q(jd, 7.5);
+    ASSERT_TRUE(q.ok);
+    EngineRun e(jd, 7.5);
+    for (const Case& c : cases) {
+      const double miss = std::hypot(arc_seconds(q.lon(c.body), e.lon(c.body)),
+                                     (q.lat(c.body) - e.lat(c.body)) * 3600);
+      if (miss > worst[c.body]) {
+        worst[c.body] = miss;
+        worst_jd[c.body] = jd;
+      }
+    }
+  }
+  for (const Case& c : cases) {
+    EXPECT_LT(worst[c.body], c.tolerance)
+        << c.name << ": worst " << worst[c.body] << "\" at JD " << worst_jd[c.body];
+  }
+}
+
+TEST(Q79Theory, RightAscensionAndDeclinationByTheTrueObliquity) {
+  // The equator of every body from its ecliptic place, checked by the inverse rotation. The
+  // program's quadrant corrections add its own PI (single precision for the outer planets),
+  // a few hundredths of a second of arc off the exact half turn.
+  constexpr double kTolerance = 0.2;  // seconds of arc
+  Q79Run r(kJd2000, 0);
+  const double ce = r.p.eph.sun.cos_eps, se = r.p.eph.sun.sin_eps;
+  for (int b = 1; b <= 10; ++b) {
+    const double deg = b <= 5 ? eph::init_orbit_constants().DEG : r.p.eph.k.DEG;
+    const double a = r.p.eph.positions.RA(0, b) * deg, d = r.p.eph.positions.DE(0, b) * deg;
+    const double x = std::cos(a) * std::cos(d), y = std::sin(a) * std::cos(d), z = std::sin(d);
+    const double ye = y * ce + z * se, ze = -y * se + z * ce;
+    double lon = std::atan2(ye, x) / deg;
+    EXPECT_NEAR(arc_seconds(lon, r.lon(b)), 0, kTolerance) << "body " << b;
+    EXPECT_NEAR((std::asin(ze) / deg - r.lat(b)) * 3600, 0, kTolerance) << "body " << b;
+  }
+}
+
+TEST(Q79Theory, OuterPlanetsBeyondTheSeriesSpan) {
+  // Past 2001 the corrections keep their values at the span's end: the planets stay near the
+  // suite's ephemeris instead of running off with the polynomials (Pluto left out: the
+  // suite's Pluto has no correction past 2000).
+  const double jd = 2461119.5;  // 2026 March 20
+  Q79Run q(jd, 0);
+  EngineRun e(jd, 0);
+  for (int b = 6; b <= 9; ++b) {
+    EXPECT_LT(std::fabs(arc_seconds(q.lon(b), e.lon(b))), 900) << "body " << b;
+    EXPECT_LT(std::fabs(q.lat(b) - e.lat(b)) * 3600, 300) << "body " << b;
+  }
+}
+
+}  // namespace
