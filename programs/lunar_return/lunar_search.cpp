@@ -1,0 +1,117 @@
+#include "programs/lunar_return/lunar_search.h"
+
+#include <cmath>
+
+#include "engine/angle_format.h"
+#include "engine/angles.h"
+#include "engine/calendar.h"
+#include "engine/return_search.h"
+#include "engine/sidereal.h"
+
+namespace kiro::kiro2 {
+namespace {
+
+constexpr double kHoursPerDay = 24;
+constexpr double kFullTurn = 360;
+constexpr double kWrapLimit = 220;
+// The Moon's steps from the start: degrees per day stepping back to before the crossing, then
+// degrees per day stepping forward to beyond it, each with half a day more.
+constexpr double kBackStepRate = 11;
+constexpr double kForwardStepRate = 10;
+constexpr double kHalfDay = 0.5;
+
+std::string unsigned_text(DeskState& state, double degrees) {
+  format_angle(state.chart.angle, degrees, 0, state.names);
+  return state.chart.angle.texts.unsigned_text;
+}
+
+}  // namespace
+
+LunarBracket lunar_return_bracket(Ephemeris& eph, double natal_moon, double start, double s) {
+  const auto M = [&eph](double x) { return moon_longitude_at(eph, x, kLunarReturnMoon); };
+  LunarBracket b{};
+  // How far the Moon is past the natal Moon (s = +1) or short of it (s = -1).
+  b.d0 = M(start) - natal_moon;
+  if (b.d0 * s < 0) b.d0 = b.d0 + kFullTurn * s;
+  b.side = b.d0 == 0 ? s : SGN(b.d0);
+  // Back to before the crossing, the difference on the other side of it.
+  b.x1 = start - b.d0 / kBackStepRate - kHalfDay * s;
+  b.d1 = M(b.x1) - natal_moon;
+  if (SGN(b.d1) + b.side != 0) b.d1 = b.d1 - kFullTurn * s;
+  // Forward again to beyond the crossing.
+  b.x2 = b.x1 - b.d1 / kForwardStepRate + kHalfDay * s;
+  b.d2 = M(b.x2) - natal_moon;
+  if (SGN(b.d1) + SGN(b.d2) != 0) b.d2 = b.d2 + kFullTurn * s;
+  b.estimate = b.x2 + b.d2 * (b.x2 - b.x1) / (b.d1 - b.d2);
+  return b;
+}
+
+double wrapped_difference(double longitude, double target) {
+  double f = longitude - target;
+  if (std::fabs(f) > kWrapLimit) f = f - SGN(f) * kFullTurn;
+  return f;
+}
+
+ReturnChartTime return_chart_time(double x) {
+  const double day = INT(x + kHalfDay);
+  const double ut = (x + kHalfDay - day) * kHoursPerDay;
+  return {day, ut, x - ut / kHoursPerDay};
+}
+
+void lunar_return_search(pc::Screen& screen, DeskState& state, LunarReturns& returns,
+                         double event_jd0) {
+  ChartState& chart = state.chart;
+  Ephemeris& eph = state.ephemeris;
+  const int b = state.base_chart;
+  const ChartRecord& base = chart.record(b);
+  const double natal_moon = chart.positions.LON(b, kPointMoon);
+  const double E = event_jd0 + chart.record(kChartEvent).ut / kHoursPerDay;
+  const double B = base.jd0 + base.ut / kHoursPerDay;
+  const double P = 2 * B - E;
+
+  for (int i = kCurrentReturn; i <= kPrenatalReturn; ++i) {
+    state.names.ChartLabels[static_cast<size_t>(i + kChartEvent)] =
+        kReturnChartLabels[static_cast<size_t>(i)];
+  }
+  show_search_caption(screen, kLunarSearchScreen, state.names.ChartTitles[static_cast<size_t>(b)],
+                      unsigned_text(state, natal_moon));
+  const double birth_offset = sidereal_offset(B);
+
+  for (int i = kCurrentReturn; i <= kPrenatalReturn; ++i) {
+    LunarReturnRecord& r = returns[static_cast<size_t>(i)];
+    const double s = 1 - 2 * i;
+    r.start = i == kCurrentReturn ? E : P;
+    const LunarBracket br = lunar_return_bracket(eph, natal_moon, r.start, s);
+    r.correction = birth_offset - sidereal_offset(br.estimate) + kSiderealCorrectionConstant;
+    const double target = natal_moon + r.correction;
+    show_search_progress(screen, kLunarSearchScreen, i,
+                         state.names.ChartLabels[static_cast<size_t>(i + kChartEvent)],
+                         unsigned_text(state, r.correction), kTargetLabels[static_cast<size_t>(i)],
+                         unsigned_text(state, target));
+
+    // The bracket's differences taken from the target, each kept on its side of the crossing.
+    SearchPoint xa{br.x1, br.d1 - r.correction};
+    if (SGN(xa.f) + br.side != 0) xa.f = xa.f - kFullTurn * s;
+    SearchPoint xb{br.x2, br.d2 - r.correction};
+    if (SGN(xb.f) + SGN(xa.f) != 0) xb.f = xb.f + kFullTurn * s;
+    const SearchResult found = return_search(
+        xa, xb,
+        [&](double x) {
+          return wrapped_difference(moon_longitude_at(eph, x, kLunarReturnMoon), target);
+        },
+        [&](short n) { show_search_step(screen, kLunarSearchScreen, i, n); });
+    show_search_end(screen, kLunarSearchScreen, i, found.steps);
+    r.found = found.x;
+    r.steps = found.steps;
+
+    const ReturnChartTime at = return_chart_time(r.found);
+    r.date_text = jd_to_date_string(at.day);
+    ChartRecord& c = chart.record(i + kChartEvent);
+    c.ut = at.ut;
+    c.jd0 = at.jd0;
+    c.etfrac = at.ut / kHoursPerDay;
+    r.precession_text = "PRECESSION   :" + unsigned_text(state, r.correction);
+  }
+}
+
+}  // namespace kiro::kiro2
