@@ -7,10 +7,6 @@
 namespace kiro {
 namespace {
 
-constexpr int kProgressRow = 18;
-constexpr int kProgressColumn = 16;
-constexpr int kCounterColumn = 38;
-
 // The counter as "## ": two digits right-aligned and a blank.
 std::string counter_text(int n) {
   std::string s = std::to_string(n);
@@ -25,10 +21,13 @@ void find_direction_aspects(pc::Screen& screen, ChartState& chart, const NameTab
                             HitList& hits) {
   const std::string& moving_letter = names.ChartLabels[search.moving_chart];
   const std::string& fixed_letter = names.ChartLabels[search.fixed_chart];
-  screen.locate(kProgressRow, kProgressColumn);
+  const SearchProgress& progress = search.progress;
+  screen.locate(progress.row, progress.column);
   screen.cursor_on(true);
   screen.color(7, 0);
-  screen.print("WORKING ASPECTS  " + moving_letter + "/" + fixed_letter + "  ");
+  screen.print("WORKING ASPECTS  " + moving_letter + "/" + fixed_letter +
+               fn_blanks(progress.trailing_blanks));
+  const int counted_before = progress.count_this_pass ? hits.counter : 0;
 
   const std::span<const double> angles(names.AspectAngles.data(), kNineAspects);
   const auto& moving =
@@ -45,8 +44,8 @@ void find_direction_aspects(pc::Screen& screen, ChartState& chart, const NameTab
       const double value = signed_orb_minutes(diff, angle, search.direction);
       full = !record_aspect_hit(hits, value);
       if (full) break;
-      screen.locate(kProgressRow, kCounterColumn);
-      screen.print(counter_text(hits.counter));
+      screen.locate(progress.row, progress.counter_column);
+      screen.print(counter_text(hits.counter - counted_before));
       format_aspect_line(hits,
                          AspectLineText{.moving_lon = moving[m],
                                         .fixed_lon = fixed_lon,

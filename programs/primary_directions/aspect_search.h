@@ -15,6 +15,17 @@ namespace kiro {
 
 inline constexpr int kNineAspects = 9;  // 0, 30, 45, 60, 90, 120, 135, 150, 180 degrees
 
+// Where a pass shows its progress: "WORKING ASPECTS  ", the chart letters and `trailing_blanks`
+// on `row` from `column`; after each hit the count at `counter_column`, of every hit recorded
+// or, with `count_this_pass`, of this pass's hits only.
+struct SearchProgress {
+  int row = 18;
+  int column = 16;
+  int trailing_blanks = 2;
+  int counter_column = 38;
+  bool count_this_pass = false;
+};
+
 // The parameters of one pass.
 struct DirectionSearch {
   int moving_chart = 0;  // K: the moving positions are row 2K + f of the directed longitudes
@@ -25,12 +36,13 @@ struct DirectionSearch {
   int count_slot = 2;
   double orb = 0;  // degrees
   std::array<std::string, 2> marks = {"(d)", "(c)"};
+  SearchProgress progress{};
 };
 
 // One pass: every moving point against every chart point of another number, the first of the
 // nine aspects within the orb making a hit, appended after the hits already recorded (nothing
-// more once the list is full). Shows its progress on row 18; stores the counter into the count
-// slot at the end.
+// more once the list is full). Shows its progress (KIRO_1: row 18); stores the counter into the
+// count slot at the end.
 void find_direction_aspects(pc::Screen& screen, ChartState& chart, const NameTables& names,
                             const DirectedLongitudes& directed, const DirectionSearch& search,
                             HitList& hits);

@@ -1,0 +1,84 @@
+#include "programs/transits/prenatal.h"
+
+#include "engine/angle_format.h"
+#include "engine/angles.h"
+#include "engine/calendar.h"
+#include "engine/chart_frame.h"
+#include "programs/transits/transit_planets.h"
+
+namespace kiro::kiro5 {
+namespace {
+
+constexpr double kHoursPerDay = 24;
+constexpr double kSecondsPerDay = 86400;
+constexpr double kNoonHours = 12;
+constexpr char kDittoMark = '"';
+
+}  // namespace
+
+PrenatalInstant prenatal_instant(double birth, double event) {
+  PrenatalInstant p;
+  p.jd = 2 * birth - event;
+  p.day = INT(p.jd);
+  // Julian days start at noon: the hours after noon become hours after midnight.
+  p.hours = (p.jd - p.day) * kHoursPerDay;
+  if (p.hours < kNoonHours) {
+    p.hours += kNoonHours;
+  } else {
+    p.hours -= kNoonHours;
+    p.day += 1;
+  }
+  p.jd0 = p.jd - p.hours / kHoursPerDay;
+  return p;
+}
+
+void prenatal_charts_setup(pc::Machine& machine, DeskState& state, Kiro5State& tables) {
+  ChartState& chart = state.chart;
+  NameTables& names = state.names;
+  ChartRecord& event = chart.record(kChartEvent);
+  ChartRecord& pren = chart.record(kChartPrenatal);
+  const ChartRecord& base = chart.record(state.base_chart);
+
+  const double event_jd0 = date_string_to_jd(event.date);
+  const PrenatalInstant p =
+      prenatal_instant(base.jd0 + base.ut / kHoursPerDay, event_jd0 + event.ut / kHoursPerDay);
+  tables.prenatal_date_label = "pren.date : " + jd_to_date_string(p.day);
+
+  event.etfrac = event.ut / kHoursPerDay + event.delta_t / kSecondsPerDay;
+  event.jd0 = event_jd0;
+  pren.ut = p.hours;
+  pren.delta_t = 0;
+  pren.etfrac = pren.ut / kHoursPerDay;
+  pren.jd0 = p.jd0;
+  pren.longitude = event.longitude;
+  pren.latitude = event.latitude;
+  pren.place = event.place;
+  names.ChartTitles[kChartEvent] = "DIRECT";
+  names.ChartTitles[kChartPrenatal] = "CONVERS";
+
+  // Read planets left no progress on the screen: the derived charts' progress starts afresh.
+  if (tables.computed_at_load == 0) machine.screen().clear();
+  chart.K = kChartEvent;
+  compute_planets(machine, state);
+  for (chart.K = kChartEvent; chart.K <= kChartPrenatal; ++chart.K) {
+    chart_frame(chart, names);
+    chart_equatorial(chart);
+  }
+
+  chart.angle.mode = kFormatTime;
+  format_angle(chart.angle, pren.ut, 0, names);
+  tables.prenatal_time_label = std::string("  ") + kDittoMark + "  time : " + chart.angle.texts.time;
+  format_angle(chart.angle, event.longitude, 0, names);
+  const std::string long_display = "LONG : " + chart.angle.texts.sign_or_blank;
+  format_angle(chart.angle, event.latitude, 0, names);
+  const std::string lat_display = "LAT  : " + chart.angle.texts.sign_or_blank;
+  for (ChartRecord* r : {&event, &pren}) {
+    r->long_display = long_display;
+    r->lat_display = lat_display;
+  }
+
+  state.listing.left = {state.event_date_label, state.event_time_label};
+  tables.prenatal_ready = 1;
+}
+
+}  // namespace kiro::kiro5

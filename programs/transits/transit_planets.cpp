@@ -1,0 +1,40 @@
+#include "programs/transits/transit_planets.h"
+
+#include "desk/chart_files.h"
+#include "programs/transits/mundane.h"
+
+namespace kiro::kiro5 {
+namespace {
+
+constexpr double kRadixSelector = 7;  // the hand-over record's charts: 7 radix, 8 epoch
+constexpr short kItemOwnColumns = 5;  // below this item a base chart's title follows the chart
+constexpr ColumnRule kTitleByChart{13, 51, true};
+
+}  // namespace
+
+PlanetForm transit_planet_form(const DeskState& state, const TransitPlanetOptions& options) {
+  PlanetForm form;
+  form.timing = options.timing;
+  form.derived_ready_value = options.derived_ready;
+  // The rule by chart would put the derived charts' titles at columns 77 and 90, beyond their
+  // body names and the screen; they keep the columns above their names.
+  if (state.menu.item < kItemOwnColumns && state.chart.K < kChartEvent) form.progress.title = kTitleByChart;
+  return form;
+}
+
+void compute_planets(pc::Machine& machine, DeskState& state, const TransitPlanetOptions& options) {
+  const EngineIo io{machine.screen(), machine.files(), state.names};
+  // The menu programs work on one base chart: "both" (9) computes the radix, as it loads it.
+  kiro::compute_planets(state.chart, state.ephemeris, io, kRadixSelector + state.base_chart,
+                        state.menu.positions_stored, transit_planet_form(state, options));
+}
+
+void load_or_compute_planets(pc::Machine& machine, DeskState& state, Kiro5State& tables) {
+  const bool computed = kiro::load_or_compute_planets(
+      machine, state, [](pc::Machine& m, DeskState& s) { compute_planets(m, s); });
+  tables.computed_at_load = computed ? 1 : 0;
+  state.chart.K = state.base_chart;
+  speculum_compute_bodies(state.chart, tables.speculum);
+}
+
+}  // namespace kiro::kiro5

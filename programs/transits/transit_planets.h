@@ -1,0 +1,37 @@
+// KIRO_5's ephemeris driver and its loading of the base chart's planets: the base chart, or
+// the derived charts 2 and 3 with their ready flag, with the progress title placed by the
+// hand-over record's item; and after the load, the speculum of the base chart's bodies.
+#pragma once
+
+#include "desk/desk_state.h"
+#include "engine/ephemeris_time.h"
+#include "engine/planets.h"
+#include "platform/machine.h"
+#include "programs/transits/transit_state.h"
+
+namespace kiro::kiro5 {
+
+// KIRO_5 forms the time of its first sample as (JD0 - 2451545) + (ET fraction - 0.02).
+inline constexpr SampleTiming kTransitSampleTiming{SampleClock::kSplitEpoch, 0.02};
+
+// How a program's form of the driver differs: the progressions program sets its own ready flag
+// and forms the time as the common driver does.
+struct TransitPlanetOptions {
+  double derived_ready = kTransitChartsReady;
+  SampleTiming timing = kTransitSampleTiming;
+};
+
+// The progress layout: while the record's item is below 5 a base chart's title stands at row 3,
+// column 13 × chart + 51; otherwise, and for the derived charts always, at 13 × progress column
+// + 22. The body names keep the common columns.
+PlanetForm transit_planet_form(const DeskState& state, const TransitPlanetOptions& options = {});
+
+// compute_planets, KIRO_5 form: with the chart-index cell at 2 or more the derived charts 2 and
+// 3 (no file, the ready flag set); otherwise the base chart, written to its planet file.
+void compute_planets(pc::Machine& machine, DeskState& state, const TransitPlanetOptions& options = {});
+
+// load_or_compute_planets, KIRO_5 form: the desk's load with the driver above, the flag of
+// whether the planets were computed, then speculum_compute_bodies for the base chart.
+void load_or_compute_planets(pc::Machine& machine, DeskState& state, Kiro5State& tables);
+
+}  // namespace kiro::kiro5

@@ -1,0 +1,136 @@
+#include "programs/transits/transits_run.h"
+
+#include "desk/key_input.h"
+#include "desk/listings.h"
+#include "engine/angle_format.h"
+#include "engine/angles.h"
+#include "programs/primary_directions/hit_viewer.h"
+#include "programs/transits/key_bar.h"
+#include "programs/transits/prenatal.h"
+#include "programs/transits/transit_aspects.h"
+#include "programs/transits/transit_listing.h"
+
+namespace kiro::kiro5 {
+namespace {
+
+constexpr int kBarRow = 24;
+constexpr int kBarColumn = 11;
+constexpr int kHiddenPositionsWidth = 11;
+constexpr short kPositionsRowOffset = 1;
+constexpr int kFirstSearchRow = 8;  // the point search's lines, directly below the header
+const std::string kTransitMark = std::string(1, kDegreeSign) + " ";
+
+bool item_has_moving_rows(const DeskState& state) { return CINT(state.menu.menu) != kMundaneItem; }
+
+}  // namespace
+
+void directions_result_menu(pc::Machine& machine, DeskState& state, Kiro5State& tables) {
+  if (tables.search.last_key == "M" || tables.search.last_key == "m") {
+    state.view_mode = kViewMenu;
+    return;
+  }
+  pc::Screen& screen = machine.screen();
+  screen.locate(kBarRow, kBarColumn);
+  if (state.view_mode != kViewPositions) {
+    bar_label(screen, " POSITIONS ---> P ", 1, 3, "   ");
+    if (state.view_mode != kViewAspects) bar_label(screen, " ASPECTS ---> A ", 0, 3, "   ");
+  } else {
+    screen.print(fn_blanks(kHiddenPositionsWidth));
+    bar_label(screen, " ASPECTS ---> A ", 0, 3, "   ");
+  }
+  bar_label(screen, " MENU ---> M ", 6, 3, "");
+  for (;;) {
+    switch (wait_key_upper(machine)) {
+      case 'P':
+        state.view_mode = kViewPositions;
+        return;
+      case 'A':
+        state.view_mode = kViewAspects;
+        input_orb_minutes_transits(machine, state.chart, tables.search, item_has_moving_rows(state));
+        return;
+      case 'M':
+        state.view_mode = kViewMenu;
+        return;
+      default:
+        break;
+    }
+  }
+}
+
+void show_transit_positions(pc::Machine& machine, DeskState& state, Kiro5State& tables) {
+  pc::Screen& screen = machine.screen();
+  ChartState& chart = state.chart;
+  ListingTexts& t = state.listing;
+  t.title = "TRANSITS current";
+  t.second_title = "POSITIONS";
+  t.middle = {"", ""};
+  t.row_offset = kPositionsRowOffset;
+  int k = kChartEvent;
+  const PositionsBar bar = aspects_positions_bar([&] {
+    print_positions_hardcopy(machine.printer(), state, k, tables.search.hits, 0,
+                             right_column_of(chart.record(k)));
+  });
+  for (; k <= kChartPrenatal; ++k) {
+    ChartRecord& r = chart.record(k);
+    format_angle(chart.angle, r.ramc, 0, state.names);
+    r.ramc_display = "RAMC : " + chart.angle.texts.unsigned_text;
+    t.column60 = r.ramc_display;
+    kiro5::show_listing_header(screen, state);
+    show_positions_screen(screen, state, k);
+    positions_footer_menu(machine, state, k, bar);
+    if (state.view_mode == kViewAspects) {
+      input_orb_minutes_transits(machine, chart, tables.search, item_has_moving_rows(state));
+      return;
+    }
+    if (state.view_mode == kViewMenu) return;
+    t.title = "TRANSITS prenatal";
+    t.middle = {tables.prenatal_date_label, tables.prenatal_time_label};
+  }
+}
+
+void show_transit_aspects(pc::Machine& machine, DeskState& state, Kiro5State& tables) {
+  pc::Screen& screen = machine.screen();
+  ChartState& chart = state.chart;
+  NameTables& names = state.names;
+  TransitSearch& search = tables.search;
+  names.ChartLabels[kChartEvent] = "curr";
+  names.ChartLabels[kChartPrenatal] = "pren";
+  ListingTexts& t = state.listing;
+  t.title = chart.record(kChartEvent).kind;
+  t.second_title = "TRANSITS/PRENATAL";
+  t.middle = {tables.prenatal_date_label, tables.prenatal_time_label};
+
+  search.hits.counter = 0;
+  for (int k = kChartEvent; k <= kChartPrenatal; ++k) {
+    find_transit_aspects(screen, chart, names, search, k, state.base_chart, kTransitMark);
+  }
+  const int n = search.hits.count(kTransitCountSlot);
+  sort_aspect_hits(search.hits, n);
+  kiro5::show_listing_header(screen, state);
+  show_hit_list(machine, search.hits, n, transit_hit_list_view());
+  const PointSearch point_search{.draw_header = [&] { kiro5::show_listing_header(screen, state); },
+                                 .first_row = kFirstSearchRow};
+  aspect_list_menu_transits(
+      machine, state, search,
+      [&] { print_positions_hardcopy(machine.printer(), state, state.base_chart, search.hits, n, {}); },
+      point_search);
+  clear_aspect_hits(search.hits);
+}
+
+void transits_run(pc::Machine& machine, DeskState& state, Kiro5State& tables) {
+  state.view_mode = kViewMenu;
+  tables.search.last_key.clear();
+  if (tables.prenatal_ready == 0) prenatal_charts_setup(machine, state, tables);
+  for (;;) {
+    directions_result_menu(machine, state, tables);
+    if (state.view_mode == kViewMenu) return;
+    if (state.view_mode == kViewPositions) {
+      show_transit_positions(machine, state, tables);
+      if (state.view_mode == kViewMenu) return;
+      if (state.view_mode != kViewAspects) continue;
+    }
+    show_transit_aspects(machine, state, tables);
+  }
+}
+
+}  // namespace kiro::kiro5

@@ -1,0 +1,77 @@
+// What the tests of KIRO_5's screens share: a drive D: with a radix, an event and a hand-over
+// record, loaded as the program loads them, and the reading of the printer's file.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "desk/chart_files.h"
+#include "desk/desk_state.h"
+#include "desk/startup.h"
+#include "engine/angle_format.h"
+#include "programs/transits/prenatal.h"
+#include "programs/transits/transit_planets.h"
+#include "programs/transits/transit_state.h"
+#include "tests/support/test_support.h"
+
+namespace kiro::kiro5 {
+
+inline const std::string kDeg(1, kDegreeSign);
+
+inline constexpr const char* kRadix =
+    "JOHN SAMPLE\r\nPARIS\r\n03/10/1985\r\n14h30m00s\r\n -2.2100\r\n 48.5100\r\n 55\r\n";
+inline constexpr const char* kEpoch =
+    "JOHN SAMPLE\r\nPARIS\r\n05/30/1984\r\n09h10m00s\r\n -2.2100\r\n 48.5100\r\n 54\r\n";
+inline constexpr const char* kEvent =
+    "Marriage\r\nLONDON\r\n03/10/2010\r\n12h00m00s\r\n 0.0500\r\n 51.3000\r\n 66\r\n";
+
+// The radix (or with charts 8 the epoch) and the event loaded; `setup()` adds the base chart's planets and the derived
+// charts. Keys for the routine under test go in with `keys()`.
+struct TransitFixture {
+  testing_support::TestMachine t;
+  DeskState state;
+  Kiro5State tables;
+
+  explicit TransitFixture(int menu = 5, int charts = 7) {
+    t.drive.write("RADIX.SEQ", kRadix);
+    t.drive.write("EPOCH.SEQ", kEpoch);
+    t.drive.write("EVENT.SEQ", kEvent);
+    t.drive.write("MENU_NUR.SEQ", " 5 " + std::to_string(menu) + " " + std::to_string(charts) + " 0 0\r\n");
+    fill_name_tables(state.names, StartupOptions{.mundane_aspects = true});
+    state.menu = read_menu_state(t.machine.files());
+    load_selected_chart(t.machine.files(), state);
+    read_event_file(t.machine.files(), state);
+    derive_event(state);
+  }
+
+  void setup() {
+    load_or_compute_planets(t.machine, state, tables);
+    prenatal_charts_setup(t.machine, state, tables);
+  }
+  void keys(const std::string& k) { t.backend.add_keys(k); }
+  bool keys_left() const { return !t.backend.keys_exhausted(); }
+  const pc::Screen& screen() { return t.machine.screen(); }
+  std::string at(int row, int col, int n) { return screen().text_at(row, col, n); }
+};
+
+inline std::string read_file(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lines.push_back(l);
+  }
+  return lines;
+}
+
+}  // namespace kiro::kiro5
