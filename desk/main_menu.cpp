@@ -80,6 +80,7 @@ void draw_main_menu(pc::Screen& s, const DeskState& state) {
 void main_menu(pc::Machine& machine, DeskState& state, const MenuProgram& program) {
   pc::Screen& s = machine.screen();
   for (;;) {
+    if (program.before_export) program.before_export(machine, state);
     write_haus0_file(machine.files(), state, program.pair);
     s.color(7, 0);
     draw_main_menu(s, state);

@@ -41,6 +41,10 @@ struct MenuProgram {
   std::array<bool, kMenuItems + 1> own_items{};
   // Run after every load, before the main menu.
   ProgramStep job;
+  // Run at every showing of the main menu before its export step: what the export needs and
+  // the job may have left undone (a program that loads the base chart's planets only on
+  // demand).
+  ProgramStep before_export;
   FrameForm frame;
   StartupOptions startup;
   PairExport pair;

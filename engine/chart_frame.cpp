@@ -123,6 +123,12 @@ double chart_frame(ChartState& s, const NameTables& names, const FrameForm& form
   return node;
 }
 
+void house_cusps_from_ramc(ChartState& s, const FrameForm& form) {
+  ChartRecord& r = s.current();
+  r.latitude_rad = r.latitude * DEG;
+  house_cusps(s, s.K, std::tan(r.latitude_rad), form);
+}
+
 void chart_equatorial(ChartState& s) {
   const int k = s.K;
   const ChartRecord& r = s.current();

@@ -35,6 +35,11 @@ void chart_set_time(ChartState& s, const NameTables& names, const FrameForm& for
 // cusps 13 to 18 (it is left at 19).
 double chart_frame(ChartState& s, const NameTables& names, const FrameForm& form = {});
 
+// The cusp step of chart_frame on its own for the chart in the chart-index cell: its latitude
+// in radians, then the cusps 13 to 18 (with their POLE and OA, as the form says) from the RAMC
+// and the obliquity the chart holds, for a RAMC moved after the frame was cast.
+void house_cusps_from_ramc(ChartState& s, const FrameForm& form = {});
+
 // Part of Fortune, then RA and DE of points 1 to 12; needs LON and LAT of 1 to 11, the
 // ascendant and the obliquity. The point-index cell is not touched.
 void chart_equatorial(ChartState& s);

@@ -54,26 +54,31 @@ void put(pc::Screen& screen, int row, int col, const std::string& text) {
 
 }  // namespace
 
-void directions_result_menu(pc::Machine& machine, DeskState& state, Orb& orb) {
+void directions_result_menu(pc::Machine& machine, DeskState& state, Orb& orb,
+                            const ResultMenuForm& form) {
   pc::Screen& screen = machine.screen();
   screen.locate(kBarRow, kResultBarColumn);
   if (state.view_mode != kViewPositions) label(screen, " POSITIONS ---> P ", 1, 3, "   ");
   if (state.view_mode != kViewAspects) label(screen, " ASPECTS ---> A ", 0, 3, "   ");
-  label(screen, " MENU ---> M ", 6, 3, "");
+  label(screen, form.leave_label.c_str(), 6, 3, form.after_leave.c_str());
   for (;;) {
-    switch (wait_key_upper(machine)) {
-      case 'P':
-        state.view_mode = kViewPositions;
-        return;
-      case 'A':
-        state.view_mode = kViewAspects;
+    const int code = wait_key_upper(machine);
+    if (code == 'P') {
+      state.view_mode = kViewPositions;
+      return;
+    }
+    if (code == 'A') {
+      state.view_mode = kViewAspects;
+      if (form.ask_orb) {
+        form.ask_orb();
+      } else {
         input_orb_minutes(machine, orb);
-        return;
-      case 'M':
-        state.view_mode = kViewMenu;
-        return;
-      default:
-        break;
+      }
+      return;
+    }
+    if (code == form.leave_key) {
+      state.view_mode = kViewMenu;
+      return;
     }
   }
 }

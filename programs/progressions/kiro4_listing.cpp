@@ -1,0 +1,21 @@
+#include "programs/progressions/kiro4_listing.h"
+
+#include "desk/listings.h"
+#include "programs/transits/transit_listing.h"
+
+namespace kiro::kiro4 {
+namespace {
+
+constexpr int kTitleRow = 2;
+
+}  // namespace
+
+void show_listing_header(pc::Screen& screen, const DeskState& state) {
+  kiro::show_listing_header(screen, state, kiro5::listing_form(kTitleRow));
+}
+
+void show_listing_header_here(pc::Screen& screen, const DeskState& state) {
+  kiro::show_listing_header_here(screen, state, kiro5::listing_form(kTitleRow));
+}
+
+}  // namespace kiro::kiro4
