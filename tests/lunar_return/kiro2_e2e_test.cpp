@@ -16,15 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 using kiro::kiro2::testing::lines_of;
 using kiro::kiro2::testing::read_file;
+using testing_support::find_frame;
 using testing_support::frame_row;
-
-// The first frame at or after `from` holding `text`; frames.size() when none.
-size_t find_frame(const std::vector<std::string>& frames, size_t from, const std::string& text) {
-  for (size_t f = from; f < frames.size(); ++f) {
-    if (frames[f].find(text) != std::string::npos) return f;
-  }
-  return frames.size();
-}
 
 // The text after `label` on a frame row, up to the next two blanks.
 std::string field_after(const std::string& row, const std::string& label) {
@@ -42,12 +35,7 @@ struct Kiro2Run : ::testing::Test {
 
   void SetUp() override {
     // KIRO_2 starts its siblings from its own folder: the one started here is a stand-in.
-    fs::create_directories(programs);
-    for (const auto& [from, to] :
-         {std::pair{"kiro_2", "kiro_2"}, std::pair{"echo_program", "kiro_4"}}) {
-      fs::copy_file(testing_support::bin_dir() / from, programs / to);
-      fs::permissions(programs / to, fs::perms::owner_all);
-    }
+    testing_support::install_programs(programs, {{"kiro_2", "kiro_2"}, {"echo_program", "kiro_4"}});
     drive.write(
         "RADIX.SEQ",
         "JOHN SAMPLE\r\nPARIS\r\n03/10/1985\r\n14h30m00s\r\n -2.2100\r\n 48.5100\r\n 55\r\n");

@@ -104,12 +104,7 @@ inline double angle_between(double a, double b) {
   return 180 - fn_norm_deg(180 - (a - b));
 }
 
-inline std::string read_file(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing_support::read_file;
 
 inline std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;

@@ -119,19 +119,12 @@ TEST(Keys, RunningOutIsTheEndOfKeyboardInput) {
   }
 }
 
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 TEST(PrintScreen, F12AndCtrlPSendTheScreenAndAreNotSeen) {
   TestMachine t(std::string("\0\x86" "\x10" "q", 4));
   t.machine.screen().locate(1, 3);
   t.machine.screen().print("\xc9\xcd\xbb  ");
   EXPECT_EQ(t.machine.wait_key(), "q");
-  std::string printed = slurp(t.drive.printer());
+  std::string printed = testing_support::read_file(t.drive.printer());
   std::string one = "  ╔═╗\n" + std::string(24, '\n');
   EXPECT_EQ(printed, one + one);
 }
@@ -144,7 +137,7 @@ TEST(Printer, CommandGetsTheListingAtItsEnd) {
   p.print_line("B");
   EXPECT_FALSE(std::filesystem::exists(sink));
   p.end_listing();
-  EXPECT_EQ(slurp(sink), "A°\nB\n");
+  EXPECT_EQ(testing_support::read_file(sink), "A°\nB\n");
   Printer failing("|exit 3");
   failing.print_line("x");
   EXPECT_THROW(failing.end_listing(), Failure);

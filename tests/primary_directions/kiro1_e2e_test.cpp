@@ -15,6 +15,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::find_frame;
 using testing_support::frame_row;
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -27,14 +28,6 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-// The first frame at or after `from` with a row holding `text`; frames.size() when none.
-size_t find_frame(const std::vector<std::string>& frames, size_t from, const std::string& text) {
-  for (size_t f = from; f < frames.size(); ++f) {
-    if (frames[f].find(text) != std::string::npos) return f;
-  }
-  return frames.size();
-}
-
 struct Kiro1Run : ::testing::Test {
   testing_support::TempDrive drive;
   fs::path programs = drive.root() / "programs";
@@ -42,12 +35,7 @@ struct Kiro1Run : ::testing::Test {
 
   void SetUp() override {
     // KIRO_1 starts its siblings from its own folder: the one started here is a stand-in.
-    fs::create_directories(programs);
-    for (const auto& [from, to] :
-         {std::pair{"kiro_1", "kiro_1"}, std::pair{"echo_program", "kiro_2"}}) {
-      fs::copy_file(testing_support::bin_dir() / from, programs / to);
-      fs::permissions(programs / to, fs::perms::owner_all);
-    }
+    testing_support::install_programs(programs, {{"kiro_1", "kiro_1"}, {"echo_program", "kiro_2"}});
     drive.write(
         "RADIX.SEQ",
         "JOHN SAMPLE\r\nPARIS\r\n03/10/1985\r\n14h30m00s\r\n -2.2100\r\n 48.5100\r\n 55\r\n");

@@ -2,6 +2,8 @@
 // reading of the printer's file.
 #pragma once
 
+#include "tests/support/test_support.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -67,12 +69,7 @@ struct Kiro1Fixture {
   }
 };
 
-inline std::string read_file(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing_support::read_file;
 
 inline std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;

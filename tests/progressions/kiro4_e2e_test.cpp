@@ -16,15 +16,8 @@ namespace kiro::kiro4 {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::find_frame;
 using testing_support::frame_row;
-
-// The first frame at or after `from` with a row holding `text`; frames.size() when none.
-size_t find_frame(const std::vector<std::string>& frames, size_t from, const std::string& text) {
-  for (size_t f = from; f < frames.size(); ++f) {
-    if (frames[f].find(text) != std::string::npos) return f;
-  }
-  return frames.size();
-}
 
 struct Kiro4Run : ::testing::Test {
   testing_support::TempDrive drive;
@@ -34,11 +27,7 @@ struct Kiro4Run : ::testing::Test {
 
   void SetUp() override {
     // KIRO_4 starts its siblings from its own folder: the one started here is a stand-in.
-    fs::create_directories(programs);
-    for (const auto& [from, to] : {std::pair{"kiro_4", "kiro_4"}, std::pair{"echo_program", "kiro_5"}}) {
-      fs::copy_file(testing_support::bin_dir() / from, programs / to);
-      fs::permissions(programs / to, fs::perms::owner_all);
-    }
+    testing_support::install_programs(programs, {{"kiro_4", "kiro_4"}, {"echo_program", "kiro_5"}});
     drive.write("RADIX.SEQ", kRadix);
     drive.write("EVENT.SEQ", kEvent);
     drive.write("MENU_NUR.SEQ", " 1             4             7             0             0 \r\n");

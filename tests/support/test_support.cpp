@@ -53,12 +53,7 @@ void TempDrive::write(const std::string& name, const std::string& content) const
   out << content;
 }
 
-std::string TempDrive::read(const std::string& name) const {
-  std::ifstream in(drive() / name, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string TempDrive::read(const std::string& name) const { return read_file(drive() / name); }
 
 bool TempDrive::exists(const std::string& name) const { return fs::exists(drive() / name); }
 
@@ -86,14 +81,28 @@ std::vector<std::string> RunResult::frames() const {
   return result;
 }
 
-namespace {
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
 }
-}  // namespace
+
+size_t find_frame(const std::vector<std::string>& frames, size_t from, const std::string& text) {
+  for (size_t f = from; f < frames.size(); ++f) {
+    if (frames[f].find(text) != std::string::npos) return f;
+  }
+  return frames.size();
+}
+
+void install_programs(const fs::path& folder,
+                      const std::vector<std::pair<std::string, std::string>>& from_to) {
+  fs::create_directories(folder);
+  for (const auto& [from, to] : from_to) {
+    fs::copy_file(bin_dir() / from, folder / to, fs::copy_options::overwrite_existing);
+    fs::permissions(folder / to, fs::perms::owner_all);
+  }
+}
 
 RunResult run_executable(const fs::path& exe, const std::string& keys,
                          const std::map<std::string, std::string>& env, const fs::path& cwd) {
@@ -120,8 +129,8 @@ RunResult run_executable(const fs::path& exe, const std::string& keys,
   ::waitpid(pid, &status, 0);
   RunResult r;
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  r.out = slurp(dir / "out");
-  r.err = slurp(dir / "err");
+  r.out = read_file(dir / "out");
+  r.err = read_file(dir / "err");
   std::error_code ec;
   fs::remove_all(dir, ec);
   return r;

@@ -95,6 +95,18 @@ std::map<std::string, std::string> drive_env(const TempDrive& drive,
 
 std::filesystem::path bin_dir();
 
+// The bytes of a file ("" when there is none).
+std::string read_file(const std::filesystem::path& path);
+
+// The first frame at or after `from` holding `text`; frames.size() when none.
+size_t find_frame(const std::vector<std::string>& frames, size_t from, const std::string& text);
+
+// Copies built executables into `folder` under the names a program starts them by (a stand-in
+// for a started program is a renamed copy of another executable), so that a program starts its
+// siblings there.
+void install_programs(const std::filesystem::path& folder,
+                      const std::vector<std::pair<std::string, std::string>>& from_to);
+
 // The text of one row of a headless frame (rows 1-based), "" past its end.
 std::string frame_row(const std::string& frame, int row);
 

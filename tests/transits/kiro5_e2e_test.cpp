@@ -16,15 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 using kiro::kiro5::lines_of;
 using kiro::kiro5::read_file;
+using testing_support::find_frame;
 using testing_support::frame_row;
-
-// The first frame at or after `from` holding `text`; frames.size() when none.
-size_t find_frame(const std::vector<std::string>& frames, size_t from, const std::string& text) {
-  for (size_t f = from; f < frames.size(); ++f) {
-    if (frames[f].find(text) != std::string::npos) return f;
-  }
-  return frames.size();
-}
 
 struct Kiro5Run : ::testing::Test {
   testing_support::TempDrive drive;
@@ -34,11 +27,7 @@ struct Kiro5Run : ::testing::Test {
 
   void SetUp() override {
     // KIRO_5 starts its siblings from its own folder: the one started here is a stand-in.
-    fs::create_directories(programs);
-    for (const auto& [from, to] : {std::pair{"kiro_5", "kiro_5"}, std::pair{"echo_program", "kiro_2"}}) {
-      fs::copy_file(testing_support::bin_dir() / from, programs / to);
-      fs::permissions(programs / to, fs::perms::owner_all);
-    }
+    testing_support::install_programs(programs, {{"kiro_5", "kiro_5"}, {"echo_program", "kiro_2"}});
     drive.write("RADIX.SEQ", kiro::kiro5::kRadix);
     drive.write("EVENT.SEQ", kiro::kiro5::kEvent);
     drive.write("MENU_NUR.SEQ", " 5             5             7             0             0 \r\n");

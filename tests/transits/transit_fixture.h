@@ -57,12 +57,7 @@ struct TransitFixture {
   std::string at(int row, int col, int n) { return screen().text_at(row, col, n); }
 };
 
-inline std::string read_file(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing_support::read_file;
 
 inline std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
