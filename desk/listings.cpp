@@ -21,6 +21,10 @@ constexpr int kOperationalRuleWidth = 18;
 
 int name_tab(const std::string& name) { return kNameEndTab - static_cast<int>(name.size()); }
 
+const ChartRecord& header_chart(const DeskState& state, const ListingForm& form) {
+  return state.chart.record(form.header_chart < 0 ? state.base_chart : form.header_chart);
+}
+
 void text_row(pc::Screen& s, const std::string& left, const std::string& middle, const std::string& right,
               int right_column) {
   s.tab(kListingColumn);
@@ -97,7 +101,7 @@ void show_listing_header(pc::Screen& screen, const DeskState& state, const Listi
 
 void show_listing_header_here(pc::Screen& s, const DeskState& state, const ListingForm& form) {
   const ListingTexts& t = state.listing;
-  const ChartRecord& base = state.chart.record(state.base_chart);
+  const ChartRecord& base = header_chart(state, form);
   s.tab(form.title_column);
   s.print(t.title);
   if (!t.second_title.empty()) {
@@ -281,7 +285,7 @@ void print_position_line(pc::LineBuilder& line, ChartState& chart, const NameTab
 
 void print_listing_header(pc::Printer& printer, const DeskState& state, const ListingForm& form) {
   const ListingTexts& t = state.listing;
-  const ChartRecord& base = state.chart.record(state.base_chart);
+  const ChartRecord& base = header_chart(state, form);
   pc::LineBuilder title;
   title.tab(form.printed_title_column).text(t.title);
   if (!t.second_title.empty()) title.tab(form.printed_second_title_column).text(t.second_title);

@@ -51,6 +51,8 @@ struct ListingForm {
   int printed_second_title_column = kMiddleColumn;
   // Which rules follow the text rows; by default header_rules_by_view_mode.
   std::function<HeaderRules(const DeskState&)> rules;
+  // The chart whose date and UT displays end the text rows; -1 for the base chart.
+  int header_chart = -1;
 };
 
 // Clears the screen (colours 7 on 0) and draws the header from the form's title row: the

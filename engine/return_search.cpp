@@ -7,12 +7,15 @@
 namespace kiro {
 
 SearchResult return_search(SearchPoint a, SearchPoint b, const std::function<double(double)>& difference,
-                           const std::function<void(short)>& on_step) {
+                           const std::function<void(short)>& on_step, short min_steps) {
   for (short n = 1;; ++n) {
+    // Equal differences at both ends (the crossing hit exactly before the least number of
+    // steps): the secant has no slope, and the last estimate stands.
+    if (b.f == a.f) return {b.x, static_cast<short>(n - 1)};
     const double x = (a.x * b.f - b.x * a.f) / (b.f - a.f);
     const double f = difference(x);
     if (on_step) on_step(n);
-    if (std::fabs(x - b.x) < kReturnTolerance || n >= kReturnMaxSteps) return {x, n};
+    if ((std::fabs(x - b.x) < kReturnTolerance && n >= min_steps) || n >= kReturnMaxSteps) return {x, n};
     if (SGN(f) + SGN(b.f) == 0) a = b;
     b = {x, f};
   }

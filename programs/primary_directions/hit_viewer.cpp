@@ -147,7 +147,7 @@ void search_hits_by_point(pc::Machine& machine, const HitList& hits, int n,
     for (int k = 1; k <= n; ++k) {
       const int h = hits.at(k).order;
       if (hits.at(h).mover.substr(0, 2) == key) moving.push_back(h);
-      if (hits.at(h).fixed.substr(0, 2) == key) fixed.push_back(h);
+      if (hits.at(h).fixed.substr(0, 2) == key) (search.walk_order ? moving : fixed).push_back(h);
     }
   }
   search.draw_header();

@@ -68,11 +68,15 @@ struct PointSearch {
   std::function<void()> draw_header;
   // The row of the first result line, directly below that header.
   int first_row = 9;
+  // One list in the sorted order instead of two: each hit for its moving point, then once more
+  // for its chart point (the solar-return form).
+  bool walk_order = false;
 };
 
 // Asks for a point name in a box at the foot of the screen, then lists under the header the
-// hits whose moving point has that name and after them those whose chart point has it, in the
-// sorted order, one per row from column 7 (the screen scrolls when they reach its foot).
+// hits whose moving point has that name and after them those whose chart point has it (or both
+// in one walk, by the form), in the sorted order, one per row from column 7 (the screen scrolls
+// when they reach its foot).
 void search_hits_by_point(pc::Machine& machine, const HitList& hits, int n,
                           const PointSearch& search);
 

@@ -1,0 +1,194 @@
+#include "programs/solar_return/result_menu.h"
+
+#include "desk/key_input.h"
+#include "desk/main_menu.h"
+#include "engine/angles.h"
+#include "programs/solar_return/aspect_listing.h"
+#include "programs/solar_return/natal_positions.h"
+#include "programs/solar_return/return_listings.h"
+
+namespace kiro::kiro8 {
+namespace {
+
+constexpr int kBoxColumn = 25;
+constexpr int kBoxRightColumn = 55;
+constexpr int kBoxWidth = 29;
+constexpr int kMenuColumn = 17;
+constexpr int kMenuWidth = 42;
+constexpr int kHeadingRow = 3;
+constexpr int kHeadingWidth = 48;  // the event heading and its blanks
+constexpr int kMenuRow = 5;
+constexpr int kQuestionColumn = 15;
+constexpr int kAnswerRow = 16;
+constexpr int kAnswerColumn = 62;
+constexpr int kAnswerWidth = 19;  // to the end of the row
+constexpr int kLastCombination = 3;
+
+const char kVertical = static_cast<char>(186);
+
+std::string key_text(char key) { return std::string("   ") + key + "    "; }
+
+}  // namespace
+
+void draw_title_box(pc::Screen& s, const std::string& title, int title_column) {
+  s.color(7, 0);
+  s.clear();
+  s.locate(2, kBoxColumn);
+  s.print(static_cast<char>(201) + fn_rule_double(kBoxWidth) + static_cast<char>(187));
+  for (int row : {3, 5}) {
+    s.locate(row, kBoxColumn);
+    s.print(kVertical + fn_blanks(kBoxWidth) + kVertical);
+  }
+  s.locate(4, kBoxColumn);
+  s.print(std::string(1, kVertical));
+  s.locate(4, title_column);
+  s.color(14, 1);
+  s.print(title);
+  s.color(7, 0);
+  s.locate(4, kBoxRightColumn);
+  s.print(std::string(1, kVertical));
+  s.locate(6, kBoxColumn);
+  s.print(static_cast<char>(200) + fn_rule_double(kBoxWidth) + static_cast<char>(188));
+}
+
+void kiro8_title_box(pc::Screen& screen) { draw_title_box(screen, " SOLAR RETURN ", 34); }
+
+std::string menu_item(const std::string& label, const std::string& key_text) {
+  return label + "----" + '\x1a' + key_text;
+}
+
+void draw_framed_menu(pc::Screen& s, int row, const std::vector<std::string>& lines) {
+  const std::string side = std::string(1, kVertical) + " " + kVertical;
+  std::vector<std::string> rows;
+  rows.push_back(static_cast<char>(201) + fn_rule_double(kMenuWidth + 4) + static_cast<char>(187));
+  rows.push_back(std::string(1, kVertical) + " " + static_cast<char>(201) + fn_rule_double(kMenuWidth) +
+                 static_cast<char>(187) + " " + kVertical);
+  for (const std::string& line : lines) {
+    rows.push_back(side + (line.empty() ? fn_blanks(kMenuWidth) : line) + side);
+  }
+  rows.push_back(std::string(1, kVertical) + " " + static_cast<char>(200) + fn_rule_double(kMenuWidth) +
+                 static_cast<char>(188) + " " + kVertical);
+  rows.push_back(static_cast<char>(200) + fn_rule_double(kMenuWidth + 4) + static_cast<char>(188));
+  for (const std::string& text : rows) {
+    s.locate(row++, kMenuColumn);
+    s.print(text);
+  }
+}
+
+void solar_combination_menu(pc::Machine& machine, SearchSettings& search) {
+  pc::Screen& s = machine.screen();
+  kiro8_title_box(s);
+  s.locate(10, kQuestionColumn);
+  s.print("CHOOSE one of the following combinations ");
+  const char* items[] = {"PLANETS directed to PLANETS             -----> 1",
+                         "PLANETS directed to HOUSE CUSPS         -----> 2",
+                         "PLANETS to PLANETS and to HOUSE CUSPS   -----> 3"};
+  for (int i = 0; i < 3; ++i) {
+    s.locate(12 + i, kQuestionColumn);
+    s.print(items[i]);
+  }
+  double answer = 0;
+  for (bool asked = false; !asked || answer > kLastCombination || answer < 1; asked = true) {
+    if (asked) {
+      // The refused answer goes before the question is asked again.
+      s.locate(kAnswerRow, kAnswerColumn);
+      s.print(fn_blanks(kAnswerWidth));
+    }
+    s.locate(kAnswerRow, kQuestionColumn);
+    s.print("Please INSERT one number                -----> ");
+    s.color(0, 7);
+    s.print(" ");
+    s.locate(kAnswerRow, kAnswerColumn);
+    s.cursor_on(true);
+    s.cursor_shape(1, 7);
+    answer = machine.input_number(false);
+    s.color(7, 0);
+  }
+  const int chart_ranges[][2] = {{1, kPointNode}, {kPointMC, kPointLastCusp}, {1, kPointLastCusp}};
+  for (int choice = 1; choice <= kLastCombination; ++choice) {
+    if (answer != choice) continue;
+    search.c1 = chart_ranges[choice - 1][0];
+    search.c2 = chart_ranges[choice - 1][1];
+    search.m1 = 1;
+    search.m2 = kPointNode;
+  }
+}
+
+std::vector<std::string> result_menu_lines(const Kiro8State& k8, int n) {
+  const bool searched = k8.events.aspects_listed[static_cast<size_t>(n)] == 1;
+  std::vector<std::string> lines{""};
+  if (!searched) lines.push_back(menu_item(std::string("    ASPECTS SOLAR ---") + '\x1a' + " R/E   ", key_text('A')));
+  lines.push_back(menu_item("    POSITIONS of SOLAR       ", " 1 or 2 "));
+  lines.push_back("");
+  if (searched) {
+    if (k8.search.print_mode != kToPrinter && k8.hardcopy != 1) {
+      lines.push_back(menu_item("    HARDCOPY of DIRECTIONS   ", key_text('H')));
+    }
+    lines.push_back(menu_item("    Repeat OUTPUT (Screen)   ", key_text('R')));
+    lines.push_back(menu_item("    Search for DIRECTIONS    ", key_text('D')));
+  }
+  if (n < k8.events.last) {
+    lines.push_back(menu_item("    NEXT EVENT               ", key_text('X')));
+  } else {
+    lines.push_back(menu_item("    More EVENTS              ", key_text('M')));
+    lines.push_back(menu_item("    New COMBINATION          ", key_text('C')));
+  }
+  lines.push_back("");
+  lines.push_back(menu_item("    POSITIONS of RADIX/EPOCH ", key_text('P')));
+  lines.push_back(menu_item("    Start with NEW DATA      ", key_text('N')));
+  lines.push_back(menu_item("    END of program           ", key_text('E')));
+  lines.push_back("");
+  return lines;
+}
+
+char solar_result_menu(pc::Machine& machine, DeskState& state, Kiro8State& k8) {
+  pc::Screen& s = machine.screen();
+  for (;;) {
+    s.color(7, 0);
+    s.clear();
+    const std::string& heading = k8.heading.long_heading;
+    s.locate(kHeadingRow, kMenuColumn);
+    s.color(14, 1);
+    s.print(heading + fn_blanks(kHeadingWidth - static_cast<double>(heading.size())));
+    s.color(7, 0);
+    draw_framed_menu(s, kMenuRow, result_menu_lines(k8, k8.n));
+
+    const int key = wait_key_upper(machine);
+    k8.hardcopy = 0;
+    switch (key) {
+      case 'N':
+        machine.start_program(kMainProgram);
+      case 'E':
+        s.clear();
+        machine.end_program();
+      case 'P':
+        show_natal_positions(machine, state, k8);
+        break;
+      case 'R':
+        show_solar_aspects(machine, state, k8);
+        break;
+      case '1':
+        list_solar_return_times(machine, state, k8);
+        break;
+      case '2':
+        list_solar_return_jd(machine, state, k8);
+        break;
+      case 'H':
+        print_solar_aspects(machine.printer(), state, k8);
+        k8.hardcopy = 1;
+        break;
+      case 'D':
+        filter_hits_by_body(machine, state, k8);
+        break;
+      case 'C':
+      case 'X':
+      case 'M':
+      case 'A':
+        return static_cast<char>(key);
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace kiro::kiro8

@@ -1,0 +1,255 @@
+#include "programs/solar_return/return_listings.h"
+
+#include <cstdio>
+
+#include "desk/key_input.h"
+#include "desk/listings.h"
+#include "engine/angle_format.h"
+#include "engine/angles.h"
+#include "programs/solar_return/aspect_listing.h"
+
+namespace kiro::kiro8 {
+namespace {
+
+constexpr const char* kReturnTitle = "SOLAR RETURN Sid.";
+constexpr const char* kDiffDaysLabel = "diff. DAYS :";
+constexpr const char* kPointsCaption = "LONG          LAT      TRAVEL";
+constexpr const char* kDirectionsCaption = "SOLAR PRO        SOLAR RE";
+constexpr int kPageTitleColumn = 34;
+constexpr int kJdTitleColumn = 31;
+constexpr int kRightTextColumn = 60;
+constexpr int kCaptionRow = 8;
+constexpr int kCaptionColumn = 12;
+constexpr int kDirectionsCaptionColumn = 46;
+constexpr int kLineColumn = 7;
+constexpr int kRuleWidth = 70;
+constexpr int kFirstPointRow = 10;
+constexpr int kBarRow = 24;
+constexpr int kBarColumn = 10;
+constexpr int kLastPage = 4;
+constexpr double kMinutesPerDegree = 60;
+
+// Listing 2: the entries of return r at column 15r + offset.
+constexpr int kColumnStep = 15;
+constexpr int kPrecessionOffset = 21;
+constexpr int kJdOffset = 20;
+constexpr int kDiffOffset = 23;
+constexpr int kTableOffset = 19;
+constexpr int kReturnRowsStart = 7;
+constexpr int kKindRow = 11;
+constexpr int kKindColumn = 14;
+constexpr int kTableRule = 12;
+constexpr int kTableRow = 13;
+constexpr int kTableBlankColumn = 17;
+constexpr int kTableBlankWidth = 62;
+
+std::string sign_form(AngleFormat& angle, const NameTables& names, double x, int p) {
+  angle.mode = kFormatSignForm;
+  format_angle(angle, x, p, names);
+  return angle.texts.sign_form;
+}
+
+std::string unsigned_text(AngleFormat& angle, const NameTables& names, double x) {
+  format_angle(angle, x, 0, names);
+  return angle.texts.unsigned_text;
+}
+
+// The texts of the page of return chart c under the listing's title and header texts.
+ListingTexts page_texts(DeskState& state, const Kiro8State& k8, int c) {
+  const int r = c - kFirstReturnChart;
+  const ListingHeader& l = k8.listing;
+  ListingTexts t = solar_listing_texts(k8, l.title, l.text[1], l.text[0], l.text[2]);
+  const std::string ramc =
+      "RAMC :" + unsigned_text(state.chart.angle, state.names, state.chart.record(natal_of_chart(c)).ramc);
+  t.third_row = HeaderRow{k8.returns[static_cast<size_t>(r)].precession_text,
+                          kDiffDaysLabel + using_fixed(k8.directions.diff_days[static_cast<size_t>(r)], 7, 2), ramc,
+                          kRightTextColumn};
+  return t;
+}
+
+void label(pc::Screen& s, const std::string& text, int fg, int bg, bool gap) {
+  s.color(fg, bg);
+  s.print(text);
+  s.color(7, 0);
+  if (gap) s.print("   ");
+}
+
+// The table of listing 2: the directions of kind offset x (0 PRO, 2 RE) of the returns shown.
+void direction_table(pc::Screen& s, DeskState& state, const Kiro8State& k8, int x) {
+  s.cursor_on(false);
+  for (int p = 1; p < kReturnPoints; ++p) {
+    for (int kr = k8.charts.first(); kr <= k8.charts.last(); ++kr) {
+      for (int j = kCurrent; j <= kPrenatal; ++j) {
+        s.locate(kTableRow + p - 1, kColumnStep * return_index(kr, j) + kTableOffset);
+        s.print(sign_form(state.chart.angle, state.names, k8.directions.DIR(x + j, kr, p), p));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::string using_fixed(double x, int width, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%*.*f", width, decimals, x);
+  const std::string s = text;
+  // Too wide for its field: the PC marked the overflow.
+  return static_cast<int>(s.size()) > width ? "%" + s : s;
+}
+
+short solar_key_bar(pc::Machine& machine, int row, const std::string& hardcopy_label, bool offer_continue) {
+  pc::Screen& s = machine.screen();
+  s.locate(row, kLineColumn);
+  s.cursor_on(true);
+  s.print(fn_blanks(kRuleWidth));
+  s.locate(row, kBarColumn);
+  label(s, hardcopy_label, 1, 3, true);
+  if (offer_continue) label(s, " CONTINUE ---> C ", 8, 3, true);
+  label(s, " MENU ---> M ", 6, 3, false);
+  short code = kPageMenu;
+  for (bool done = false; !done;) {
+    switch (wait_key_upper(machine)) {
+      case 'C':
+        if (!offer_continue) break;
+        code = kPageContinue;
+        done = true;
+        break;
+      case 'H':
+        code = kPagePrint;
+        done = true;
+        break;
+      case 'M':
+        code = kPageMenu;
+        done = true;
+        break;
+      default:
+        break;
+    }
+  }
+  s.locate(row, kLineColumn);
+  s.cursor_on(true);
+  s.print(fn_blanks(kRuleWidth));
+  return code;
+}
+
+std::string return_point_line(DeskState& state, const Kiro8State& k8, int c, int p, int after_latitude) {
+  AngleFormat& angle = state.chart.angle;
+  const NameTables& names = state.names;
+  const ReturnPoint& point = k8.positions[static_cast<size_t>(c - kFirstReturnChart)][static_cast<size_t>(p)];
+  const int kc = natal_of_chart(c);
+  const int j = kind_of_chart(c);
+  std::string line = sign_form(angle, names, point.lon, p) + "  ";
+  format_angle(angle, point.lat, p, names);
+  line += angle.texts.signed_text + fn_blanks(after_latitude);
+  line += using_fixed(point.travel * kMinutesPerDegree, 7, 2) + "'   ";
+  line += sign_form(angle, names, k8.directions.DIR(j, kc, p), p) + "    ";
+  return line + sign_form(angle, names, k8.directions.DIR(j + 2, kc, p), p);
+}
+
+void print_solar_return_positions(pc::Printer& printer, DeskState& state, const Kiro8State& k8, int c) {
+  state.listing = page_texts(state, k8, c);
+  print_listing_header(printer, state, solar_listing_form(natal_of_chart(c), kPageTitleColumn));
+  printer.print_line(pc::LineBuilder()
+                         .tab(kCaptionColumn)
+                         .text(kPointsCaption)
+                         .tab(kDirectionsCaptionColumn)
+                         .text(kDirectionsCaption)
+                         .str());
+  printer.print_line(pc::LineBuilder().tab(kLineColumn).text(fn_rule_single(kRuleWidth)).str());
+  for (int p = 1; p < kReturnPoints; ++p) {
+    printer.print_line(pc::LineBuilder().tab(kLineColumn).text(return_point_line(state, k8, c, p, 2)).str());
+  }
+  printer.print_line("");
+  printer.print_line("");
+  printer.end_listing();
+}
+
+short show_solar_return_positions(pc::Machine& machine, DeskState& state, const Kiro8State& k8, int c,
+                                  int page) {
+  pc::Screen& s = machine.screen();
+  state.listing = page_texts(state, k8, c);
+  show_listing_header(s, state, solar_listing_form(natal_of_chart(c), kPageTitleColumn));
+  s.locate(kCaptionRow, kCaptionColumn);
+  s.cursor_on(false);
+  s.print(kPointsCaption);
+  s.locate(kCaptionRow, kDirectionsCaptionColumn);
+  s.print(kDirectionsCaption);
+  s.locate(kCaptionRow + 1, kLineColumn);
+  s.print(fn_rule_single(kRuleWidth));
+  for (int p = 1; p < kReturnPoints; ++p) {
+    s.locate(kFirstPointRow + p - 1, kLineColumn);
+    s.print(return_point_line(state, k8, c, p, 1));
+  }
+  const short code = solar_key_bar(machine, kBarRow, " HARDCOPY ---> H ", page != kLastPage);
+  if (code == kPagePrint) print_solar_return_positions(machine.printer(), state, k8, c);
+  return code;
+}
+
+void list_solar_return_times(pc::Machine& machine, DeskState& state, Kiro8State& k8) {
+  ListingHeader& l = k8.listing;
+  l.title = kReturnTitle;
+  l.text[1] = "  \"   TIME : 12h00m00s";
+  int page = 0;
+  for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) {
+    for (int j = kCurrent; j <= kPrenatal; ++j) {
+      const int r = return_index(k, j);
+      const int c = return_chart(r);
+      l.text[0] = std::string(j == kCurrent ? "curr. date :" : "pren. date :") +
+                  k8.returns[static_cast<size_t>(r)].date_text;
+      l.text[2] = "  \"   time :" + state.chart.record(c).time;
+      if (show_solar_return_positions(machine, state, k8, c, ++page) == kPageMenu) return;
+    }
+  }
+}
+
+void list_solar_return_jd(pc::Machine& machine, DeskState& state, Kiro8State& k8) {
+  pc::Screen& s = machine.screen();
+  const ChartRecord& h = state.chart.record(k8.charts.header());
+  k8.listing.text = {h.long_display, h.ramc_display, h.lat_display};
+  const ListingHeader& l = k8.listing;
+  state.listing = solar_listing_texts(k8, kReturnTitle, l.text[1], l.text[0], l.text[2]);
+  show_listing_header(s, state, solar_listing_form(k8.charts.header(), kJdTitleColumn));
+
+  const std::string labels[] = {"PRECESSION :", "JULIAN DAY :", " c/p  date :", "diff.DAYS  :"};
+  for (int row = 0; row < 4; ++row) {
+    s.locate(kReturnRowsStart + row, kLineColumn);
+    s.print(labels[row]);
+  }
+  for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) {
+    for (int j = kCurrent; j <= kPrenatal; ++j) {
+      const int r = return_index(k, j);
+      const SolarReturn& ret = k8.returns[static_cast<size_t>(r)];
+      s.locate(kReturnRowsStart, kColumnStep * r + kPrecessionOffset);
+      s.print(unsigned_text(state.chart.angle, state.names, ret.precession));
+      s.locate(kReturnRowsStart + 1, kColumnStep * r + kJdOffset);
+      s.print(using_fixed(ret.exact, 12, 4) + " ");
+      s.locate(kReturnRowsStart + 2, kColumnStep * r + kJdOffset);
+      s.print(ret.date_text);
+      s.locate(kReturnRowsStart + 3, kColumnStep * r + kDiffOffset);
+      s.print(using_fixed(k8.directions.diff_days[static_cast<size_t>(r)], 7, 2));
+    }
+  }
+  s.locate(kKindRow, kKindColumn);
+  s.print("PRO : ");
+  for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) {
+    for (int j = kCurrent; j <= kPrenatal; ++j) {
+      const int c = return_chart(return_index(k, j));
+      s.locate(kKindRow, kColumnStep * return_index(k, j) + kTableOffset + 2);
+      s.print(state.names.ChartTitles[static_cast<size_t>(c)]);
+    }
+  }
+  s.locate(kTableRule, kLineColumn);
+  s.print(fn_rule_single(kRuleWidth));
+  direction_table(s, state, k8, 0);
+  if (solar_key_bar(machine, kBarRow + 1, " HARDCOPY ---> [PrtSc] ", true) != kPageContinue) return;
+  for (int p = 1; p < kReturnPoints; ++p) {
+    s.locate(kTableRow + p - 1, kTableBlankColumn);
+    s.print(fn_blanks(kTableBlankWidth));
+  }
+  s.locate(kKindRow, kKindColumn);
+  s.print(" RE : ");
+  direction_table(s, state, k8, 2);
+  solar_key_bar(machine, kBarRow + 1, " HARDCOPY ---> [PrtSc] ", false);
+}
+
+}  // namespace kiro::kiro8

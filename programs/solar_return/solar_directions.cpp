@@ -1,0 +1,211 @@
+#include "programs/solar_return/solar_directions.h"
+
+#include <cmath>
+#include <span>
+
+#include "engine/angle_format.h"
+#include "engine/angles.h"
+#include "platform/files.h"
+#include "programs/solar_return/aspect_listing.h"
+#include "programs/solar_return/event_list.h"
+
+namespace kiro::kiro8 {
+namespace {
+
+constexpr double kFullTurn = 360;
+constexpr int kPassRowBase = 6;  // pass p on row 6 + p
+constexpr int kPassColumn = 16;
+constexpr int kPassCountColumn = 47;
+constexpr int kEventNumberRow = 7;
+constexpr int kEventNumberColumn = 6;
+constexpr int kAngleWidth = 4;
+constexpr int kOrbRow = 8;
+constexpr int kOutputRow = 11;
+constexpr int kQuestionColumn = 15;
+
+const std::string kAngleMark = std::string(1, kDegreeSign) + " ";
+
+// "## ": two digits right-aligned and a blank.
+std::string count_text(int n) {
+  std::string s = std::to_string(n);
+  if (s.size() < 2) s = " " + s;
+  return s + " ";
+}
+
+// The last `width` characters of a blank and the PC's decimal text of x, right-aligned in
+// `width` (an angle of 0 keeps the column of the others).
+std::string last_chars(double x, size_t width) {
+  const std::string s = " " + pc::number_text(x);
+  return s.size() > width ? s.substr(s.size() - width) : std::string(width - s.size(), ' ') + s;
+}
+
+}  // namespace
+
+void add_negative_aspect_angles(NameTables& names) {
+  for (size_t a = 0; a < kNegativeAspectAngles.size(); ++a) {
+    names.AspectAngles[kSearchedAngles + a] = kNegativeAspectAngles[a];
+  }
+  names.aspect_count = kMaxAspectAngles;
+}
+
+void solar_directions_positions(const DeskState& state, Kiro8State& k8) {
+  const double event = k8.events.day[static_cast<size_t>(k8.n)];
+  SolarDirections& d = k8.directions;
+  for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) {
+    const double mirrored = 2 * birth_instant(state.chart.record(k)) - event;
+    d.diff_days[static_cast<size_t>(return_index(k, kCurrent))] =
+        event - k8.returns[static_cast<size_t>(return_index(k, kCurrent))].exact;
+    d.diff_days[static_cast<size_t>(return_index(k, kPrenatal))] =
+        mirrored - k8.returns[static_cast<size_t>(return_index(k, kPrenatal))].exact;
+  }
+  for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) {
+    for (int j = kCurrent; j <= kPrenatal; ++j) {
+      const auto r = static_cast<size_t>(return_index(k, j));
+      d.years[r] = d.diff_days[r] / kDaysPerSolarYear;
+      for (int p = 1; p < kReturnPoints; ++p) {
+        const ReturnPoint& point = k8.positions[r][static_cast<size_t>(p)];
+        const double move = d.years[r] * std::fabs(point.travel);
+        // Values of 360 and above stay as they are; the search reduces the differences.
+        double& pro = d.DIR(j, k, p);
+        double& re = d.DIR(j + 2, k, p);
+        pro = point.lon + move;
+        re = point.lon - move;
+        if (pro < 0) pro += kFullTurn;
+        if (re < 0) re += kFullTurn;
+      }
+    }
+  }
+}
+
+std::string format_fixed2(double x) {
+  const double hundredths = INT(std::fabs(x) * 100 + 0.5);
+  const double whole = INT(hundredths / 100);
+  const double rest = hundredths - whole * 100;
+  std::string text;
+  if (whole < 100) text += " ";
+  if (whole < 10) text += " ";
+  return text + std::to_string(static_cast<long long>(whole)) + "." + two_digits(rest);
+}
+
+void aspect_hit_text(HitList& hits, const SolarHitText& hit, AngleFormat& angle, const NameTables& names) {
+  AspectHit& h = hits.at(hits.counter);
+  format_angle(angle, hit.directed, hit.mover, names);
+  std::string line = angle.texts.decimal_minutes + "/";
+  format_angle(angle, hit.natal, hit.fixed, names);
+  line += angle.texts.decimal_minutes + "  ";
+  line += names.PointNames[static_cast<size_t>(hit.mover)] + "/" + names.PointNames[static_cast<size_t>(hit.fixed)] +
+          "   ";
+  line += std::string(kDirectionLabels[static_cast<size_t>(hit.kind)]) +
+          names.ChartLabels[static_cast<size_t>(hit.return_source)] + " / " +
+          names.ChartLabels[static_cast<size_t>(hit.natal_chart)] + "   ";
+  line += last_chars(hit.signed_angle, kAngleWidth) + kAngleMark + "  ";
+  line += (hit.value > 0 ? "-" : " ") + format_fixed2(hit.value) + "' ";
+  h.line = line;
+  h.mover = names.PointNames[static_cast<size_t>(hit.mover)];
+  h.fixed = names.PointNames[static_cast<size_t>(hit.fixed)];
+}
+
+void working_aspects_solar(pc::Screen& screen, DeskState& state, Kiro8State& k8, int p, int k, int kr, int i) {
+  const NameTables& names = state.names;
+  HitList& hits = k8.hits.list;
+  const SearchSettings& search = k8.search;
+  const int row = kPassRowBase + p;
+  screen.locate(row, kPassColumn);
+  screen.cursor_on(true);
+  screen.color(7, 0);
+  screen.print("WORKING ASPECTS  " + std::string(kDirectionLabels[static_cast<size_t>(i)]) +
+               names.ChartLabels[static_cast<size_t>(kr)] + "/" + names.ChartLabels[static_cast<size_t>(k)] + "  ");
+  const int pass_start = hits.counter;
+  const std::span<const double> angles(names.AspectAngles.data(), kSearchedAngles);
+  for (int b = search.m1; b <= search.m2; ++b) {
+    const double directed = k8.directions.DIR(i, kr, b);
+    for (int c = search.c1; c <= search.c2; ++c) {
+      if (c == kPointFortune) continue;
+      const double natal = state.chart.positions.LON(k, c);
+      const double diff = longitude_difference(natal, directed);
+      for (double a : angles) {
+        if (std::fabs(std::fabs(diff) - a) > search.orb) continue;
+        const double value = signed_orb_minutes(diff, a, kr);
+        // A full list takes no more hits.
+        if (!record_aspect_hit(hits, value)) return;
+        screen.locate(row, kPassCountColumn);
+        screen.print(count_text(hits.counter - pass_start));
+        aspect_hit_text(hits,
+                        {.directed = directed,
+                         .natal = natal,
+                         .mover = b,
+                         .fixed = c,
+                         .kind = i,
+                         .return_source = kr,
+                         .natal_chart = k,
+                         .signed_angle = SGN(diff) * a,
+                         .value = value},
+                        state.chart.angle, names);
+      }
+    }
+  }
+}
+
+void solar_aspect_search_driver(pc::Screen& screen, DeskState& state, Kiro8State& k8) {
+  screen.color(7, 0);
+  show_please_wait(screen, kSearchWaitRow);
+  screen.locate(kEventNumberRow, kEventNumberColumn);
+  screen.cursor_on(false);
+  screen.print(event_number_text(k8.n) + ".EVENT:");
+  int pass = 0;
+  const NatalCharts& charts = k8.charts;
+  for (int k = charts.first(); k <= charts.last(); ++k) {
+    for (int kr = charts.first(); kr <= charts.last(); ++kr) {
+      for (int i = 0; i < kDirectionKinds; ++i) working_aspects_solar(screen, state, k8, ++pass, k, kr, i);
+    }
+  }
+  k8.hits.count[static_cast<size_t>(k8.n)] = k8.hits.list.counter;
+}
+
+void ask_orbis_and_output(pc::Machine& machine, SearchSettings& search) {
+  pc::Screen& s = machine.screen();
+  do {
+    s.clear();
+    s.locate(kOrbRow, kQuestionColumn);
+    s.cursor_on(false);
+    s.print("ORBIS IN MINUTES (') of ARC = ");
+    search.orb_minutes = machine.input_number();
+  } while (search.orb_minutes == 0);
+  search.orb = search.orb_minutes / 60;
+  s.locate(kOutputRow, kQuestionColumn);
+  s.color(14, 4);
+  s.print(" SCREEN ----> S  or  PRINT ----> P ");
+  s.color(7, 0);
+  for (;;) {
+    const std::string key = machine.wait_key();
+    if (key == "S" || key == "s") {
+      search.print_mode = kToScreen;
+      return;
+    }
+    if (key == "P" || key == "p") {
+      search.print_mode = kToPrinter;
+      return;
+    }
+  }
+}
+
+void solar_directions_search(pc::Machine& machine, DeskState& state, Kiro8State& k8) {
+  const ChartRecord& h = state.chart.record(k8.charts.header());
+  k8.listing = {"SOLAR DIRECTIONS", {h.long_display, h.ramc_display, h.lat_display}};
+  if (k8.search.orb_minutes == 0) ask_orbis_and_output(machine, k8.search);
+  double& listed = k8.events.aspects_listed[static_cast<size_t>(k8.n)];
+  if (listed == 1) return;
+  clear_aspect_hits(k8.hits.list);
+  solar_aspect_search_driver(machine.screen(), state, k8);
+  k8.hits.event = k8.n;
+  sort_aspect_hits(k8.hits.list, k8.hits.list.counter);
+  if (k8.search.print_mode == kToPrinter) {
+    show_please_wait(machine.screen(), kWaitRow);
+    print_solar_aspects(machine.printer(), state, k8);
+  } else {
+    show_solar_aspects(machine, state, k8);
+  }
+  listed = 1;
+}
+
+}  // namespace kiro::kiro8

@@ -1,0 +1,204 @@
+#include "programs/solar_return/solar_search.h"
+
+#include <cmath>
+
+#include "engine/angle_format.h"
+#include "engine/angles.h"
+#include "engine/apparent.h"
+#include "engine/ephemeris_time.h"
+#include "engine/return_search.h"
+#include "engine/series_inner.h"
+#include "engine/series_outer.h"
+#include "engine/sidereal.h"
+#include "programs/lunar_return/lunar_search.h"
+#include "programs/solar_return/event_list.h"
+#include "programs/solar_return/natal_charts.h"
+
+namespace kiro::kiro8 {
+namespace {
+
+constexpr double kHoursPerDay = 24;
+constexpr double kDaysPerCentury = 36525;
+constexpr double kFullTurn = 360;
+constexpr double kDaysPerYear = 365;
+// The rough precession of the approximate date: one degree in 26000 days.
+constexpr double kDaysPerPrecessionDegree = 26000;
+// The secant step of the approximate date spans its birthday by 5 days, the exact search the
+// approximate date by 4.
+constexpr double kApproxSpan = 5;
+constexpr double kExactSpan = 4;
+
+constexpr int kBlockRowBase = 10;  // natal chart k: rows 5k + 10 on
+constexpr int kBlockRowStep = 5;
+constexpr int kNatalRuleWidth = 11;
+constexpr int kTargetColumn = 40;
+
+constexpr int kHeadingRow = 3;
+constexpr int kHeadingColumn = 9;
+constexpr int kHeadingWidth = 46;  // the event heading and its blanks
+constexpr int kLabelRow = 5;
+constexpr int kNameRowBase = 6;  // body b on row b + 6
+// Columns of return chart c: its label at 13c - 36, its body names at 13c - 35 and five
+// further.
+constexpr int kColumnStep = 13;
+constexpr int kLabelColumnBase = -36;
+constexpr int kNamesColumnBase = -35;
+
+std::string unsigned_text(ChartState& chart, const NameTables& names, double degrees) {
+  format_angle(chart.angle, degrees, 0, names);
+  return chart.angle.texts.unsigned_text;
+}
+
+// An end of a bracket: the Sun's difference from the target at x, put on its side of the
+// crossing (not above 0 before it, not below 0 after it).
+SearchPoint bracket_end(Ephemeris& eph, double x, double target, bool before) {
+  double d = sun_longitude_at_jd(eph, x) - target;
+  if (before && d > 0) d -= kFullTurn;
+  if (!before && d < 0) d += kFullTurn;
+  return {x, d};
+}
+
+double secant(const SearchPoint& a, const SearchPoint& b) { return (a.x * b.f - b.x * a.f) / (b.f - a.f); }
+
+}  // namespace
+
+SearchScreenForm solar_search_screen(int k) {
+  return {.caption_row = kBlockRowStep * k + kBlockRowBase,
+          .caption = "PRECESSION :",
+          .body = "SUN : ",
+          .natal_rule_width = kNatalRuleWidth,
+          .target_column = kTargetColumn};
+}
+
+double sun_longitude_at_jd(Ephemeris& eph, double jd) { return moon_longitude_at(eph, jd, kSolarReturnSun); }
+
+double birthday_day_number(const std::string& natal_date, const std::string& event_date) {
+  std::string date = natal_date.substr(0, 6);
+  date.resize(6, ' ');
+  if (event_date.size() > 6) date += event_date.substr(6, 4);
+  return event_day_number(date);
+}
+
+void approx_return_date_chart(Ephemeris& eph, const ChartState& chart, Kiro8State& k8, int k,
+                              double event_day, const std::string& event_date) {
+  const ChartRecord& natal = chart.record(k);
+  double birthday = birthday_day_number(natal.date, event_date);
+  if (birthday > event_day) birthday -= kDaysPerYear;
+  const double target =
+      chart.positions.LON(k, kPointSun) + (birthday - natal.jd0) / kDaysPerPrecessionDegree;
+  const SearchPoint a = bracket_end(eph, birthday - kApproxSpan, target, true);
+  const SearchPoint b = bracket_end(eph, birthday + kApproxSpan, target, false);
+  SolarReturn& current = k8.returns[static_cast<size_t>(return_index(k, kCurrent))];
+  current.approx = secant(a, b);
+  // The prenatal date mirrors it about the natal instant, DELTA T included.
+  k8.returns[static_cast<size_t>(return_index(k, kPrenatal))].approx =
+      2 * (natal.jd0 + natal.etfrac) - current.approx;
+}
+
+void solar_return_exact(pc::Screen& screen, DeskState& state, Kiro8State& k8, int k) {
+  ChartState& chart = state.chart;
+  Ephemeris& eph = state.ephemeris;
+  const ChartRecord& natal = chart.record(k);
+  const double natal_sun = chart.positions.LON(k, kPointSun);
+  screen.color(7, 0);
+  for (int j = kCurrent; j <= kPrenatal; ++j) {
+    SolarReturn& r = k8.returns[static_cast<size_t>(return_index(k, j))];
+    r.precession = sidereal_correction(natal.jd0, r.approx);
+  }
+
+  const SearchScreenForm form = solar_search_screen(k);
+  show_search_caption(screen, form, state.names.ChartTitles[static_cast<size_t>(k)],
+                      unsigned_text(chart, state.names, natal_sun));
+  for (int j = kCurrent; j <= kPrenatal; ++j) {
+    const int ri = return_index(k, j);
+    SolarReturn& r = k8.returns[static_cast<size_t>(ri)];
+    const double target = natal_sun + r.precession;
+    show_search_progress(screen, form, j, kKindLabels[static_cast<size_t>(j)],
+                         unsigned_text(chart, state.names, r.precession), kTargetLabels[static_cast<size_t>(j)],
+                         unsigned_text(chart, state.names, target));
+    const SearchResult found = return_search(
+        bracket_end(eph, r.approx - kExactSpan, target, true), bracket_end(eph, r.approx + kExactSpan, target, false),
+        [&](double x) { return kiro2::wrapped_difference(sun_longitude_at_jd(eph, x), target); },
+        [&](short n) { show_search_step(screen, form, j, n); }, kSolarMinSteps);
+    show_search_end(screen, form, j, found.steps);
+    r.exact = found.x;
+    r.steps = found.steps;
+
+    const kiro2::ReturnChartTime at = kiro2::return_chart_time(found.x);
+    r.date_text = jd_to_date_string(at.day);
+    ChartRecord& c = chart.record(return_chart(ri));
+    c.ut = at.ut;
+    c.jd0 = at.jd0;
+    c.etfrac = at.ut / kHoursPerDay;
+    chart.angle.mode = kFormatTime;
+    format_angle(chart.angle, c.ut, 0, state.names);
+    c.time = chart.angle.texts.time;
+    r.precession_text = "PRECESSION :" + unsigned_text(chart, state.names, r.precession);
+  }
+}
+
+void return_chart_frames(DeskState& state, Kiro8State& k8) {
+  ChartState& chart = state.chart;
+  for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) {
+    for (int j = kCurrent; j <= kPrenatal; ++j) {
+      const int r = return_index(k, j);
+      chart.K = static_cast<short>(return_chart(r));
+      const double node = chart_frame(chart, state.names, kReturnFrame);
+      k8.positions[static_cast<size_t>(r)][kPointNode] = {node, 0, kNodeTravel};
+    }
+  }
+}
+
+void working_planets_return_chart(pc::Screen& screen, DeskState& state, Kiro8State& k8, int c) {
+  Ephemeris& eph = state.ephemeris;
+  const ChartRecord& r = state.chart.record(c);
+  screen.locate(kLabelRow, kColumnStep * c + kLabelColumnBase);
+  screen.print(state.names.ChartTitles[static_cast<size_t>(c)]);
+  eph.progress = {&screen, &state.names, kNameRowBase, kColumnStep * c + kNamesColumnBase};
+  const std::array<double, 2> t = sample_times(kSolarSampleTiming, r.jd0, r.etfrac);
+  for (short n = 0; n < 2; ++n) {
+    eph.sample = n;
+    eph.t = t[static_cast<size_t>(n)];
+    eph.T = eph.t / kDaysPerCentury + 1;
+    set_arguments(eph.args, eph.t, kArgumentRows);
+    series_sun_moon_inner(eph);
+    series_outer(eph);
+    eph.body_count = kBodyCount;
+    geocentric_positions(eph);
+  }
+  eph.progress = {};
+  light_time_positions(eph);
+  const BodyVectors& v = eph.vectors;
+  auto& points = k8.positions[static_cast<size_t>(c - kFirstReturnChart)];
+  for (int b = 1; b <= kBodyCount; ++b) {
+    points[static_cast<size_t>(b)] = {v.APP[kLongitude][b] + eph.dpsi, v.APP[kLatitude][b], v.VEL[kLongitude][b]};
+  }
+}
+
+void working_planets_returns(pc::Screen& screen, DeskState& state, Kiro8State& k8) {
+  const std::string& heading = k8.heading.long_heading;
+  screen.locate(kHeadingRow, kHeadingColumn);
+  screen.cursor_on(false);
+  screen.color(14, 1);
+  screen.print(" WORKING PLANETS   " + heading + fn_blanks(kHeadingWidth - static_cast<double>(heading.size())));
+  screen.color(7, 0);
+  for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) {
+    for (int j = kCurrent; j <= kPrenatal; ++j) {
+      working_planets_return_chart(screen, state, k8, return_chart(return_index(k, j)));
+    }
+  }
+}
+
+void solar_returns(pc::Screen& screen, DeskState& state, Kiro8State& k8) {
+  read_fundamental_args(state.ephemeris.args);
+  const auto n = static_cast<size_t>(k8.n);
+  for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) {
+    approx_return_date_chart(state.ephemeris, state.chart, k8, k, k8.events.day[n], k8.events.date[n]);
+  }
+  for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) solar_return_exact(screen, state, k8, k);
+  return_chart_frames(state, k8);
+  screen.clear();
+  working_planets_returns(screen, state, k8);
+}
+
+}  // namespace kiro::kiro8

@@ -1,0 +1,133 @@
+// KIRO_8 run whole and headless from a drive D: with a radix, an epoch and a hand-over record:
+// two events, the returns, the aspects in the viewer, a hardcopy, the search by body, both
+// listings, the natal pages, the next event, and N, which starts a stand-in for KIRO.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::find_frame;
+using testing_support::frame_row;
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+const std::string kRecord = " 5             7             9             0             0 \r\n";
+
+struct Kiro8Run : ::testing::Test {
+  testing_support::TempDrive drive;
+  fs::path programs = drive.root() / "programs";
+  testing_support::RunResult result;
+
+  void SetUp() override {
+    // KIRO_8 starts KIRO from its own folder: there it is a stand-in.
+    testing_support::install_programs(programs, {{"kiro_8", "kiro_8"}, {"echo_program", "kiro"}});
+    drive.write("RADIX.SEQ",
+                "Anna Beispiel\r\nVienna\r\n05/17/1950\r\n14h30m00s\r\n -16.2200\r\n 48.1200\r\n 29\r\n");
+    drive.write("EPOCH.SEQ", "Anna Beispiel\r\nLinz\r\n08/09/1949\r\n03h10m00s\r\n -14.1700\r\n 48.1800\r\n 29\r\n");
+    drive.write("MENU_NUR.SEQ", kRecord);
+    const std::string keys = std::string("3\n") +                        // planets and cusps
+                             "06151990\nWedding\nc" "01021991\nMove\ne" +  // two events
+                             "a60\ns" + std::string("\0P\0O\n", 5) +      // aspects: Down, End, RETURN
+                             "h" + "dsu\n " +                              // print, search the Sun
+                             "1chm" + "2cm" + "pem" +                      // listings, natal pages
+                             "x" + "a\n" +                                 // event 2 and its aspects
+                             "n" + "x\n5\nE";                              // KIRO: the stand-in
+    result = testing_support::run_executable(programs / "kiro_8", keys, testing_support::drive_env(drive),
+                                             drive.cwd());
+  }
+};
+
+TEST_F(Kiro8Run, EventsReturnsDirectionsListingsThenKiro) {
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  const std::vector<std::string> frames = result.frames();
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(frames.front().substr(0, 20), "--- frame 1 KIRO_8\n\n");
+  EXPECT_NE(frames.front().find("SOLAR RETURN"), std::string::npos);
+
+  // The event list, then event 1's menu.
+  size_t f = find_frame(frames, 0, " 2. DATE OF EVENT : 01/02/1991 , KIND OF EVENT : Move");
+  ASSERT_LT(f, frames.size());
+  f = find_frame(frames, f, "1.EVENT [ 06/15/1990] : Wedding");
+  ASSERT_LT(f, frames.size());
+  EXPECT_NE(frames[f].find("NEXT EVENT"), std::string::npos);
+
+  // The aspects, scrolled to their end: the window's last line is the printout's last.
+  f = find_frame(frames, f, "SOLAR '     R/E     ASPECTS");
+  ASSERT_LT(f, frames.size());
+  EXPECT_EQ(frame_row(frames[f], 25),
+            " SCROLL SCREEN --→ [↓] or [↑] , PgDn or PgUp , End or Home  Continue --→ RETURN");
+  const size_t end_frame = f + 2;
+  ASSERT_LT(end_frame, frames.size());
+  const std::string last_listed = frame_row(frames[end_frame], 23);
+
+  // The printer took the aspects and the second page of the return times listing.
+  const std::vector<std::string> paper = lines_of(testing_support::read_file(drive.printer()));
+  ASSERT_GT(paper.size(), 30u);
+  EXPECT_EQ(paper[0].substr(0, 49), "     1.EVENT : Wedding           SOLAR DIRECTIONS");
+  size_t blank = 0;
+  while (blank < paper.size() && !paper[blank].empty()) ++blank;
+  ASSERT_LT(blank, paper.size());
+  EXPECT_EQ(paper[blank - 1], last_listed) << "viewer and printout end alike";
+  EXPECT_EQ(paper[blank + 1], "") << "three empty lines";
+  EXPECT_EQ(paper[blank + 2], "");
+  size_t page = blank + 3;
+  ASSERT_LT(page + 20, paper.size());
+  EXPECT_EQ(paper[page].substr(0, 50), "       1.EVENT : Wedding         SOLAR RETURN Sid.");
+  EXPECT_NE(paper[page + 2].find("pren. date : 5/17/1910"), std::string::npos);
+  ASSERT_EQ(paper.size(), page + 22) << "one page of the listing, then the stand-in's line";
+  EXPECT_EQ(paper.back(), "PRINTED x");
+
+  // The search by body: only lines of the Sun, then the prompt.
+  f = find_frame(frames, end_frame, "proceed with \"RETURN\"");
+  ASSERT_LT(f, frames.size());
+  for (int row = 9; row <= 23 && !frame_row(frames[f], row).empty(); ++row) {
+    EXPECT_NE(frame_row(frames[f], row).find("SUN"), std::string::npos) << row;
+  }
+
+  // Listing 2 turned to RE, the natal pages of both charts.
+  f = find_frame(frames, f, "              RE :  SOL curr.R");
+  ASSERT_LT(f, frames.size());
+  f = find_frame(frames, f, "EPOCH  PLANETS");
+  ASSERT_LT(f, frames.size());
+
+  // Event 2: its returns and its own aspects, then KIRO.
+  f = find_frame(frames, f, "2.EVENT [ 01/02/1991] : Move");
+  ASSERT_LT(f, frames.size());
+  EXPECT_NE(frames[f].find("More EVENTS"), std::string::npos);
+  f = find_frame(frames, f, " 2.EVENT : Move");
+  ASSERT_LT(f, frames.size());
+  const size_t echo = find_frame(frames, f, " ECHO\n");
+  ASSERT_LT(echo, frames.size());
+  const std::string header = frames[echo - 1].substr(0, frames[echo - 1].find('\n'));
+  EXPECT_EQ(header.substr(header.size() - 7), " KIRO_8") << "KIRO_8's last frame before the stand-in";
+  EXPECT_TRUE(drive.exists("ECHO.SEQ")) << "the stand-in ran";
+
+  // The files: the event list, both planet files, the hand-over record as it was.
+  const std::vector<std::string> events = lines_of(drive.read("EVENTS.IZT"));
+  ASSERT_EQ(events.size(), 6u);
+  EXPECT_EQ(events[0], pc::LineBuilder().number(2448058).zone().text("06/15/1990").zone().text("Wedding").str());
+  EXPECT_EQ(events[1], pc::LineBuilder().number(2448259).zone().text("01/02/1991").zone().text("Move").str());
+  EXPECT_EQ(events[2], pc::LineBuilder().number(0).zone().zone().str());
+  EXPECT_EQ(lines_of(drive.read("PL_RADIX.SEQ")).size(), 10u);
+  EXPECT_EQ(lines_of(drive.read("PL_EPOCH.SEQ")).size(), 10u);
+  EXPECT_EQ(drive.read("MENU_NUR.SEQ"), kRecord) << "never written";
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// What the solar-return tests share: a machine on a scripted keyboard with a drive D: holding a
+// radix (Vienna) and an epoch (Linz), loaded with their planets as KIRO_8 loads them, events
+// put straight into the list, and the reading of the printer's file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "desk/desk_state.h"
+#include "platform/screen.h"
+#include "programs/solar_return/event_list.h"
+#include "programs/solar_return/kiro8_program.h"
+#include "programs/solar_return/natal_charts.h"
+#include "programs/solar_return/solar_state.h"
+#include "tests/support/test_support.h"
+
+namespace kiro::kiro8::testing {
+
+struct Birth {
+  std::string date;
+  std::string time;
+};
+
+inline const Birth kRadixBirth{"05/17/1950", "14h30m00s"};
+inline const Birth kEpochBirth{"08/09/1949", "03h10m00s"};
+
+struct Kiro8Fixture {
+  explicit Kiro8Fixture(double selector = 9, std::string keys = {}) : t(std::move(keys)) {
+    fill_solar_tables(state.names);
+    state.menu = {.item = 5, .menu = 7, .charts = selector, .positions_stored = 0, .base_exported = 0};
+    k8.charts = natal_charts(selector);
+  }
+
+  void write_charts(const Birth& radix = kRadixBirth, const Birth& epoch = kEpochBirth) const {
+    t.drive.write("RADIX.SEQ", "Anna Beispiel\r\nVienna\r\n" + radix.date + "\r\n" + radix.time +
+                                   "\r\n -16.2200\r\n 48.1200\r\n 29\r\n");
+    t.drive.write("EPOCH.SEQ", "Anna Beispiel\r\nLinz\r\n" + epoch.date + "\r\n" + epoch.time +
+                                   "\r\n -14.1700\r\n 48.1800\r\n 29\r\n");
+  }
+
+  // The natal charts of the selector with their planets, computed and written.
+  void load(const Birth& radix = kRadixBirth, const Birth& epoch = kEpochBirth) {
+    write_charts(radix, epoch);
+    load_chart_data(t.machine.files(), state, k8.charts);
+    load_or_compute_planets(t.machine, state, k8.charts);
+  }
+
+  // Event n of the list, as the entry leaves it.
+  void add_event(int n, const std::string& date, const std::string& kind) {
+    const auto e = static_cast<size_t>(n);
+    k8.events.date[e] = date;
+    k8.events.number[e] = event_number_text(n);
+    k8.events.kind[e] = kind;
+    k8.events.day[e] = event_day_number(date);
+    if (k8.events.last < n) k8.events.last = static_cast<short>(n);
+  }
+
+  // The returns, their charts and the directions of event n.
+  void work(int n) { work_event(t.machine, state, k8, n); }
+
+  pc::Screen& screen() { return t.machine.screen(); }
+  std::string row(int r) { return screen().row_text(r); }
+
+  std::vector<std::string> printed() const {
+    std::vector<std::string> lines;
+    const std::string text = testing_support::read_file(t.drive.printer());
+    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+      lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
+  }
+
+  testing_support::TestMachine t;
+  DeskState state;
+  Kiro8State k8;
+};
+
+// A row of the screen model (code page 437) without its trailing blanks.
+inline std::string trimmed(std::string s) {
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+}  // namespace kiro::kiro8::testing
