@@ -27,7 +27,7 @@ void find_direction_aspects(pc::Screen& screen, ChartState& chart, const NameTab
   screen.color(7, 0);
   screen.print("WORKING ASPECTS  " + moving_letter + "/" + fixed_letter +
                fn_blanks(progress.trailing_blanks));
-  const int counted_before = progress.count_this_pass ? hits.counter : 0;
+  const int counted_before = progress.count_this_pass ? hits.counter : progress.count_base;
 
   const std::span<const double> angles(names.AspectAngles.data(), kNineAspects);
   const auto& moving =
@@ -42,7 +42,7 @@ void find_direction_aspects(pc::Screen& screen, ChartState& chart, const NameTab
       if (a < 0) continue;
       const double angle = angles[a];
       const double value = signed_orb_minutes(diff, angle, search.direction);
-      full = !record_aspect_hit(hits, value);
+      full = !record_aspect_hit(hits, value, search.capacity);
       if (full) break;
       screen.locate(progress.row, progress.counter_column);
       screen.print(counter_text(hits.counter - counted_before));
@@ -56,7 +56,7 @@ void find_direction_aspects(pc::Screen& screen, ChartState& chart, const NameTab
                                         .signed_angle = SGN(diff) * angle,
                                         .mark = search.marks[search.direction],
                                         .value = value},
-                         chart.angle, names);
+                         chart.angle, names, search.orb_text);
     }
   }
   hits.count_slots.at(static_cast<size_t>(search.count_slot)) = hits.counter;

@@ -17,13 +17,14 @@ inline constexpr int kNineAspects = 9;  // 0, 30, 45, 60, 90, 120, 135, 150, 180
 
 // Where a pass shows its progress: "WORKING ASPECTS  ", the chart letters and `trailing_blanks`
 // on `row` from `column`; after each hit the count at `counter_column`, of every hit recorded
-// or, with `count_this_pass`, of this pass's hits only.
+// after the first `count_base` or, with `count_this_pass`, of this pass's hits only.
 struct SearchProgress {
   int row = 18;
   int column = 16;
   int trailing_blanks = 2;
   int counter_column = 38;
   bool count_this_pass = false;
+  int count_base = 0;
 };
 
 // The parameters of one pass.
@@ -37,6 +38,9 @@ struct DirectionSearch {
   double orb = 0;  // degrees
   std::array<std::string, 2> marks = {"(d)", "(c)"};
   SearchProgress progress{};
+  // The hits the program's table holds (at most kHitCapacity), and its form of the orb text.
+  int capacity = kHitCapacity;
+  OrbText orb_text = orb_minutes_text;
 };
 
 // One pass: every moving point against every chart point of another number, the first of the

@@ -55,8 +55,8 @@ double signed_orb_minutes(double diff, double angle, int f) {
   return (1 - 2 * f) * SGN(diff) * (std::fabs(diff) - angle) * kMinutesPerDegree;
 }
 
-bool record_aspect_hit(HitList& hits, double value) {
-  if (hits.counter >= kHitCapacity) return false;
+bool record_aspect_hit(HitList& hits, double value, int capacity) {
+  if (hits.counter >= capacity || hits.counter >= kHitCapacity) return false;
   ++hits.counter;
   AspectHit& h = hits.at(hits.counter);
   h.order = hits.counter;
@@ -98,9 +98,9 @@ std::string orb_minutes_text(double value) {
 }
 
 void format_aspect_line(HitList& hits, const AspectLineText& a, AngleFormat& angle,
-                        const NameTables& names) {
+                        const NameTables& names, OrbText orb_text) {
   AspectHit& h = hits.at(hits.counter);
-  h.line = aspect_line_head(a, angle, names) + orb_minutes_text(a.value);
+  h.line = aspect_line_head(a, angle, names) + orb_text(a.value);
   h.mover = names.PointNames[a.mover];
   h.fixed = names.PointNames[a.fixed];
 }

@@ -66,8 +66,9 @@ int first_aspect_within_orb(double diff, double orb, std::span<const double> ang
 double signed_orb_minutes(double diff, double angle, int f);
 
 // Records a hit with its value after those already recorded: counter + 1 and order = its
-// number. False, with nothing recorded, when the list is full.
-bool record_aspect_hit(HitList& hits, double value);
+// number. False, with nothing recorded, when the list is full (`capacity` hits, at most 120: a
+// program with a smaller table stops earlier).
+bool record_aspect_hit(HitList& hits, double value, int capacity = kHitCapacity);
 
 // What the listing line of a hit shows.
 struct AspectLineText {
@@ -89,9 +90,11 @@ std::string aspect_line_head(const AspectLineText& a, AngleFormat& angle, const 
 // The orb at the line's end: "-" for a positive value (a blank otherwise), the minutes in two
 // characters (all digits from 100 on), ".", the hundredths and an apostrophe.
 std::string orb_minutes_text(double value);
+// A program's form of the orb at the line's end, from the hit's value.
+using OrbText = std::string (*)(double value);
 // The line, mover and fixed of the hit just recorded (entry `counter`).
 void format_aspect_line(HitList& hits, const AspectLineText& a, AngleFormat& angle,
-                        const NameTables& names);
+                        const NameTables& names, OrbText orb_text = orb_minutes_text);
 
 // Sorts hits 1 to n ascending by value with the exchange sort whose result on equal values
 // the listings show: for i = 2 to n, for j = 1 to i, value(i) < value(j) exchanges value and

@@ -1,0 +1,106 @@
+#include "programs/dual_test/birth_time.h"
+
+#include "desk/event_entry.h"
+#include "engine/apparent.h"
+#include "engine/calendar.h"
+#include "engine/chart_frame.h"
+#include "engine/series_inner.h"
+#include "programs/dual_test/kiro7m_charts.h"
+#include "programs/dual_test/test_events.h"
+#include "programs/solar_return/natal_charts.h"
+
+namespace kiro::kiro7m {
+namespace {
+
+constexpr double kJ2000 = 2451545;
+constexpr double kDaysPerCentury = 36525;
+// The sample step of 0.01 day and the start 0.02 day back, in single precision.
+constexpr double kSingleHundredth = 0.009999999776482582;
+constexpr double kSingleStartOffset = -0.019999999552965164;
+// The Sun, the Moon, Mercury, Venus and Mars.
+constexpr short kFastBodies = 5;
+
+constexpr int kPromptRow = 12;
+constexpr int kPromptColumn = 15;
+constexpr int kTimeColumn = 36;
+constexpr int kWaitRow = 14;
+constexpr int kWaitColumn = 25;
+constexpr int kTitleRow = 3;
+
+}  // namespace
+
+std::array<double, 2> fast_planet_samples(double jd0, double etfrac) {
+  double t = jd0 + etfrac - kJ2000 + kSingleStartOffset;
+  std::array<double, 2> samples{};
+  for (double& sample : samples) {
+    t += kSingleHundredth;
+    sample = t;
+  }
+  return samples;
+}
+
+void compute_fast_planets(pc::Screen& screen, Kiro7mState& s) {
+  ChartState& chart = s.desk.chart;
+  Ephemeris& eph = s.desk.ephemeris;
+  const ChartRecord& r = chart.current();
+  const ProgressLayout layout = kiro7m_planet_form().progress;
+  eph.progress = {&screen, &s.desk.names, layout.name_row_base, layout.names.at(0, chart.K)};
+  const std::array<double, 2> t = fast_planet_samples(r.jd0, r.etfrac);
+  for (short n = 0; n < 2; ++n) {
+    eph.sample = n;
+    eph.t = t[n];
+    eph.T = eph.t / kDaysPerCentury + 1;
+    set_arguments(eph.args, eph.t, kArgumentRows);
+    series_sun_moon_inner(eph);
+    eph.body_count = kFastBodies;
+    geocentric_positions(eph);
+  }
+  apparent_positions(eph, chart.positions, chart.K);
+  eph.progress = {};
+}
+
+void recompute_birth_time(pc::Screen& screen, Kiro7mState& s) {
+  ChartState& chart = s.desk.chart;
+  chart.K = s.K0();
+  ChartRecord& r = chart.current();
+  r.ut_display = "UT : " + r.time;
+  read_fundamental_args(s.desk.ephemeris.args);
+  r.ut = time_text_to_hours(r.time);
+  chart_frame(chart, s.desk.names, kiro8::kNatalFrame);
+  s.header.ramc_field = r.ramc_display;
+  compute_fast_planets(screen, s);
+  chart_equatorial(chart);
+  chart_speculum(s);
+  clear_ephemeris_arrays(s.desk.ephemeris);
+}
+
+void enter_new_birth_time(pc::Machine& machine, Kiro7mState& s) {
+  pc::Screen& screen = machine.screen();
+  const short k = s.K0();
+  ChartRecord& r = s.desk.chart.record(k);
+  screen.color(7, 0);
+  screen.clear();
+  screen.locate(kPromptRow, kPromptColumn);
+  screen.cursor_on(false);
+  screen.color(0, 2);
+  screen.print(" New time (GMT) ---> __h__m__s ");
+  const DigitResult time =
+      enter_date_time_digits(machine, {kPromptRow, kTimeColumn, true, r.time}, kTimeFieldForm);
+  screen.color(7, 0);
+  if (time.left) {
+    screen.locate(kPromptRow, kTimeColumn);
+    screen.print(r.time);
+  } else {
+    r.time = time.text;
+  }
+  screen.locate(kWaitRow, kWaitColumn);
+  screen.cursor_on(false);
+  screen.color(14, 4);
+  screen.print(" PLEASE WAIT ");
+  screen.color(7, 0);
+  screen.locate(kTitleRow, kiro7m_planet_form().progress.title.at(0, k));
+  screen.print(s.desk.names.ChartTitles.at(static_cast<size_t>(k)));
+  recompute_birth_time(screen, s);
+}
+
+}  // namespace kiro::kiro7m

@@ -1,0 +1,81 @@
+#include "programs/dual_test/kiro7m_charts.h"
+
+#include "engine/chart_frame.h"
+#include "programs/solar_return/natal_charts.h"
+
+namespace kiro::kiro7m {
+namespace {
+
+constexpr double kSelectorRadix = 7;
+constexpr double kSelectorBoth = 9;
+// The chart's title above its two columns of body names.
+constexpr ColumnRule kTitleByChart{13, 51, true};
+constexpr ColumnRule kNamesByChart{13, 50, true};
+
+// The selector of the charts taking part, as the ephemeris driver reads it.
+double selector_of(const kiro8::NatalCharts& charts) {
+  return charts.both ? kSelectorBoth : kSelectorRadix + charts.chart;
+}
+
+}  // namespace
+
+PlanetForm kiro7m_planet_form() {
+  PlanetForm form;
+  form.progress.title = kTitleByChart;
+  form.progress.names = kNamesByChart;
+  return form;
+}
+
+void chart_speculum(Kiro7mState& s) {
+  speculum_compute_chart(s.desk.chart, s.speculum);
+}
+
+void read_planet_positions(pc::Machine& machine, DeskState& desk, int k,
+                           const PlanetFileReading& form) {
+  ChartState& chart = desk.chart;
+  chart.K = static_cast<short>(k);
+  read_planet_file(chart, EngineIo{machine.screen(), machine.files(), desk.names});
+  if (form.cast_frame) chart_frame(chart, desk.names, kiro8::kNatalFrame);
+  chart_equatorial(chart);
+  if (form.speculum) form.speculum(desk);
+}
+
+void load_chart_data(pc::Machine& machine, Kiro7mState& s) {
+  DeskState& desk = s.desk;
+  if (!s.charts_loaded) {
+    kiro8::load_chart_data(machine.files(), desk, s.charts);
+    s.charts_loaded = true;
+  }
+  machine.screen().color(7, 0);
+  ChartState& chart = desk.chart;
+  const int first = s.charts.first(), last = s.charts.last();
+  if (desk.menu.positions_stored != 0) {
+    const PlanetFileReading reading{.speculum = [&s](DeskState&) { chart_speculum(s); }};
+    for (int k = first; k <= last; ++k) read_planet_positions(machine, desk, k, reading);
+    s.positions_read = 1;
+  } else {
+    compute_natal_planets(machine, s);
+  }
+  chart.K = s.K0();
+}
+
+void compute_natal_planets(pc::Machine& machine, Kiro7mState& s) {
+  DeskState& desk = s.desk;
+  ChartState& chart = desk.chart;
+  const int first = s.charts.first(), last = s.charts.last();
+  machine.screen().clear();
+  for (chart.K = static_cast<short>(first); chart.K <= last; ++chart.K) {
+    chart_set_time(chart, desk.names, kiro8::kNatalFrame);
+  }
+  // A chart index above the epoch would make the driver compute derived charts.
+  chart.K = s.K0();
+  const EngineIo io{machine.screen(), machine.files(), desk.names};
+  compute_planets(chart, desk.ephemeris, io, selector_of(s.charts), desk.menu.positions_stored,
+                  kiro7m_planet_form());
+  for (chart.K = static_cast<short>(first); chart.K <= last; ++chart.K) {
+    chart_equatorial(chart);
+    chart_speculum(s);
+  }
+}
+
+}  // namespace kiro::kiro7m

@@ -1,0 +1,11 @@
+#include "programs/dual_test/kiro7m_state.h"
+
+namespace kiro::kiro7m {
+
+void clear_aspect_hits(Kiro7mState& s) {
+  kiro::clear_aspect_hits(s.hits);
+  s.events.hits.fill(0);
+  s.pairing_start = 0;
+}
+
+}  // namespace kiro::kiro7m

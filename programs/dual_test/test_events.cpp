@@ -1,0 +1,80 @@
+#include "programs/dual_test/test_events.h"
+
+#include "engine/angles.h"
+#include "engine/calendar.h"
+#include "engine/chart_state.h"
+#include "programs/solar_return/event_list.h"
+
+namespace kiro::kiro7m {
+namespace {
+
+constexpr int kFirstRowBase = 4;  // page position p stands on row 2p + 4
+constexpr int kLineColumn = 2;
+constexpr int kLineWidth = 75;
+
+size_t slot(int i) {
+  check_index(i, kTestEventSlots, "test event");
+  return static_cast<size_t>(i);
+}
+
+}  // namespace
+
+const std::string& TestEventList::date_of(int i) const {
+  return date[slot(i)];
+}
+const std::string& TestEventList::number_of(int i) const {
+  return number[slot(i)];
+}
+const std::string& TestEventList::kind_of(int i) const {
+  return kind[slot(i)];
+}
+double TestEventList::day_of(int i) const {
+  return day[slot(i)];
+}
+short& TestEventList::hits_of(int i) {
+  return hits[slot(i)];
+}
+short TestEventList::hits_of(int i) const {
+  return hits[slot(i)];
+}
+
+void event_list_entry(pc::Machine& machine, TestEventList& events) {
+  if (events.count >= kTestEventCapacity) return;
+  pc::Screen& s = machine.screen();
+  s.color(7, 0);
+  s.clear();
+  kiro8::draw_entry_box(s);
+  for (;;) {
+    ++events.screen_position;
+    const size_t n = slot(++events.count);
+    events.number[n] = kiro8::event_number_text(events.count);
+    const int row = 2 * events.screen_position + kFirstRowBase;
+    events.date[0] = kiro8::kDateTemplate;
+    kiro8::draw_event_line(s, row, events.number[n]);
+    char answer = 'R';
+    while (answer == 'R') {
+      const DigitResult date =
+          kiro8::date_entry(machine, row, kiro8::kDateFieldColumn, events.date[0], kDateFieldForm);
+      if (date.left) {
+        s.locate(row, kLineColumn);
+        s.print(fn_blanks(kLineWidth));
+        events.date[n].clear();
+        events.number[n].clear();
+        events.kind[n].clear();
+        --events.count;
+        return;
+      }
+      events.date[n] = date.text;
+      events.kind[n] = kiro8::enter_event_kind(machine, row);
+      answer = kiro8::continue_repeat_end(machine, row);
+    }
+    events.day[n] = date_string_to_jd(events.date[n]);
+    if (answer == 'E' || events.count >= kTestEventCapacity) return;
+    if (events.count == kEventsPerPage) {
+      events.screen_position = 0;
+      s.clear();
+    }
+  }
+}
+
+}  // namespace kiro::kiro7m

@@ -1,0 +1,69 @@
+// What the tests of KIRO_7M share: a drive D: with a radix and an epoch, the program's state
+// with the charts of a selector loaded from there (their planets computed), and events.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "desk/startup.h"
+#include "engine/calendar.h"
+#include "programs/dual_test/kiro7m_charts.h"
+#include "programs/dual_test/kiro7m_state.h"
+#include "programs/solar_return/solar_directions.h"
+#include "tests/support/test_support.h"
+
+namespace kiro::kiro7m {
+
+inline const std::string kRadixFile =
+    "JOHN SAMPLE\r\nPARIS\r\n03/10/1985\r\n14h30m00s\r\n -2.2100\r\n 48.5100\r\n 55\r\n";
+inline const std::string kEpochFile =
+    "JOHN SAMPLE\r\nLYON\r\n06/12/1984\r\n04h10m00s\r\n -4.5000\r\n 45.4500\r\n 54\r\n";
+
+// The charts of the hand-over record's selector for item `mode`, loaded as the program loads
+// them, the planets computed (no planet file was stored), and a key script for the machine.
+struct DualTestFixture {
+  testing_support::TestMachine t;
+  Kiro7mState s;
+
+  explicit DualTestFixture(double selector, short mode = kModeDualTest, std::string keys = {})
+      : t(std::move(keys), "KIRO_7M") {
+    t.drive.write("RADIX.SEQ", kRadixFile);
+    t.drive.write("EPOCH.SEQ", kEpochFile);
+    fill_name_tables(s.desk.names, StartupOptions{});
+    kiro8::add_negative_aspect_angles(s.desk.names);
+    s.mode = mode;
+    s.desk.menu = {.item = mode, .menu = 1, .charts = selector};
+    s.charts = kiro8::natal_charts(selector);
+    load_chart_data(t.machine, s);
+  }
+
+  // Event n + 1 on `date` ("MM/DD/YYYY"), as the entry screen keeps it.
+  int add_event(const std::string& date, const std::string& kind) {
+    const auto n = static_cast<size_t>(++s.events.count);
+    s.events.date[n] = date;
+    s.events.number[n] = (n < 10 ? " " : "") + std::to_string(n);
+    s.events.kind[n] = kind;
+    s.events.day[n] = date_string_to_jd(date);
+    return s.events.count;
+  }
+
+  void set_orb(double minutes) {
+    s.run.orb_minutes = minutes;
+    s.run.orb = minutes / 60;
+  }
+};
+
+using testing_support::read_file;
+
+inline std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lines.push_back(l);
+  }
+  return lines;
+}
+
+}  // namespace kiro::kiro7m

@@ -1,0 +1,114 @@
+// The orb statistics: the classes of one minute, the line of "STATIST.DAT", the page of the
+// counts and the store, which reads the file whole and writes it back with one more line.
+#include "programs/dual_test/orb_statistics.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/failure.h"
+#include "tests/support/test_support.h"
+
+namespace kiro::kiro7m {
+namespace {
+
+using testing_support::TestMachine;
+
+// Event 1 of a run whose hits have the given values.
+Kiro7mState with_hits(const std::vector<double>& values) {
+  Kiro7mState s;
+  for (double v : values) record_aspect_hit(s.hits, v);
+  s.events.count = 1;
+  s.events.hits_of(1) = static_cast<short>(values.size());
+  s.run.current = 1;
+  return s;
+}
+
+// "STATIST.DAT" of the current folder: its bytes, or set to `content`.
+std::string read_statist(const TestMachine& t) {
+  return testing_support::read_file(t.drive.cwd() / kOrbStatisticsFile);
+}
+void write_statist(const TestMachine& t, const std::string& content) {
+  std::ofstream(t.drive.cwd() / kOrbStatisticsFile, std::ios::binary) << content;
+}
+
+std::string lines(int first, int last) {
+  std::string text;
+  for (int n = first; n <= last; ++n) text += "$#, " + std::to_string(n) + ", 0\r\n";
+  return text;
+}
+
+TEST(OrbClass, ClassesOfOneMinuteAndTheRest) {
+  const struct {
+    double value;
+    int cls;
+  } cases[] = {{0, 1},     {0.99, 1},   {1.00, 2},  {-1.00, 2}, {5.5, 6},
+               {9.99, 10}, {10.00, 11}, {12.5, 11}, {-3.5, 4},  {450, 11}};
+  for (const auto& c : cases) EXPECT_EQ(orb_class(c.value), c.cls) << c.value;
+}
+
+TEST(OrbStatisticsLine, CountsInClassOrder) {
+  const Kiro7mState s = with_hits({0.2, 1.5, 1.1, 2.0, 1.9, 1.99, 0.0, -1.4});
+  const OrbCounts counts = count_orbs(s.hits, 8);
+  EXPECT_EQ(orb_statistics_line(counts), "$#, 2, 5, 1, 0, 0, 0, 0, 0, 0, 0, 0");
+  EXPECT_EQ(orb_statistics_line(OrbCounts{}), "$#, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0");
+  // Only the event's own hits count, not what the list holds beyond them.
+  EXPECT_EQ(count_orbs(s.hits, 3)[1], 2);
+}
+
+TEST(OrbStatisticsPage, CountsUnderTheirHeadingsThenTheStoreQuestion) {
+  TestMachine t("x");
+  Kiro7mState s = with_hits({0.5, 0.7, -9.99, 10, 33.3, 2.25});
+  orb_statistics(t.machine, s);
+  const pc::Screen& screen = t.machine.screen();
+  EXPECT_EQ(screen.text_at(4, 7, 1), "\xcd");
+  EXPECT_EQ(screen.row_text(5).substr(6, 63),
+            "ORBIS :    <1   <2   <3   <4   <5   <6   <7   <8   <9  <10  >10");
+  EXPECT_EQ(screen.text_at(6, 76, 1), "\xc4");
+  // Each count stands under its class heading.
+  EXPECT_EQ(screen.row_text(7).substr(6, 64),
+            "Number :    2    0    1    0    0    0    0    0    0    1    2 ");
+  EXPECT_EQ(screen.text_at(24, 10, 40), " Do you wish to store these DATA .... S ");
+  EXPECT_EQ(screen.cell(24, 10).attr, pc::make_attr(0, 7));
+  EXPECT_EQ(screen.fg(), 7);
+}
+
+TEST(OrbStatisticsStore, TheFileReadWholeAndWrittenBackWithOneMoreLine) {
+  const std::string zeros = "$#, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0\r\n";
+  const struct {
+    const char* what;
+    std::string before;
+    std::string keys;
+    std::string after;
+    int beeps;
+  } cases[] = {
+      {"an empty file becomes one line", "", "S", zeros, 0},
+      {"lower case stores too", "", "s", zeros, 0},
+      {"five old lines stay as they were", lines(1, 5), "S", lines(1, 5) + zeros, 0},
+      {"a last line without its line end", "$#, 1, 0", "S", "$#, 1, 0\r\n" + zeros, 0},
+      {"29 lines fill the table", lines(1, 29), "S", lines(1, 29) + zeros, 0},
+      {"a full table is left as it is", lines(1, 30), "S", lines(1, 30), 1},
+      {"and a longer file too", lines(1, 31), "S", lines(1, 31), 1},
+      {"any other key stores nothing", lines(1, 2), "\r", lines(1, 2), 0},
+  };
+  for (const auto& c : cases) {
+    TestMachine t(c.keys);
+    write_statist(t, c.before);
+    Kiro7mState s = with_hits({});
+    orb_statistics(t.machine, s);
+    EXPECT_EQ(read_statist(t), c.after) << c.what;
+    EXPECT_EQ(t.backend.beeps(), c.beeps) << c.what;
+  }
+}
+
+TEST(OrbStatisticsStore, AMissingFileIsAFileError) {
+  TestMachine t("S");
+  Kiro7mState s = with_hits({1});
+  EXPECT_THROW(orb_statistics(t.machine, s), pc::Failure);
+  EXPECT_FALSE(std::filesystem::exists(t.drive.cwd() / kOrbStatisticsFile));
+}
+
+}  // namespace
+}  // namespace kiro::kiro7m
