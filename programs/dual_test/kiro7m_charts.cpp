@@ -60,22 +60,28 @@ void load_chart_data(pc::Machine& machine, Kiro7mState& s) {
 }
 
 void compute_natal_planets(pc::Machine& machine, Kiro7mState& s) {
-  DeskState& desk = s.desk;
+  compute_natal_planets(machine, s.desk, s.charts, kiro8::kNatalFrame,
+                        [&s](DeskState&) { chart_speculum(s); });
+}
+
+void compute_natal_planets(pc::Machine& machine, DeskState& desk, const kiro8::NatalCharts& charts,
+                           const FrameForm& frame, const std::function<void(DeskState&)>& speculum) {
   ChartState& chart = desk.chart;
-  const int first = s.charts.first(), last = s.charts.last();
+  const int first = charts.first(), last = charts.last();
   machine.screen().clear();
   for (chart.K = static_cast<short>(first); chart.K <= last; ++chart.K) {
-    chart_set_time(chart, desk.names, kiro8::kNatalFrame);
+    chart_set_time(chart, desk.names, frame);
   }
   // A chart index above the epoch would make the driver compute derived charts.
-  chart.K = s.K0();
+  chart.K = charts.header();
   const EngineIo io{machine.screen(), machine.files(), desk.names};
-  compute_planets(chart, desk.ephemeris, io, selector_of(s.charts), desk.menu.positions_stored,
+  compute_planets(chart, desk.ephemeris, io, selector_of(charts), desk.menu.positions_stored,
                   kiro7m_planet_form());
   for (chart.K = static_cast<short>(first); chart.K <= last; ++chart.K) {
     chart_equatorial(chart);
-    chart_speculum(s);
+    speculum(desk);
   }
+  chart.K = charts.header();
 }
 
 }  // namespace kiro::kiro7m

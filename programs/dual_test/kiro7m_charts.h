@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "desk/desk_state.h"
+#include "engine/chart_frame.h"
 #include "engine/planets.h"
 #include "platform/machine.h"
 #include "programs/dual_test/kiro7m_state.h"
@@ -38,6 +39,11 @@ void read_planet_positions(pc::Machine& machine, DeskState& desk, int k,
 // frame cast again) and written to their planet files, which sets positions_stored to 1 in
 // memory; then the equatorial positions and the speculum of each.
 void compute_natal_planets(pc::Machine& machine, Kiro7mState& s);
+// The same for a program with its own state: the frame that each chart's is cast again with,
+// and the program's speculum of the chart in the chart-index cell. The cell is left at the
+// header chart of `charts`.
+void compute_natal_planets(pc::Machine& machine, DeskState& desk, const kiro8::NatalCharts& charts,
+                           const FrameForm& frame, const std::function<void(DeskState&)>& speculum);
 
 // The chart files, the first time only (selector 9 both, otherwise the one chart), then the
 // planets: read from the planet files when the hand-over record says they are stored (the
