@@ -20,6 +20,18 @@ constexpr std::array<double, 3> kMundaneAspectData = {0, 90, 180};
 constexpr std::array<const char*, 4> kPlanetFileData = {"D:PL_RADIX.SEQ", "D:PL_EPOCH.SEQ",
                                                         "D:PL_CURR.SEQ", "D:PL_PREN.SEQ"};
 
+// The menu state file's fields in their order; the fifth only when `base_exported` is asked for.
+MenuState read_menu_fields(const pc::Files& files, bool base_exported) {
+  pc::InputFile in = files.open_input(kMenuStateFile);
+  MenuState s;
+  s.item = static_cast<short>(CINT(in.read_number()));
+  s.menu = in.read_number();
+  s.charts = in.read_number();
+  s.positions_stored = in.read_number();
+  if (base_exported) s.base_exported = in.read_number();
+  return s;
+}
+
 }  // namespace
 
 void fill_name_tables(NameTables& names, const StartupOptions& options) {
@@ -37,26 +49,9 @@ void fill_name_tables(NameTables& names, const StartupOptions& options) {
   for (size_t i = 0; i < kPlanetFileData.size(); ++i) names.PlanetFileNames[i] = kPlanetFileData[i];
 }
 
-MenuState read_menu_state(const pc::Files& files) {
-  pc::InputFile in = files.open_input(kMenuStateFile);
-  MenuState s;
-  s.item = static_cast<short>(CINT(in.read_number()));
-  s.menu = in.read_number();
-  s.charts = in.read_number();
-  s.positions_stored = in.read_number();
-  s.base_exported = in.read_number();
-  return s;
-}
+MenuState read_menu_state(const pc::Files& files) { return read_menu_fields(files, true); }
 
-MenuState read_menu_state_head(const pc::Files& files) {
-  pc::InputFile in = files.open_input(kMenuStateFile);
-  MenuState s;
-  s.item = static_cast<short>(CINT(in.read_number()));
-  s.menu = in.read_number();
-  s.charts = in.read_number();
-  s.positions_stored = in.read_number();
-  return s;
-}
+MenuState read_menu_state_head(const pc::Files& files) { return read_menu_fields(files, false); }
 
 std::string menu_state_line(const MenuState& s) {
   return pc::LineBuilder()

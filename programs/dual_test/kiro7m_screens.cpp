@@ -1,5 +1,6 @@
 #include "programs/dual_test/kiro7m_screens.h"
 
+#include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "engine/angles.h"
 #include "platform/files.h"
@@ -43,13 +44,8 @@ void print_closing(pc::Printer& printer) {
 
 void draw_key_row(pc::Screen& screen) {
   screen.locate(kKeyRow, kKeyLabelsColumn);
-  screen.color(1, 3);
-  screen.print(" HARDCOPY ---> H ");
-  screen.color(7, 0);
-  screen.print("   ");
-  screen.color(6, 3);
-  screen.print(" CONTINUE ---> C ");
-  screen.color(7, 0);
+  bar_label(screen, " HARDCOPY ---> H ", 1, 3, "   ");
+  bar_label(screen, " CONTINUE ---> C ", 6, 3, "");
 }
 
 void blank_key_row(pc::Screen& screen) {

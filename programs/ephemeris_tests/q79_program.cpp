@@ -145,19 +145,9 @@ Q79Choice q79_result_menu(pc::Machine& m, Q79Program& p) {
     s.locate(kMenuRow, kMenuColumn);
     s.print(kiro::fn_blanks(kMenuWidth));
     s.locate(kMenuRow, kMenuColumn);
-    if (!p.printed) {
-      s.color(6, 3);
-      s.print(" HARDCOPY ---> H ");
-      s.color(7, 0);
-      s.print("   ");
-    }
-    s.color(14, 4);
-    s.print(" NEW EVENT ---> N ");
-    s.color(7, 0);
-    s.print("   ");
-    s.color(0, 7);
-    s.print(" END ---> E ");
-    s.color(7, 0);
+    if (!p.printed) key_label(s, " HARDCOPY ---> H ", 6, 3, "   ");
+    key_label(s, " NEW EVENT ---> N ", 14, 4, "   ");
+    key_label(s, " END ---> E ", 0, 7, "");
     for (;;) {
       const std::string key = m.wait_key();
       auto code = static_cast<unsigned char>(key[0]);

@@ -187,17 +187,9 @@ RaruvChoice raruv_result_menu(pc::Machine& m, RaruvProgram& p) {
   pc::Screen& s = m.screen();
   s.locate(kMenuRow, 10);
   s.cursor_on(true);
-  s.color(1, 3);
-  s.print(" HARDCOPY ---> H ");
-  s.color(7, 0);
-  s.print("   ");
-  s.color(6, 3);
-  s.print(" MENU ---> M ");
-  s.color(7, 0);
-  s.print("   ");
-  s.color(0, 3);
-  s.print(" END of Program ---> E ");
-  s.color(7, 0);
+  key_label(s, " HARDCOPY ---> H ", 1, 3, "   ");
+  key_label(s, " MENU ---> M ", 6, 3, "   ");
+  key_label(s, " END of Program ---> E ", 0, 3, "");
   RaruvChoice choice;
   for (;;) {
     const std::string key = m.wait_key();

@@ -6,6 +6,7 @@
 
 #include "desk/desk_state.h"
 #include "desk/event_entry.h"
+#include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "engine/angles.h"
 #include "programs/kiro/suite_programs.h"
@@ -140,12 +141,7 @@ void draw_key_bar(pc::Screen& s) {
   const std::pair<const char*, int> labels[] = {
       {" RADIX ---> R ", 1}, {" EPOCH ---> P ", 0}, {" CHARTS ---> C ", 5}, {" EXIT ---> E ", 6}};
   s.locate(kKiroBarRow, kBarColumn);
-  for (const auto& [label, fg] : labels) {
-    s.color(fg, 3);
-    s.print(label);
-    s.color(7, 0);
-    s.print("  ");
-  }
+  for (const auto& [label, fg] : labels) bar_label(s, label, fg, 3, "  ");
 }
 
 // The record for a program started: the menu programs take one chart, the radix for "both".

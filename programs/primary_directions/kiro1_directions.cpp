@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "engine/angles.h"
 #include "programs/primary_directions/aspect_search.h"
@@ -19,13 +20,6 @@ constexpr int kListBarWidth = 72;
 constexpr int kRowWidth = 79;
 constexpr int kOrbRow = 5, kOrbColumn = 24;
 constexpr int kWaitRow = 8, kWaitColumn = 34;
-
-void label(pc::Screen& screen, const char* text, int fg, int bg, const char* gap) {
-  screen.color(fg, bg);
-  screen.print(text);
-  screen.color(7, 0);
-  screen.print(gap);
-}
 
 // The directions page.
 constexpr int kPageCaptionRow = 7;
@@ -58,9 +52,9 @@ void directions_result_menu(pc::Machine& machine, DeskState& state, Orb& orb,
                             const ResultMenuForm& form) {
   pc::Screen& screen = machine.screen();
   screen.locate(kBarRow, kResultBarColumn);
-  if (state.view_mode != kViewPositions) label(screen, " POSITIONS ---> P ", 1, 3, "   ");
-  if (state.view_mode != kViewAspects) label(screen, " ASPECTS ---> A ", 0, 3, "   ");
-  label(screen, form.leave_label.c_str(), 6, 3, form.after_leave.c_str());
+  if (state.view_mode != kViewPositions) bar_label(screen, " POSITIONS ---> P ", 1, 3, "   ");
+  if (state.view_mode != kViewAspects) bar_label(screen, " ASPECTS ---> A ", 0, 3, "   ");
+  bar_label(screen, form.leave_label.c_str(), 6, 3, form.after_leave.c_str());
   for (;;) {
     const int code = wait_key_upper(machine);
     if (code == 'P') {
@@ -138,9 +132,9 @@ void positions_menu_keys(pc::Machine& machine, DeskState& state) {
   pc::Screen& screen = machine.screen();
   screen.locate(kBarRow, kPageBarColumn);
   screen.cursor_on(false);
-  label(screen, " HARDCOPY ---> [PrtSc] ", 1, 3, "   ");
-  label(screen, " ASPECTS ---> A ", 0, 3, "   ");
-  label(screen, " MENU ---> M ", 6, 3, "");
+  bar_label(screen, " HARDCOPY ---> [PrtSc] ", 1, 3, "   ");
+  bar_label(screen, " ASPECTS ---> A ", 0, 3, "   ");
+  bar_label(screen, " MENU ---> M ", 6, 3, "");
   for (bool chosen = false; !chosen;) {
     switch (wait_key_upper(machine)) {
       case 'M':
@@ -193,9 +187,9 @@ void aspect_list_menu(pc::Machine& machine, DeskState& state, Kiro1State& tables
     put(screen, kBarRow, 1, fn_blanks(kRowWidth));
     screen.locate(kBarRow, kListBarColumn);
     screen.cursor_on(false);
-    label(screen, " HARDCOPY ---> H ", 1, 3, "  ");
-    label(screen, " Search for DIRECTIONS ---> D ", 0, 3, "  ");
-    label(screen, " CONTINUE ---> C ", 6, 3, "");
+    bar_label(screen, " HARDCOPY ---> H ", 1, 3, "  ");
+    bar_label(screen, " Search for DIRECTIONS ---> D ", 0, 3, "  ");
+    bar_label(screen, " CONTINUE ---> C ", 6, 3, "");
     for (bool redraw = false; !redraw;) {
       switch (wait_key_upper(machine)) {
         case 'C':

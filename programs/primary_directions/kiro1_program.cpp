@@ -1,6 +1,7 @@
 #include "programs/primary_directions/kiro1_program.h"
 
 #include "desk/chart_files.h"
+#include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "desk/listings.h"
 #include "engine/planets.h"
@@ -22,26 +23,20 @@ constexpr int kBarColumn = 10;
 // What the item-1 loop shows.
 enum class Page { None, Positions, Speculum };
 
-void label(pc::Screen& screen, const char* text, int fg, int bg) {
-  screen.color(fg, bg);
-  screen.print(text);
-  screen.color(7, 0);
-  screen.print("   ");
-}
-
 // The bar reads POSITIONS, SPECULUM, MENU at first; once a page was shown or printed it starts
 // with HARDCOPY, which skips the POSITIONS item unless the speculum page is shown.
 void draw_page_bar(pc::Screen& screen, double mode, Page page) {
   screen.locate(kBarRow, kBarColumn);
   const bool positions_item = mode == kViewMenu || page == Page::Speculum;
   if (mode != kViewMenu) {
-    label(screen, page == Page::Speculum ? " HARDCOPY ---> [PrtSc] " : " HARDCOPY ---> H ", 1, 3);
+    const char* hardcopy = page == Page::Speculum ? " HARDCOPY ---> [PrtSc] " : " HARDCOPY ---> H ";
+    bar_label(screen, hardcopy, 1, 3, "   ");
   }
-  if (positions_item && page != Page::Positions) label(screen, " POSITIONS ---> P ", 0, 3);
-  if (page != Page::Speculum) label(screen, " SPECULUM ---> S ", 5, 3);
-  screen.color(6, 3);
-  screen.print(" MENU ---> M ");
-  screen.color(7, 0);
+  if (positions_item && page != Page::Positions) {
+    bar_label(screen, " POSITIONS ---> P ", 0, 3, "   ");
+  }
+  if (page != Page::Speculum) bar_label(screen, " SPECULUM ---> S ", 5, 3, "   ");
+  bar_label(screen, " MENU ---> M ", 6, 3, "");
 }
 
 void show_positions_page(pc::Screen& screen, DeskState& state) {

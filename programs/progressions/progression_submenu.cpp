@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "desk/listings.h"
 #include "engine/angle_format.h"
@@ -12,7 +13,6 @@
 #include "programs/progressions/kiro4_listing.h"
 #include "programs/progressions/progressed_charts.h"
 #include "programs/progressions/progression_export.h"
-#include "programs/transits/key_bar.h"
 #include "programs/transits/transit_aspects.h"
 #include "programs/transits/transit_listing.h"
 
@@ -88,8 +88,8 @@ void show_submenu_screen(pc::Screen& screen, DeskState& state, const Progression
     screen.print("RE  " + re.date + "    " + time_text(state.chart, state.names, re.hours));
   }
   screen.locate(kKeyBarRow, kLabelColumn);
-  kiro5::bar_label(screen, " B = BIJA , S = SECOND , 1 = TERT I , 2 = TERT II ", 0, 3, "   ");
-  kiro5::bar_label(screen, " MENU ----> M ", 6, 3, "");
+  bar_label(screen, " B = BIJA , S = SECOND , 1 = TERT I , 2 = TERT II ", 0, 3, "   ");
+  bar_label(screen, " MENU ----> M ", 6, 3, "");
 }
 
 short read_submenu_key(pc::Machine& machine) {
@@ -184,8 +184,8 @@ bool change_bar(pc::Machine& machine, DeskState& state, Kiro4State& tables) {
   screen.print(fn_blanks(kRuleWidth));
   screen.locate(kBarRow, kChangeBarColumn);
   screen.cursor_on(true);
-  kiro5::bar_label(screen, " CHANGE ---> X ", 0, 3, "  ");
-  kiro5::bar_label(screen, " MENU ---> M ", 6, 3, "  ");
+  bar_label(screen, " CHANGE ---> X ", 0, 3, "  ");
+  bar_label(screen, " MENU ---> M ", 6, 3, "  ");
   for (;;) {
     const int code = wait_key_upper(machine);
     if (code == 'X') {

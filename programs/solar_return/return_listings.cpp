@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "desk/listings.h"
 #include "engine/angle_format.h"
@@ -67,13 +68,6 @@ ListingTexts page_texts(DeskState& state, const Kiro8State& k8, int c) {
   return t;
 }
 
-void label(pc::Screen& s, const std::string& text, int fg, int bg, bool gap) {
-  s.color(fg, bg);
-  s.print(text);
-  s.color(7, 0);
-  if (gap) s.print("   ");
-}
-
 // The table of listing 2: the directions of kind offset x (0 PRO, 2 RE) of the returns shown.
 void direction_table(pc::Screen& s, DeskState& state, const Kiro8State& k8, int x) {
   s.cursor_on(false);
@@ -103,9 +97,9 @@ short solar_key_bar(pc::Machine& machine, int row, const std::string& hardcopy_l
   s.cursor_on(true);
   s.print(fn_blanks(kRuleWidth));
   s.locate(row, kBarColumn);
-  label(s, hardcopy_label, 1, 3, true);
-  if (offer_continue) label(s, " CONTINUE ---> C ", 8, 3, true);
-  label(s, " MENU ---> M ", 6, 3, false);
+  bar_label(s, hardcopy_label.c_str(), 1, 3, "   ");
+  if (offer_continue) bar_label(s, " CONTINUE ---> C ", 8, 3, "   ");
+  bar_label(s, " MENU ---> M ", 6, 3, "");
   short code = kPageMenu;
   for (bool done = false; !done;) {
     switch (wait_key_upper(machine)) {

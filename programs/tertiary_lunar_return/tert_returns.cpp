@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "desk/chart_files.h"
+#include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "desk/listings.h"
 #include "engine/angle_format.h"
@@ -85,12 +86,6 @@ void set_event_place_texts(DeskState& state) {
   event.lat_display = "LAT  : " + sign_or_blank_text(state, event.latitude);
 }
 
-void colored(pc::Screen& s, const std::string& text, int fg, int bg) {
-  s.color(fg, bg);
-  s.print(text);
-  s.color(7, 0);
-}
-
 void show_sub_menu(pc::Screen& s, DeskState& state, const Kiro3State& k3) {
   const ChartRecord& event = state.chart.record(kChartEvent);
   state.listing = {};
@@ -115,11 +110,9 @@ void show_sub_menu(pc::Screen& s, DeskState& state, const Kiro3State& k3) {
   }
   s.locate(kChoiceRow, kChoiceColumn);
   s.cursor_on(false);
-  colored(s, " TERT 1 = 1 ", 1, 3);
-  s.print("   ");
-  colored(s, " TERT 2 = 2 ", 0, 3);
-  s.print("   ");
-  colored(s, " MENU ---> M ", 6, 3);
+  bar_label(s, " TERT 1 = 1 ", 1, 3, "   ");
+  bar_label(s, " TERT 2 = 2 ", 0, 3, "   ");
+  bar_label(s, " MENU ---> M ", 6, 3, "");
 }
 
 // The header of the listing and its captions, rows 1 to 8.

@@ -4,10 +4,10 @@
 #include <span>
 #include <vector>
 
+#include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "engine/angle_format.h"
 #include "engine/angles.h"
-#include "programs/transits/key_bar.h"
 #include "programs/transits/mundane.h"
 #include "programs/transits/prenatal.h"
 #include "programs/transits/transit_aspects.h"

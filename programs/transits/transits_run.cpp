@@ -1,11 +1,11 @@
 #include "programs/transits/transits_run.h"
 
+#include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "desk/listings.h"
 #include "engine/angle_format.h"
 #include "engine/angles.h"
 #include "programs/primary_directions/hit_viewer.h"
-#include "programs/transits/key_bar.h"
 #include "programs/transits/prenatal.h"
 #include "programs/transits/transit_aspects.h"
 #include "programs/transits/transit_listing.h"

@@ -3,7 +3,7 @@
 
 #include "platform/screen.h"
 
-namespace kiro::kiro5 {
+namespace kiro {
 
 inline void bar_label(pc::Screen& screen, const char* text, int fg, int bg, const char* gap) {
   screen.color(fg, bg);
@@ -12,4 +12,4 @@ inline void bar_label(pc::Screen& screen, const char* text, int fg, int bg, cons
   screen.print(gap);
 }
 
-}  // namespace kiro::kiro5
+}  // namespace kiro
