@@ -86,15 +86,28 @@ void set_chart_displays(ChartState& chart, const NameTables& names, int k) {
   c.ut_display = "UT : " + c.time;
 }
 
-void set_chart_data(ChartState& chart, const NameTables& names, int k, const ChartDataRecord& data) {
-  chart.base_name = data.name;
-  ChartRecord& c = chart.record(k);
+void set_chart_texts(ChartRecord& c, const ChartDataRecord& data) {
   c.place = data.place;
   c.date = data.date;
   c.time = data.time;
   c.long_text = data.long_text;
   c.lat_text = data.lat_text;
   c.delta_t_text = data.delta_t_text;
+}
+
+void copy_chart_texts(const ChartRecord& c, ChartDataRecord& data) {
+  data.place = c.place;
+  data.date = c.date;
+  data.time = c.time;
+  data.long_text = c.long_text;
+  data.lat_text = c.lat_text;
+  data.delta_t_text = c.delta_t_text;
+}
+
+void set_chart_data(ChartState& chart, const NameTables& names, int k, const ChartDataRecord& data) {
+  chart.base_name = data.name;
+  ChartRecord& c = chart.record(k);
+  set_chart_texts(c, data);
   set_place_numbers(c);
   set_chart_displays(chart, names, k);
 }

@@ -71,6 +71,10 @@ void set_place_numbers(ChartRecord& chart);
 void set_chart_displays(ChartState& chart, const NameTables& names, int k);
 // The record's texts into chart k (its name into the base name), then its numbers and
 // displays.
+// The six texts of a chart file beside the name, into a chart and back.
+void set_chart_texts(ChartRecord& chart, const ChartDataRecord& data);
+void copy_chart_texts(const ChartRecord& chart, ChartDataRecord& data);
+
 void set_chart_data(ChartState& chart, const NameTables& names, int k, const ChartDataRecord& data);
 
 // The base chart of the hand-over record's selector from its chart file, its numbers and

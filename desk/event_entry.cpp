@@ -52,11 +52,6 @@ void box_row(pc::Screen& s, int row, const std::string& text, int fg, int bg) {
   s.color(7, 0);
 }
 
-std::string box_edge(char left, char right, int width) {
-  return std::string(" ") + left + fn_rule_double(width) + right + " ";
-}
-
-std::string box_line(const std::string& text) { return std::string(" ") + kVertical + text + kVertical + " "; }
 
 // A one-character key: the keys after the first are taken as they come, but an extended key
 // is no character to put into a field.
@@ -196,13 +191,48 @@ void enter_chart_data(pc::Machine& machine, DeskState& state, int k, const Digit
   }
 }
 
+std::string box_edge(char left, char right, int width) {
+  return std::string(" ") + left + fn_rule_double(width) + right + " ";
+}
+
+std::string box_line(const std::string& text) { return std::string(" ") + kVertical + text + kVertical + " "; }
+
+void draw_entry_title(pc::Screen& s, const std::string& title) {
+  box_row(s, kTitleRow, box_edge(kTopLeft, kTopRight, kTitleBoxWidth), 14, 1);
+  box_row(s, kTitleRow + 1, box_line(title), 14, 1);
+  box_row(s, kTitleRow + 2, box_edge(kBottomLeft, kBottomRight, kTitleBoxWidth), 14, 1);
+}
+
+void draw_entry_fields(pc::Screen& s, const ChartRecord& c) {
+  const std::pair<const char*, const std::string*> fields[] = {
+      {"PLACE       ", &c.place},     {"DATE        ", &c.date},    {"TIME (GMT)  ", &c.time},
+      {"LONG        ", &c.long_text}, {"LAT         ", &c.lat_text}, {"DELTA T     ", &c.delta_t_text}};
+  int row = kPlaceRow;
+  for (const auto& [label, text] : fields) {
+    s.locate(row++, kEntryLabelColumn);
+    s.print(std::string(label) + *text);
+  }
+}
+
+bool repeat_or_continue(pc::Machine& machine) {
+  pc::Screen& s = machine.screen();
+  s.cursor_on(false);
+  box_row(s, kChoiceRow, box_edge(kTopLeft, kTopRight, kChoiceBoxWidth), 14, 4);
+  box_row(s, kChoiceRow + 1, box_line("  Repeat DATA Input ........ R  "), 14, 4);
+  box_row(s, kChoiceRow + 2, box_line("  Continue of programm ..... C  "), 14, 4);
+  box_row(s, kChoiceRow + 3, box_edge(kBottomLeft, kBottomRight, kChoiceBoxWidth), 14, 4);
+  int key;
+  do {
+    key = wait_key_upper(machine);
+  } while (key != 'R' && key != 'C');
+  return key == 'C';
+}
+
 void event_entry(pc::Machine& machine, DeskState& state, const EventEntryForm& form) {
   pc::Screen& s = machine.screen();
   s.color(7, 0);
   s.clear();
-  box_row(s, kTitleRow, box_edge(kTopLeft, kTopRight, kTitleBoxWidth), 14, 1);
-  box_row(s, kTitleRow + 1, box_line("         E V E N T          "), 14, 1);
-  box_row(s, kTitleRow + 2, box_edge(kBottomLeft, kBottomRight, kTitleBoxWidth), 14, 1);
+  draw_entry_title(s, "         E V E N T          ");
   if (form.on_box_drawn) form.on_box_drawn(state);
 
   ChartRecord& e = state.chart.record(kChartEvent);
@@ -217,30 +247,14 @@ void event_entry(pc::Machine& machine, DeskState& state, const EventEntryForm& f
   s.print("Kind of Event : ");
   s.locate(kRuleRow, kEntryLabelColumn);
   s.print(fn_rule_double(kEntryRuleWidth));
-  const std::pair<const char*, const std::string*> fields[] = {
-      {"PLACE       ", &e.place},     {"DATE        ", &e.date},    {"TIME (GMT)  ", &e.time},
-      {"LONG        ", &e.long_text}, {"LAT         ", &e.lat_text}, {"DELTA T     ", &e.delta_t_text}};
-  int row = kPlaceRow;
-  for (const auto& [label, text] : fields) {
-    s.locate(row++, kEntryLabelColumn);
-    s.print(std::string(label) + *text);
-  }
+  draw_entry_fields(s, e);
 
   for (;;) {
     s.locate(kKindRow, kKindColumn);
     if (std::string kind = machine.input_line(false); !kind.empty()) e.kind = kind;
     enter_chart_data(machine, state, kChartEvent, form.digits);
 
-    s.cursor_on(false);
-    box_row(s, kChoiceRow, box_edge(kTopLeft, kTopRight, kChoiceBoxWidth), 14, 4);
-    box_row(s, kChoiceRow + 1, box_line("  Repeat DATA Input ........ R  "), 14, 4);
-    box_row(s, kChoiceRow + 2, box_line("  Continue of programm ..... C  "), 14, 4);
-    box_row(s, kChoiceRow + 3, box_edge(kBottomLeft, kBottomRight, kChoiceBoxWidth), 14, 4);
-    int key;
-    do {
-      key = wait_key_upper(machine);
-    } while (key != 'R' && key != 'C');
-    if (key == 'C') break;
+    if (repeat_or_continue(machine)) break;
   }
   if (form.reset_drawing_files) reset_graphic_files(machine.files(), state);
   if (form.before_write) form.before_write(state);

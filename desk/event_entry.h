@@ -75,6 +75,17 @@ std::string input_field(pc::Machine& machine);
 // 10 to 15; an empty answer (a field left at its first key) keeps the old text.
 void enter_chart_data(pc::Machine& machine, DeskState& state, int k, const DigitEntryForm& digits = {});
 
+// The pieces of the data-entry screens, at column 11: the boxed title of 28 characters on rows
+// 3 to 5 in 14 on 1; the labels and texts of chart k's fields on rows 10 to 15 from column 12;
+// the Repeat/Continue box on rows 18 to 21 in 14 on 4, waiting for R or C (true for Continue).
+void draw_entry_title(pc::Screen& screen, const std::string& title);
+void draw_entry_fields(pc::Screen& screen, const ChartRecord& chart);
+bool repeat_or_continue(pc::Machine& machine);
+
+// A double-line box edge and a boxed line, each with one blank on either side.
+std::string box_edge(char left, char right, int width);
+std::string box_line(const std::string& text);
+
 // How a program's form of the event entry differs.
 struct EventEntryForm {
   // Continue resets the drawing files before the event is written.

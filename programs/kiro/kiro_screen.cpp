@@ -18,7 +18,6 @@ const char kTopLeft = static_cast<char>(201);
 const char kTopRight = static_cast<char>(187);
 const char kBottomLeft = static_cast<char>(200);
 const char kBottomRight = static_cast<char>(188);
-const char kVertical = static_cast<char>(186);
 const std::string kArrow = std::string("----") + static_cast<char>(26);
 
 constexpr int kTitleColumn = 15;
@@ -38,17 +37,12 @@ constexpr std::array<const char*, 7> kFieldLabels = {
     "LONG    : ", "LAT     : ", "DELTA T : "};
 
 // The entry screen: the event entry's layout, with the name in place of the kind of event.
-constexpr int kEntryBoxColumn = 11;
-constexpr int kEntryTitleRow = 3;
 constexpr int kNameRow = 8;
 constexpr int kNameColumn = 28;
 constexpr int kEntryRuleRow = 9;
 constexpr int kEntryRuleWidth = 30;
-constexpr int kChoiceRow = 18;
 constexpr std::array<const char*, 2> kEntryTitles = {"         R A D I X          ",
                                                      "         E P O C H          "};
-constexpr std::array<const char*, 6> kEntryLabels = {
-    "PLACE       ", "DATE        ", "TIME (GMT)  ", "LONG        ", "LAT         ", "DELTA T     "};
 
 void put(pc::Screen& s, int row, int col, std::string_view text, int fg = 7, int bg = 0) {
   s.locate(row, col);
@@ -62,14 +56,6 @@ std::string fit(std::string_view text, int width) {
   std::string t(text.substr(0, static_cast<size_t>(width)));
   t.resize(static_cast<size_t>(width), ' ');
   return t;
-}
-
-std::string box_edge(char left, char right, int width) {
-  return std::string(" ") + left + fn_rule_double(width) + right + " ";
-}
-
-std::string box_line(const std::string& text) {
-  return std::string(" ") + kVertical + text + kVertical + " ";
 }
 
 bool chart_selected(double selector, int k) {
@@ -162,24 +148,6 @@ MenuState ending_record(const KiroData& data) {
   return r;
 }
 
-void copy_texts(const ChartDataRecord& from, ChartRecord& to) {
-  to.place = from.place;
-  to.date = from.date;
-  to.time = from.time;
-  to.long_text = from.long_text;
-  to.lat_text = from.lat_text;
-  to.delta_t_text = from.delta_t_text;
-}
-
-void copy_texts(const ChartRecord& from, ChartDataRecord& to) {
-  to.place = from.place;
-  to.date = from.date;
-  to.time = from.time;
-  to.long_text = from.long_text;
-  to.lat_text = from.lat_text;
-  to.delta_t_text = from.delta_t_text;
-}
-
 }  // namespace
 
 void draw_kiro_screen(pc::Screen& s, const KiroData& data, const ProgramCheck& available) {
@@ -204,44 +172,26 @@ void chart_entry(pc::Machine& machine, ChartDataRecord& chart, int k) {
   pc::Screen& s = machine.screen();
   s.color(7, 0);
   s.clear();
-  put(s, kEntryTitleRow, kEntryBoxColumn, box_edge(kTopLeft, kTopRight, 28), 14, 1);
-  put(s, kEntryTitleRow + 1, kEntryBoxColumn, box_line(kEntryTitles[static_cast<size_t>(k)]), 14,
-      1);
-  put(s, kEntryTitleRow + 2, kEntryBoxColumn, box_edge(kBottomLeft, kBottomRight, 28), 14, 1);
+  draw_entry_title(s, kEntryTitles[static_cast<size_t>(k)]);
 
   DeskState desk;
   ChartRecord& c = desk.chart.record(k);
-  copy_texts(chart, c);
+  set_chart_texts(c, chart);
   s.locate(kNameRow, kEntryLabelColumn);
   s.cursor_on(true);
   s.print("Name          : " + chart.name);
   s.locate(kEntryRuleRow, kEntryLabelColumn);
   s.print(fn_rule_double(kEntryRuleWidth));
-  const std::string* texts[] = {&c.place,     &c.date,     &c.time,
-                                &c.long_text, &c.lat_text, &c.delta_t_text};
-  int row = kPlaceRow;
-  for (size_t i = 0; i < kEntryLabels.size(); ++i) {
-    s.locate(row++, kEntryLabelColumn);
-    s.print(kEntryLabels[i] + *texts[i]);
-  }
+  draw_entry_fields(s, c);
 
   for (;;) {
     s.locate(kNameRow, kNameColumn);
     if (std::string name = input_field(machine); !name.empty()) chart.name = name;
     enter_chart_data(machine, desk, k);
 
-    s.cursor_on(false);
-    put(s, kChoiceRow, kEntryBoxColumn, box_edge(kTopLeft, kTopRight, 32), 14, 4);
-    put(s, kChoiceRow + 1, kEntryBoxColumn, box_line("  Repeat DATA Input ........ R  "), 14, 4);
-    put(s, kChoiceRow + 2, kEntryBoxColumn, box_line("  Continue of programm ..... C  "), 14, 4);
-    put(s, kChoiceRow + 3, kEntryBoxColumn, box_edge(kBottomLeft, kBottomRight, 32), 14, 4);
-    int key;
-    do {
-      key = wait_key_upper(machine);
-    } while (key != 'R' && key != 'C');
-    if (key == 'C') break;
+    if (repeat_or_continue(machine)) break;
   }
-  copy_texts(c, chart);
+  copy_chart_texts(c, chart);
 }
 
 void kiro_main(pc::Machine& machine, const ProgramCheck& available) {
