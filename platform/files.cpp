@@ -1,8 +1,13 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -54,8 +59,15 @@ LineBuilder& LineBuilder::zone() {
   return *this;
 }
 
+int LineBuilder::column() const {
+  const size_t start = line_.rfind('\n');
+  return static_cast<int>(line_.size() - (start == std::string::npos ? 0 : start + 1)) + 1;
+}
+
 LineBuilder& LineBuilder::tab(int col) {
-  if (col > column()) line_.resize(static_cast<size_t>(col - 1), ' ');
+  col = std::max(col, 1);
+  if (column() > col) line_.push_back('\n');
+  line_.append(static_cast<size_t>(col - column()), ' ');
   return *this;
 }
 
@@ -147,8 +159,16 @@ bool Files::exists(std::string_view name) const {
   return fs::is_regular_file(resolve(name), ec);
 }
 
+namespace {
+Failure folder_in_place(std::string_view name) {
+  return Failure("a folder, not a file: " + std::string(name));
+}
+}  // namespace
+
 InputFile Files::open_input(std::string_view name) const {
   check_drive(name);
+  std::error_code ec;
+  if (fs::is_directory(resolve(name), ec)) throw folder_in_place(name);
   std::ifstream in(resolve(name), std::ios::binary);
   if (!in) throw Failure("file not found: " + std::string(name));
   std::ostringstream content;
@@ -167,23 +187,58 @@ std::string joined_crlf(const std::vector<std::string>& lines) {
 }
 }  // namespace
 
-void Files::write_lines(std::string_view name, const std::vector<std::string>& lines) const {
+bool write_all(int fd, std::string_view data) {
+  while (!data.empty()) {
+    ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+bool is_read_only(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  return ::access(path.c_str(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+fs::path Files::writable_target(std::string_view name) const {
   check_drive(name);
   fs::path target = resolve(name);
-  fs::path temp = target;
-  temp += ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    std::string data = joined_crlf(lines);
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    out.flush();
-    if (!out) {
-      std::error_code ec;
-      fs::remove(temp, ec);
-      throw Failure("cannot write file: " + std::string(name));
-    }
-  }
   std::error_code ec;
+  if (fs::is_directory(target, ec)) throw folder_in_place(name);
+  if (is_read_only(target)) throw Failure("cannot write file: " + std::string(name));
+  return target;
+}
+
+namespace {
+// The temporary file of a rewrite by process `pid`.
+fs::path temporary_of(const fs::path& target, long pid) {
+  fs::path temp = target;
+  temp += ".tmp" + std::to_string(pid);
+  return temp;
+}
+
+// Writes the temporary file with the mode of the file it replaces; false on an error.
+bool write_temporary(const fs::path& temp, const fs::path& target, std::string_view data) {
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = write_all(fd, data);
+  if (ok && ::stat(target.c_str(), &st) == 0) ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+  return (::close(fd) == 0) && ok;
+}
+}  // namespace
+
+void Files::write_lines(std::string_view name, const std::vector<std::string>& lines) const {
+  const fs::path target = writable_target(name);
+  const fs::path temp = temporary_of(target, ::getpid());
+  std::error_code ec;
+  if (!write_temporary(temp, target, joined_crlf(lines))) {
+    fs::remove(temp, ec);
+    throw Failure("cannot write file: " + std::string(name));
+  }
   fs::rename(temp, target, ec);
   if (ec) {
     fs::remove(temp, ec);
@@ -191,9 +246,46 @@ void Files::write_lines(std::string_view name, const std::vector<std::string>& l
   }
 }
 
+namespace {
+bool process_running(long pid) {
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// The process id of a temporary file name NAME.tmp<pid>; 0 when the name is not of that form.
+long temporary_pid(const std::string& name) {
+  constexpr std::string_view kMark = ".tmp";
+  constexpr size_t kMaxDigits = 9;
+  const size_t at = name.rfind(kMark);
+  if (at == std::string::npos || at == 0) return 0;
+  const std::string digits = name.substr(at + kMark.size());
+  if (digits.empty() || digits.size() > kMaxDigits) return 0;
+  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return 0;
+  return std::stol(digits);
+}
+
+void remove_stale_in(const fs::path& folder, bool beside_their_file_only) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const long pid = temporary_pid(name);
+    std::error_code file_ec;
+    if (pid <= 0 || process_running(pid) || !it->is_regular_file(file_ec)) continue;
+    const fs::path file = folder / name.substr(0, name.rfind(".tmp"));
+    if (beside_their_file_only && !fs::is_regular_file(file, file_ec)) continue;
+    std::error_code remove_ec;
+    fs::remove(it->path(), remove_ec);
+  }
+}
+}  // namespace
+
+void Files::remove_stale_temporaries() const {
+  remove_stale_in(drive_d_, false);
+  remove_stale_in(current_, true);
+}
+
 void Files::append_lines(std::string_view name, const std::vector<std::string>& lines) const {
-  check_drive(name);
-  std::ofstream out(resolve(name), std::ios::binary | std::ios::app);
+  std::ofstream out(writable_target(name), std::ios::binary | std::ios::app);
   std::string data = joined_crlf(lines);
   out.write(data.data(), static_cast<std::streamsize>(data.size()));
   out.flush();

@@ -27,10 +27,12 @@ class LineBuilder {
   LineBuilder& number(double value);
   // To the start of the next print zone (the comma of a PRINT list).
   LineBuilder& zone();
-  // To column n (1-based); past it, nothing moves on a line of its own, so blanks are not added.
+  // To column n (1-based); when the line is already past it, to column n of the next line (a
+  // '\n' inside the text), as TAB does on the screen.
   LineBuilder& tab(int col);
   const std::string& str() const { return line_; }
-  int column() const { return static_cast<int>(line_.size()) + 1; }
+  // The column of the current (last) line where the next text goes.
+  int column() const;
 
  private:
   std::string line_;
@@ -42,7 +44,11 @@ class InputFile {
  public:
   explicit InputFile(std::string content) : data_(std::move(content)) {}
 
+  // The end for item reads: only blanks and line ends are left, or a byte 26 comes next.
   bool at_end() const;
+  // The end for a reader of whole lines: nothing at all is left. Empty lines, lines of blanks
+  // and whatever follows a byte 26 are lines like any other.
+  bool lines_left() const { return pos_ < data_.size(); }
   // A text item: leading blanks skipped; a quoted item runs to its closing quote, any other to
   // the next comma or line end; trailing blanks dropped.
   std::string read_item();
@@ -72,21 +78,37 @@ class Files {
   std::filesystem::path resolve(std::string_view name) const;
   bool exists(std::string_view name) const;
 
-  // Reads a whole file; a missing file or drive is a failure (error report).
+  // Reads a whole file; a missing file or drive, or a folder in the file's place, is a
+  // failure (error report).
   InputFile open_input(std::string_view name) const;
-  // Writes a file whole, each line ended by CR LF, through a temporary file and a rename.
+  // Writes a file whole, each line ended by CR LF, through a temporary file NAME.tmp<pid> and a
+  // rename; the file keeps its mode. A read-only file or a folder in its place is a failure.
   void write_lines(std::string_view name, const std::vector<std::string>& lines) const;
-  // Adds whole lines at the end, creating the file when there is none.
+  // Adds whole lines at the end, creating the file when there is none; a read-only file or a
+  // folder in its place is a failure.
   void append_lines(std::string_view name, const std::vector<std::string>& lines) const;
+  // Removes the temporary files NAME.tmp<pid> that processes no longer running left behind
+  // when they were stopped in the middle of a write: every one on drive D:, and in the current
+  // folder those beside their file NAME.
+  void remove_stale_temporaries() const;
   // Deletes every file matching a pattern such as "D:*.IPH" (case-insensitive, * and ?).
   void remove_matching(std::string_view pattern) const;
 
  private:
   void check_drive(std::string_view name) const;
+  // The path of a file about to be written; a failure when it is a folder or read-only.
+  std::filesystem::path writable_target(std::string_view name) const;
 
   std::filesystem::path drive_d_;
   std::filesystem::path current_;
 };
+
+// Writes all bytes to a file descriptor; false on an error.
+bool write_all(int fd, std::string_view data);
+
+// Whether an existing file may not be written: this process lacks the right, or the file has
+// no write permission at all (so that it is read-only to the superuser as well).
+bool is_read_only(const std::filesystem::path& path);
 
 // Whether a file name matches a pattern with * and ?, ignoring case.
 bool wildcard_match(std::string_view pattern, std::string_view name);

@@ -50,7 +50,7 @@ std::optional<std::vector<std::string>> orb_statistics_with(const pc::Files& fil
                                                             const std::string& line) {
   pc::InputFile in = files.open_input(kOrbStatisticsFile);
   std::vector<std::string> lines;
-  while (!in.at_end()) {
+  while (in.lines_left()) {
     if (static_cast<int>(lines.size()) == kOrbStatisticsLines) return std::nullopt;
     lines.push_back(in.read_line());
   }

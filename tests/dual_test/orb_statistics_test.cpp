@@ -40,6 +40,12 @@ std::string lines(int first, int last) {
   return text;
 }
 
+std::string empty_lines(int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += "\r\n";
+  return text;
+}
+
 TEST(OrbClass, ClassesOfOneMinuteAndTheRest) {
   const struct {
     double value;
@@ -92,6 +98,13 @@ TEST(OrbStatisticsStore, TheFileReadWholeAndWrittenBackWithOneMoreLine) {
       {"a full table is left as it is", lines(1, 30), "S", lines(1, 30), 1},
       {"and a longer file too", lines(1, 31), "S", lines(1, 31), 1},
       {"any other key stores nothing", lines(1, 2), "\r", lines(1, 2), 0},
+      {"empty, blank and byte-26 lines are lines like any other",
+       "$#, 1\r\n\r\n   \r\n\x1a\r\n$#, 5\r\n", "S",
+       "$#, 1\r\n\r\n   \r\n\x1a\r\n$#, 5\r\n" + zeros, 0},
+      {"five empty lines become six lines", empty_lines(5), "S", empty_lines(5) + zeros, 0},
+      {"what follows a byte 26 is kept", "$#, 1\x1a\r\n$#, 2\r\n", "S",
+       "$#, 1\x1a\r\n$#, 2\r\n" + zeros, 0},
+      {"30 empty lines fill the table", empty_lines(30), "S", empty_lines(30), 1},
   };
   for (const auto& c : cases) {
     TestMachine t(c.keys);

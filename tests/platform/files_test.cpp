@@ -1,10 +1,16 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstring>
+#include <fstream>
 #include <limits>
+#include <vector>
 
 #include "platform/failure.h"
 #include "tests/support/test_support.h"
@@ -51,7 +57,13 @@ TEST(LineBuilder, PrintZonesAndTabs) {
   std::string long_item(14, 'a');
   EXPECT_EQ(LineBuilder().text(long_item).zone().text("b").str(), long_item + std::string(14, ' ') + "b");
   EXPECT_EQ(LineBuilder().text("ab").tab(7).text("c").str(), "ab    c");
-  EXPECT_EQ(LineBuilder().text("abcdefgh").tab(7).text("c").str(), "abcdefghc");
+  // Past its column, TAB goes to that column of the next line, as on the screen.
+  EXPECT_EQ(LineBuilder().text("abcdefgh").tab(7).text("c").str(), "abcdefgh\n      c");
+  EXPECT_EQ(LineBuilder().text("abcdefgh").tab(7).text("c").tab(9).text("d").str(),
+            "abcdefgh\n      c d");
+  EXPECT_EQ(LineBuilder().text("abcdef").tab(7).text("c").str(), "abcdefc")
+      << "at the column it stays";
+  EXPECT_EQ(LineBuilder().text("ab").tab(0).text("c").str(), "ab\nc") << "TAB(0) is column 1";
 }
 
 TEST(InputFile, ItemsNumbersAndLines) {
@@ -76,6 +88,27 @@ TEST(InputFile, ShortOrNonNumericRecordReadsZeros) {
   EXPECT_EQ(in.read_number(), 0);
   EXPECT_EQ(in.read_number(), 0);
   EXPECT_EQ(in.read_number(), 0);
+}
+
+TEST(InputFile, AWholeLineReaderSeesEveryLineToThePhysicalEnd) {
+  struct Case {
+    const char* what;
+    std::string content;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"empty file", "", {}},
+      {"empty and blank lines", "a\r\n\r\n   \r\nb\r\n", {"a", "", "   ", "b"}},
+      {"blank lines at the end", "a\r\n\r\n  \r\n", {"a", "", "  "}},
+      {"a byte 26 and what follows it", "a\r\n\x1a\r\nb\x1a c\r\nd", {"a", "\x1a", "b\x1a c", "d"}},
+      {"LF line ends", "a\n\nb\n", {"a", "", "b"}},
+  };
+  for (const Case& c : cases) {
+    InputFile in(c.content);
+    std::vector<std::string> lines;
+    while (in.lines_left()) lines.push_back(in.read_line());
+    EXPECT_EQ(lines, c.lines) << c.what;
+  }
 }
 
 TEST(Files, DriveDAndCurrentFolder) {
@@ -153,6 +186,135 @@ TEST(Files, WildcardDeleteIgnoresCase) {
   EXPECT_TRUE(d.exists("IPH.SEQ"));
   EXPECT_TRUE(wildcard_match("HAUS?.IPH", "haus7.iph"));
   EXPECT_FALSE(wildcard_match("HAUS?.IPH", "HAUS71.IPH"));
+}
+
+}  // namespace
+}  // namespace pc
+
+namespace pc {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The message of the failure an operation ends with; "" when it ends without one.
+template <typename Op>
+std::string failure_message(Op&& op) {
+  try {
+    op();
+  } catch (const Failure& e) {
+    return e.what();
+  }
+  return "";
+}
+
+fs::perms mode_of(const fs::path& p) {
+  return fs::status(p).permissions();
+}
+
+TEST(Files, ARewriteKeepsTheModeOfTheFile) {
+  TempDrive d;
+  Files f(d.drive(), d.cwd());
+  for (fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0604)}) {
+    d.write("RADIX.SEQ", "old\r\n");
+    fs::permissions(d.drive() / "RADIX.SEQ", mode);
+    f.write_lines("D:RADIX.SEQ", {"new"});
+    EXPECT_EQ(d.read("RADIX.SEQ"), "new\r\n");
+    EXPECT_EQ(mode_of(d.drive() / "RADIX.SEQ"), mode) << static_cast<int>(mode);
+  }
+}
+
+TEST(Files, AReadOnlyFileOrAFolderInItsPlaceIsTheSameFailureEverywhere) {
+  TempDrive d;
+  Files f(d.drive(), d.cwd());
+  d.write("RADIX.SEQ", "old\r\n");
+  fs::permissions(d.drive() / "RADIX.SEQ", fs::perms(0444));
+  EXPECT_EQ(failure_message([&] { f.write_lines("D:RADIX.SEQ", {"new"}); }),
+            "cannot write file: D:RADIX.SEQ");
+  EXPECT_EQ(failure_message([&] { f.append_lines("D:RADIX.SEQ", {"new"}); }),
+            "cannot write file: D:RADIX.SEQ");
+  EXPECT_EQ(d.read("RADIX.SEQ"), "old\r\n") << "left as it was";
+  EXPECT_EQ(failure_message([&] { f.open_input("D:RADIX.SEQ"); }), "") << "it can still be read";
+
+  fs::create_directory(d.drive() / "EVENT.SEQ");
+  for (auto op : {+[](const Files& g) { g.open_input("D:EVENT.SEQ"); },
+                  +[](const Files& g) { g.write_lines("D:EVENT.SEQ", {"x"}); },
+                  +[](const Files& g) { g.append_lines("D:EVENT.SEQ", {"x"}); }}) {
+    EXPECT_EQ(failure_message([&] { op(f); }), "a folder, not a file: D:EVENT.SEQ");
+  }
+  EXPECT_TRUE(fs::is_directory(d.drive() / "EVENT.SEQ"));
+}
+
+// The id of a process that has ended.
+pid_t ended_process() {
+  pid_t pid = ::fork();
+  if (pid == 0) ::_exit(0);
+  ::waitpid(pid, nullptr, 0);
+  return pid;
+}
+
+TEST(Files, TemporariesOfEndedProcessesAreRemoved) {
+  TempDrive d;
+  Files f(d.drive(), d.cwd());
+  const std::string dead = std::to_string(ended_process());
+  const std::string alive = std::to_string(::getpid());
+  for (const std::string& name :
+       {"RADIX.SEQ.tmp" + dead, "NEW.SEQ.tmp" + dead, "RADIX.SEQ.tmp" + alive,
+        std::string("RADIX.SEQ.tmpx1"), std::string("RADIX.SEQ")}) {
+    d.write(name, "x");
+  }
+  fs::create_directory(d.drive() / ("DIR.tmp" + dead));
+  auto in_cwd = [&](const std::string& name) { std::ofstream(d.cwd() / name) << "x"; };
+  for (const std::string& name :
+       {std::string("STATIST.DAT"), "STATIST.DAT.tmp" + dead, "notes.tmp" + dead})
+    in_cwd(name);
+
+  f.remove_stale_temporaries();
+  EXPECT_FALSE(d.exists("RADIX.SEQ.tmp" + dead));
+  EXPECT_FALSE(d.exists("NEW.SEQ.tmp" + dead)) << "on drive D: even without its file";
+  EXPECT_TRUE(d.exists("RADIX.SEQ.tmp" + alive)) << "a write under way";
+  EXPECT_TRUE(d.exists("RADIX.SEQ.tmpx1")) << "not a temporary's name";
+  EXPECT_TRUE(d.exists("RADIX.SEQ"));
+  EXPECT_TRUE(fs::is_directory(d.drive() / ("DIR.tmp" + dead))) << "only files";
+  EXPECT_FALSE(fs::exists(d.cwd() / ("STATIST.DAT.tmp" + dead)));
+  EXPECT_TRUE(fs::exists(d.cwd() / ("notes.tmp" + dead)))
+      << "a user's file with no file of ours beside it";
+}
+
+// A write stopped at any moment by SIGKILL leaves the old file or the new one, never a part of
+// either; the temporary it leaves is removed at the next start.
+TEST(Files, AWriteKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
+  TempDrive d;
+  Files f(d.drive(), d.cwd());
+  const std::vector<std::string> old_lines(20000, "OLD LINE OF THE CHART FILE");
+  const std::vector<std::string> new_lines(40000, "NEW");
+  f.write_lines("D:RADIX.SEQ", old_lines);
+  const std::string old_text = d.read("RADIX.SEQ");
+  f.write_lines("D:X.SEQ", new_lines);
+  const std::string new_text = d.read("X.SEQ");
+  int old_seen = 0, new_seen = 0;
+  for (int delay_us = 0; delay_us < 6000; delay_us += 200) {
+    f.write_lines("D:RADIX.SEQ", old_lines);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      for (;;) {
+        f.write_lines("D:RADIX.SEQ", new_lines);
+        f.write_lines("D:RADIX.SEQ", old_lines);
+      }
+    }
+    ::usleep(static_cast<useconds_t>(delay_us));
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    const std::string now = d.read("RADIX.SEQ");
+    ASSERT_TRUE(now == old_text || now == new_text)
+        << "a part of " << now.size() << " bytes after " << delay_us;
+    old_seen += now == old_text;
+    new_seen += now == new_text;
+  }
+  EXPECT_GT(old_seen + new_seen, 0);
+  f.remove_stale_temporaries();
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(d.drive())) files += e.is_regular_file();
+  EXPECT_EQ(files, 2) << "RADIX.SEQ and X.SEQ, no temporary left";
 }
 
 }  // namespace
