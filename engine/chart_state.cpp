@@ -1,14 +1,15 @@
 #include "engine/chart_state.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <string>
+
+#include "platform/failure.h"
 
 namespace kiro {
 
 void check_index(int i, int n, const char* what) {
   if (i >= 0 && i < n) return;
-  std::fprintf(stderr, "%s %d out of range 0 to %d\n", what, i, n - 1);
-  std::abort();
+  throw pc::Failure("program fault: " + std::string(what) + " " + std::to_string(i) +
+                    " out of range 0 to " + std::to_string(n - 1));
 }
 
 double& PositionTable::cell(Column& c, int k, int p) {

@@ -35,7 +35,7 @@ inline constexpr int kPointAsc = 16;
 inline constexpr int kPointLastCusp = 18;
 inline constexpr int kBodyCount = 10;
 
-// Stops the program with a message when i is not in [0, n).
+// A program fault (the error report) when i is not in [0, n).
 void check_index(int i, int n, const char* what);
 
 // Per chart and point, in degrees (POLE is a tangent): LON and LAT ecliptic, RA and DE

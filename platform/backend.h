@@ -33,6 +33,9 @@ class Backend {
 
   // The program is over or hands over: restore the terminal, write the last frame.
   virtual void shutdown(const Screen& screen) = 0;
+  // After shutdown, when the program has ended rather than handed over: what of its last
+  // screen stays readable where the program ran.
+  virtual void leave(const Screen& /*screen*/) {}
 };
 
 }  // namespace pc

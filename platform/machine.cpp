@@ -37,7 +37,7 @@ Machine::Machine(std::string program_name, Backend& backend, const Settings& set
     : program_name_(std::move(program_name)),
       backend_(backend),
       files_(settings.drive_d, settings.current_folder),
-      printer_(settings.printer),
+      printer_(settings.printer, settings.drive_d / "PRINTER.LOG"),
       clock_(Clock::from_setting(settings.clock)) {}
 
 std::string Machine::next_key(bool wait) {
@@ -204,7 +204,29 @@ fs::path programs_folder(char** argv) {
 }
 }  // namespace
 
+namespace {
+// Runs a step of the program and gives the failure it ended with, if any: a file or device
+// error as it is, any other exception as a fault of the program.
+template <typename Step>
+std::optional<Failure> failure_of(Step&& step) {
+  try {
+    step();
+  } catch (const Failure& f) {
+    return f;
+  } catch (const std::exception& e) {
+    return Failure(std::string("program fault: ") + e.what());
+  } catch (...) {
+    return Failure("program fault: unknown exception");
+  }
+  return std::nullopt;
+}
+}  // namespace
+
 void run_program(std::string_view program_name, int /*argc*/, char** argv, void (*entry)(Machine&)) {
+  const Settings settings = settings_from_environment();
+  if (auto f = failure_of([&] { Printer::check_destination(settings.printer); })) {
+    report_and_exit(program_name, f->what(), f->status());
+  }
   std::unique_ptr<Backend> backend;
   if (::isatty(STDIN_FILENO)) {
     try {
@@ -218,21 +240,20 @@ void run_program(std::string_view program_name, int /*argc*/, char** argv, void 
   std::string next;
   std::optional<Failure> failure;
   {
-    Machine machine{std::string(program_name), *backend, settings_from_environment()};
-    try {
-      entry(machine);
-    } catch (const ProgramStart& start) {
-      next = start.program;
-    } catch (const ProgramEnd&) {
-    } catch (const Failure& f) {
-      failure = f;
-    }
+    Machine machine{std::string(program_name), *backend, settings};
+    failure = failure_of([&] {
+      machine.files().remove_stale_temporaries();
+      try {
+        entry(machine);
+      } catch (const ProgramStart& start) {
+        next = start.program;
+      } catch (const ProgramEnd&) {
+      }
+    });
     backend->shutdown(machine.screen());
-    try {
-      machine.printer().end_listing();
-    } catch (const Failure& f) {
-      if (!failure) failure = f;
-    }
+    if (next.empty()) backend->leave(machine.screen());
+    std::optional<Failure> printer_failure = failure_of([&] { machine.printer().end_listing(); });
+    if (!failure) failure = printer_failure;
   }
   backend.reset();
   if (failure) report_and_exit(program_name, failure->what(), failure->status());

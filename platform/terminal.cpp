@@ -17,6 +17,7 @@
 #include <cstring>
 #include <ctime>
 #include <iterator>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/failure.h"
@@ -82,7 +83,33 @@ constexpr int kFunctionKeys = 10;  // F1 to F10 have consecutive scan codes
 
 constexpr int kAsciiDelete = 127;
 
+// The PC keyboard's Alt codes by the key a character is on (US layout, shifted or not): the
+// letters give their keys' scan codes, the top row 120 to 131.
+struct AltKeys {
+  std::string_view characters;
+  std::string_view shifted;
+  int first_scan;
+};
+constexpr AltKeys kAltRows[] = {
+    {"qwertyuiop[]", "QWERTYUIOP{}", 16},
+    {"asdfghjkl;'`", "ASDFGHJKL:\"~", 30},
+    {"\\zxcvbnm,./", "|ZXCVBNM<>?", 43},
+    {"1234567890-=", "!@#$%^&*()_+", 120},
+};
+
 }  // namespace
+
+std::optional<std::string> alt_key(int code) {
+  for (const AltKeys& row : kAltRows) {
+    for (std::string_view keys : {row.characters, row.shifted}) {
+      const size_t at =
+          code > 0 && code < 128 ? keys.find(static_cast<char>(code)) : std::string_view::npos;
+      if (at != std::string_view::npos)
+        return std::string{'\0', static_cast<char>(row.first_scan + static_cast<int>(at))};
+    }
+  }
+  return std::nullopt;
+}
 
 std::optional<std::string> translate_curses_key(int code, bool is_function_key) {
   if (is_function_key) {
@@ -239,8 +266,15 @@ class TerminalBackend final : public Backend {
   bool supports_rows(int rows) const override { return LINES >= rows && COLS >= Screen::kColumns; }
   bool has_colour() const override { return has_colors(); }
   void shutdown(const Screen&) override { stop_curses(); }
+  void leave(const Screen& screen) override;
 
  private:
+  // One read of curses: a key code (KEY_CODE_YES) or a character.
+  struct RawKey {
+    bool function_key;
+    wint_t ch;
+  };
+
   struct Style {
     attr_t attrs = A_NORMAL;
     short pair = 0;
@@ -252,8 +286,12 @@ class TerminalBackend final : public Backend {
   void show_too_small();
   void after_resize();
   void check_keyboard() const;
+  std::optional<RawKey> next_raw(int timeout_ms);
+  std::string escape_or_alt();
 
   std::string program_;
+  // A key read after Esc that did not make an Alt+key; it is the next key.
+  std::optional<RawKey> pending_;
   // The last screen presented, drawn again when the terminal is resized.
   Screen shown_;
   // Colour pairs made as they are first needed; 0 is not made yet.
@@ -355,17 +393,34 @@ void TerminalBackend::check_keyboard() const {
   }
 }
 
+std::optional<TerminalBackend::RawKey> TerminalBackend::next_raw(int timeout_ms) {
+  if (pending_) return std::exchange(pending_, std::nullopt);
+  timeout(timeout_ms);
+  wint_t ch = 0;
+  const int got = get_wch(&ch);
+  if (got == ERR) return std::nullopt;
+  return RawKey{got == KEY_CODE_YES, ch};
+}
+
+// A terminal sends Alt+key as Esc and the key's character at once; Esc alone stays Esc.
+std::string TerminalBackend::escape_or_alt() {
+  std::optional<RawKey> next = next_raw(kEscDelayMs);
+  if (next && !next->function_key) {
+    if (std::optional<std::string> alt = alt_key(static_cast<int>(next->ch))) return *alt;
+  }
+  pending_ = next;
+  return std::string(1, kEsc);
+}
+
 std::optional<std::string> TerminalBackend::read_key(bool wait) {
-  timeout(wait ? -1 : 0);
   for (;;) {
-    wint_t ch = 0;
-    const int got = get_wch(&ch);
-    if (got == ERR) {
+    const std::optional<RawKey> raw = next_raw(wait ? -1 : 0);
+    if (!raw) {
       if (!wait) return std::nullopt;
       check_keyboard();
       continue;
     }
-    const bool function_key = got == KEY_CODE_YES;
+    const auto [function_key, ch] = *raw;
     if (function_key && ch == KEY_RESIZE) {
       after_resize();
       continue;
@@ -375,10 +430,17 @@ std::optional<std::string> TerminalBackend::read_key(bool wait) {
       ::beep();
       continue;
     }
+    if (!function_key && ch == static_cast<wint_t>(kEsc)) return escape_or_alt();
     std::optional<std::string> key = translate_curses_key(static_cast<int>(ch), function_key);
     if (key) return key;
     ::beep();
   }
+}
+
+void TerminalBackend::leave(const Screen& screen) {
+  const std::string text = last_screen_text(screen);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
 }
 
 void TerminalBackend::pause(double seconds) {
@@ -395,6 +457,18 @@ void TerminalBackend::pause(double seconds) {
 
 std::unique_ptr<Backend> make_terminal_backend(const std::string& program) {
   return std::make_unique<TerminalBackend>(program);
+}
+
+std::string last_screen_text(const Screen& screen) {
+  std::string text;
+  for (int r = 1; r <= screen.rows(); ++r) {
+    std::string line = cp437_to_utf8(screen.row_text(r));
+    line.erase(line.find_last_not_of(' ') + 1);
+    if (line.empty()) continue;
+    text += line;
+    text += '\n';
+  }
+  return text;
 }
 
 }  // namespace pc

@@ -46,6 +46,11 @@ inline constexpr int kBright = 8;
 // form, among them a character that code page 437 lacks; the caller refuses it.
 std::optional<std::string> translate_curses_key(int code, bool is_function_key);
 
+// The PC's Alt+key for a character that came right after Esc (within the Esc delay), the form
+// in which a terminal sends Alt+key: code 0 and the scan code of the key the character is on
+// (Alt+A is 0, 30; Alt+1 is 0, 120). Nothing for a character that has no Alt form.
+std::optional<std::string> alt_key(int code);
+
 // The curses colour of a PC colour 0 to 15: 0 to 7, plus kBright for PC colours 8 to 15.
 int curses_colour_of_pc(int pc_colour);
 

@@ -1,6 +1,8 @@
 // A small program for the end-to-end tests of the platform layer: it shows a screen, takes a
 // line and a number, writes them to drive D:, prints a line, and ends, hands over or fails as
 // the keys ask.
+#include <vector>
+
 #include "platform/keys.h"
 #include "platform/machine.h"
 
@@ -20,13 +22,15 @@ void echo_entry(pc::Machine& m) {
   double number = m.input_number();
   m.files().write_lines("D:ECHO.SEQ", {name, pc::LineBuilder().number(number).zone().number(-number).str()});
   m.printer().print_line("PRINTED " + name);
-  s.print_line("E end, S start, F fail");
+  s.print_line("E end, S start, F fail, X and U faults");
   for (;;) {
     std::string key = m.wait_key();
     if (key == "E") m.end_program();
     if (key == "S") m.start_program("ECHO_PROGRAM.EXE");
     if (key == "M") m.start_program("MISSING.EXE");
     if (key == "F") (void)m.files().open_input("D:NOFILE.SEQ");
+    if (key == "X") (void)std::vector<int>{}.at(1);
+    if (key == "U") throw 42;
   }
 }
 

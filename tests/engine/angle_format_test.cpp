@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/chart_state.h"
+#include "platform/failure.h"
 #include "tests/engine/engine_fixtures.h"
 
 namespace kiro {
@@ -123,11 +124,11 @@ TEST(FormatAngle, ModeIsResetAndModesThreeAndFourKeepTheDegreeTexts) {
   EXPECT_EQ(f.texts.unsigned_text, "  5" + kDeg + "30'00\"");
 }
 
-TEST(FormatAngle, PointIndexOutOfRangeStops) {
+TEST(FormatAngle, PointIndexOutOfRangeIsAProgramFault) {
   const NameTables names = program_names();
   AngleFormat f;
-  EXPECT_DEATH(format_angle(f, 1, kMaxPoints, names), "point index");
-  EXPECT_DEATH(format_angle(f, 1, -1, names), "point index");
+  EXPECT_THROW(format_angle(f, 1, kMaxPoints, names), pc::Failure) << "a program fault";
+  EXPECT_THROW(format_angle(f, 1, -1, names), pc::Failure);
 }
 
 }  // namespace

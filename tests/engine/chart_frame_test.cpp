@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/angles.h"
+#include "platform/failure.h"
 #include "tests/engine/engine_fixtures.h"
 
 namespace kiro {
@@ -235,15 +236,27 @@ TEST_F(ChartFrameTest, EquatorialPositionsAndPartOfFortune) {
   EXPECT_EQ(s.point, 7) << "the point cell is not touched";
 }
 
-TEST(ChartState, IndexesOutOfRangeStop) {
+// A fault inside the program: the platform's failure, which ends in the one error report.
+template <typename F>
+void expect_fault(F&& f, const std::string& what) {
+  try {
+    f();
+    ADD_FAILURE() << "no fault for " << what;
+  } catch (const pc::Failure& e) {
+    EXPECT_NE(std::string(e.what()).find("program fault: " + what), std::string::npos) << e.what();
+    EXPECT_EQ(e.status(), pc::kExitFailure);
+  }
+}
+
+TEST(ChartState, IndexesOutOfRangeAreProgramFaults) {
   ChartState s;
-  EXPECT_DEATH(s.positions.LON(kChartCount, 1) = 1, "chart index");
-  EXPECT_DEATH(s.positions.LAT(-1, 1) = 1, "chart index");
-  EXPECT_DEATH(s.positions.RA(0, kMaxPoints) = 1, "point index");
-  EXPECT_DEATH(s.positions.DE(0, -1) = 1, "point index");
-  EXPECT_DEATH(s.record(kChartRecordCount).jd0 = 1, "chart index");
+  expect_fault([&] { s.positions.LON(kChartCount, 1) = 1; }, "chart index 4 out of range 0 to 3");
+  expect_fault([&] { s.positions.LAT(-1, 1) = 1; }, "chart index -1");
+  expect_fault([&] { s.positions.RA(0, kMaxPoints) = 1; }, "point index");
+  expect_fault([&] { s.positions.DE(0, -1) = 1; }, "point index");
+  expect_fault([&] { s.record(kChartRecordCount).jd0 = 1; }, "chart index");
   s.K = -1;
-  EXPECT_DEATH(s.current().ut = 1, "chart index");
+  expect_fault([&] { s.current().ut = 1; }, "chart index");
   s.K = 3;
   s.positions.POLE(3, 19) = 1;  // the star's slot of the star research
   EXPECT_EQ(s.positions.POLE(3, 19), 1);
@@ -251,14 +264,14 @@ TEST(ChartState, IndexesOutOfRangeStop) {
   EXPECT_EQ(s.positions.POLE(3, 19), 0);
 }
 
-TEST(ChartState, FrameOfAChartOutsideTheTablesStops) {
+TEST(ChartState, FrameOfAChartOutsideTheTablesIsAProgramFault) {
   ChartState s;
   NameTables names = program_names();
   s.K = kChartCount;  // a record, but no PositionTable row
-  EXPECT_DEATH(chart_frame(s, names), "chart index");
-  EXPECT_DEATH(chart_equatorial(s), "chart index");
+  expect_fault([&] { chart_frame(s, names); }, "chart index");
+  expect_fault([&] { chart_equatorial(s); }, "chart index");
   s.K = kChartRecordCount;
-  EXPECT_DEATH(chart_set_time(s, names), "chart index");
+  expect_fault([&] { chart_set_time(s, names); }, "chart index");
 }
 
 }  // namespace

@@ -230,9 +230,9 @@ TEST_F(PlanetsTest, MissingPlanetFileIsTheErrorReport) {
   EXPECT_THROW(read_planet_file(s, io), pc::Failure);
 }
 
-TEST_F(PlanetsTest, SelectorOutsideTheChartsStops) {
+TEST_F(PlanetsTest, SelectorOutsideTheChartsIsAProgramFault) {
   s.K = kChartRadix;
-  EXPECT_DEATH(compute_planets(s, eph, io, 6, positions_stored), "chart index");
+  EXPECT_THROW(compute_planets(s, eph, io, 6, positions_stored), pc::Failure) << "a program fault";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The echo program run as a real executable with a piped key script.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "tests/support/test_support.h"
@@ -28,7 +30,7 @@ TEST(HeadlessRun, FramesFilesPrinterAndExit) {
   const std::string& last = frames.back();
   EXPECT_EQ(frame_row(last, 4), "NAME ? ANNA");
   EXPECT_EQ(frame_row(last, 5), "NUMBER ? 12.5");
-  EXPECT_EQ(frame_row(last, 6), "E end, S start, F fail");
+  EXPECT_EQ(frame_row(last, 6), "E end, S start, F fail, X and U faults");
   EXPECT_EQ(d.read("ECHO.SEQ"), "ANNA\r\n 12.5         -12.5 \r\n");
   std::ifstream p(d.printer());
   std::string line;
@@ -49,13 +51,17 @@ TEST(HeadlessRun, ErrorReports) {
       {"missing file", "A\n1\nF", false, 1, "ECHO: file not found: D:NOFILE.SEQ\n"},
       {"missing drive", "A\n1\n", true, 1, "ECHO: path not found: D:ECHO.SEQ\n"},
       {"missing program", "A\n1\nM", false, 1, "ECHO: program not found: MISSING.EXE\n"},
+      {"an exception of the library", "A\n1\nX", false, 1,
+       "ECHO: program fault: vector::_M_range_check"},
+      {"an unknown exception", "A\n1\nU", false, 1, "ECHO: program fault: unknown exception\n"},
   };
   for (const Case& c : cases) {
     TempDrive d;
     if (c.remove_drive) std::filesystem::remove_all(d.drive());
     auto r = run_executable(echo(), c.keys, drive_env(d));
     EXPECT_EQ(r.status, c.status) << c.what;
-    EXPECT_EQ(r.err, c.err) << c.what;
+    EXPECT_EQ(r.err.substr(0, std::string(c.err).size()), c.err) << c.what;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what << ": one line";
     EXPECT_FALSE(r.frames().empty()) << c.what << ": the last screen is still written";
   }
 }
@@ -73,6 +79,77 @@ TEST(HeadlessRun, ProgramStartExecsTheSiblingOnTheSameKeys) {
   EXPECT_EQ(b, "PRINTED TWO");
   size_t second_start = r.out.find("--- frame 1 ECHO", 1);
   EXPECT_NE(second_start, std::string::npos) << "the started program writes its own frames";
+}
+
+// A fault of the program still sends the listing gathered for a printer command; a command
+// that fails ends in the error report with its status and first error line, its output and
+// errors kept in PRINTER.LOG on drive D:, never on the terminal.
+TEST(HeadlessRun, PrinterCommandsOnEveryWayOut) {
+  struct Case {
+    const char* what;
+    std::string printer;  // with SINK for the file the command writes
+    const char* keys;
+    int status;
+    std::string err;
+    std::string sink;
+    std::string log;
+  };
+  const Case cases[] = {
+      {"the end", "|cat > SINK", "A\n1\nE", 0, "", "PRINTED A\n", ""},
+      {"a program fault", "|cat > SINK", "A\n1\nX", 1, "ECHO: program fault: ", "PRINTED A\n", ""},
+      {"an unknown exception", "|cat > SINK", "A\n1\nU", 1, "ECHO: program fault: unknown",
+       "PRINTED A\n", ""},
+      {"output and errors to the log", "|cat; echo oops >&2", "A\n1\nE", 0, "", "",
+       "PRINTED A\noops\n"},
+      {"a failing command", "|cat > SINK; echo first >&2; echo second >&2; exit 4", "A\n1\nE", 1,
+       "ECHO: printer command failed: cat > SINK; echo first >&2; echo second >&2; exit 4 (status "
+       "4: first)\n",
+       "PRINTED A\n", "first\nsecond\n"},
+      {"a missing command", "|no_such_printer_command_x", "A\n1\nE", 1,
+       "ECHO: printer command failed: no_such_printer_command_x (status 127: ", "", "not found"},
+  };
+  for (const Case& c : cases) {
+    TempDrive d;
+    const std::string sink = (d.root() / "sink.txt").string();
+    std::string printer = c.printer;
+    if (size_t at = printer.find("SINK"); at != std::string::npos) printer.replace(at, 4, sink);
+    std::string err = c.err;
+    if (size_t at = err.find("SINK"); at != std::string::npos) err.replace(at, 4, sink);
+    auto env = drive_env(d);
+    env["KIRO_PRINTER"] = printer;
+    auto r = run_executable(echo(), c.keys, env);
+    EXPECT_EQ(r.status, c.status) << c.what << ": " << r.err;
+    EXPECT_EQ(r.err.substr(0, err.size()), err) << c.what;
+    EXPECT_EQ(testing_support::read_file(sink), c.sink) << c.what;
+    EXPECT_NE(d.read("PRINTER.LOG").find(c.log), std::string::npos)
+        << c.what << ": " << d.read("PRINTER.LOG");
+    EXPECT_EQ(r.out.find("PRINTED"), std::string::npos)
+        << c.what << ": nothing of the command on the screen";
+  }
+}
+
+TEST(HeadlessRun, APrinterCommandWithoutACommandIsRefusedAtStart) {
+  for (const char* printer : {"|", "|  "}) {
+    TempDrive d;
+    auto env = drive_env(d);
+    env["KIRO_PRINTER"] = printer;
+    auto r = run_executable(echo(), "A\n1\nE", env);
+    EXPECT_EQ(r.status, 1) << printer;
+    EXPECT_EQ(r.err,
+              std::string("ECHO: printer command missing: KIRO_PRINTER is '") + printer + "'\n");
+    EXPECT_EQ(r.out, "") << "refused before the program runs";
+    EXPECT_FALSE(d.exists("ECHO.SEQ"));
+  }
+}
+
+TEST(HeadlessRun, TemporariesOfEndedProcessesAreRemovedAtStart) {
+  TempDrive d;
+  d.write("ECHO.SEQ.tmp999999999", "a part");
+  d.write("ECHO.SEQ.tmp" + std::to_string(::getpid()), "a write under way");
+  auto r = run_executable(echo(), "A\n1\nE", drive_env(d));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(d.exists("ECHO.SEQ.tmp999999999"));
+  EXPECT_TRUE(d.exists("ECHO.SEQ.tmp" + std::to_string(::getpid())));
 }
 
 }  // namespace

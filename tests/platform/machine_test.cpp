@@ -132,13 +132,13 @@ TEST(PrintScreen, F12AndCtrlPSendTheScreenAndAreNotSeen) {
 TEST(Printer, CommandGetsTheListingAtItsEnd) {
   TestMachine t;
   std::filesystem::path sink = t.drive.root() / "piped.txt";
-  Printer p("|cat > '" + sink.string() + "'");
+  Printer p("|cat > '" + sink.string() + "'", t.drive.drive() / "PRINTER.LOG");
   p.print_line("A\xf8");
   p.print_line("B");
   EXPECT_FALSE(std::filesystem::exists(sink));
   p.end_listing();
   EXPECT_EQ(testing_support::read_file(sink), "A°\nB\n");
-  Printer failing("|exit 3");
+  Printer failing("|exit 3", t.drive.drive() / "PRINTER.LOG");
   failing.print_line("x");
   EXPECT_THROW(failing.end_listing(), Failure);
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/keys.h"
+#include "platform/screen.h"
+#include "platform/terminal.h"
 
 namespace pc {
 namespace {
@@ -87,6 +89,39 @@ TEST(TerminalKeys, PcPaletteInCursesColours) {
   for (const Case& c : cases) {
     EXPECT_EQ(curses_colour_of_pc(c.pc), c.curses) << "PC " << c.pc << " " << c.what;
   }
+}
+
+TEST(TerminalKeys, EscAndACharacterAreAltOfTheKeyItIsOn) {
+  struct Case {
+    int code;
+    int scan;  // 0: no Alt form, the Esc stays Esc
+  };
+  const Case cases[] = {{'a', 30},  {'A', 30},  {'q', 16},  {'p', 25},  {'l', 38},
+                        {'z', 44},  {'m', 50},  {'1', 120}, {'!', 120}, {'9', 128},
+                        {'0', 129}, {'-', 130}, {'=', 131}, {'[', 26},  {';', 39},
+                        {'`', 41},  {'\\', 43}, {'/', 53},  {'?', 53},  {' ', 0},
+                        {'\r', 0},  {27, 0},    {0, 0},     {0xfc, 0},  {-1, 0}};
+  for (const Case& c : cases) {
+    std::optional<std::string> key = alt_key(c.code);
+    if (c.scan == 0) {
+      EXPECT_FALSE(key) << c.code;
+    } else {
+      EXPECT_EQ(key, std::string({'\0', static_cast<char>(c.scan)})) << c.code;
+    }
+  }
+}
+
+TEST(LastScreen, TheRowsThatAreNotBlankStayInTheTerminal) {
+  Screen s;
+  s.locate(3, 1);
+  s.print("MENU");
+  s.locate(12, 27);
+  s.print(" PLEASE INPUT << PLOTAR >> ");
+  s.locate(25, 1);
+  s.print("\xc9\xcd\xbb   ");
+  EXPECT_EQ(last_screen_text(s),
+            "MENU\n                           PLEASE INPUT << PLOTAR >>\n╔═╗\n");
+  EXPECT_EQ(last_screen_text(Screen()), "");
 }
 
 }  // namespace
