@@ -1,6 +1,7 @@
 // A small program for the end-to-end tests of the platform layer: it shows a screen, takes a
 // line and a number, writes them to drive D:, prints a line, and ends, hands over or fails as
 // the keys ask.
+#include <string>
 #include <vector>
 
 #include "platform/keys.h"
@@ -23,8 +24,16 @@ void echo_entry(pc::Machine& m) {
   m.files().write_lines("D:ECHO.SEQ", {name, pc::LineBuilder().number(number).zone().number(-number).str()});
   m.printer().print_line("PRINTED " + name);
   s.print_line("E end, S start, F fail, X and U faults");
+  std::string history;
   for (;;) {
     std::string key = m.wait_key();
+    // The codes of the keys so far stay on row 8, so that a terminal test can see what arrived.
+    std::string codes;
+    for (char c : key)
+      codes += (codes.empty() ? "" : ",") + std::to_string(static_cast<unsigned char>(c));
+    history += " " + codes;
+    s.locate(8, 1);
+    s.print("KEYS" + history.substr(history.size() > 70 ? history.size() - 70 : 0));
     if (key == "E") m.end_program();
     if (key == "S") m.start_program("ECHO_PROGRAM.EXE");
     if (key == "M") m.start_program("MISSING.EXE");
