@@ -299,6 +299,9 @@ void tert_lunar_loop(pc::Machine& machine, DeskState& state, Kiro3State& k3) {
 }
 
 void tert_lunar_run(pc::Machine& machine, DeskState& state, Kiro3State& k3) {
+  // Only a record holding exactly 1 names a planet file to read; any other value has the
+  // planets computed (and the file written), as 0 has.
+  if (state.menu.positions_stored != 1) state.menu.positions_stored = 0;
   load_or_compute_planets(machine, state);
   k3.event_ut = state.chart.record(kChartEvent).ut;
   tert_lunar_loop(machine, state, k3);

@@ -126,8 +126,8 @@ bool tert_lunar_menu(pc::Machine& machine, DeskState& state, Kiro3State& k3);
 // user leaves for the main menu.
 void tert_lunar_loop(pc::Machine& machine, DeskState& state, Kiro3State& k3);
 
-// The job's entry after every load: the base chart's planets (read from their file or
-// computed), then the loop.
+// The job's entry after every load: the base chart's planets (read from their file when the
+// hand-over record says exactly 1, computed otherwise), then the loop.
 void tert_lunar_run(pc::Machine& machine, DeskState& state, Kiro3State& k3);
 
 }  // namespace kiro::kiro3

@@ -264,6 +264,27 @@ TEST(TertScreens, SubMenuTakesOnlyItsKeys) {
   EXPECT_EQ(f.k3.select, 0) << "no search";
 }
 
+// The hand-over record names a stored planet file only with exactly 1: the job reads it then,
+// and computes the planets (writing the file) for any other value, without a file to read.
+TEST(TertRun, PlanetsReadOnlyWhenStoredIsExactlyOne) {
+  for (double stored : {1.0, 0.0, 2.0, 0.5}) {
+    TertFixture f("M");
+    f.state.menu.positions_stored = stored;
+    f.load();
+    if (stored == 1) f.write_natal_moon(62.2947);
+    ASSERT_NO_THROW(tert_lunar_run(f.machine(), f.state, f.k3)) << stored;
+    const double moon = f.state.chart.positions.LON(0, kPointMoon);
+    if (stored == 1) {
+      EXPECT_EQ(moon, 62.2947) << "read from the file";
+    } else {
+      // The radix's DELTA T of 29 seconds counts in the chart's instant.
+      EXPECT_NEAR(moon, f.moon_at(kBirth + 29.0 / 86400), 1e-6) << stored << ": computed";
+      EXPECT_TRUE(f.t.drive.exists("PL_RADIX.SEQ")) << stored;
+    }
+    EXPECT_EQ(f.state.menu.positions_stored, 1) << stored;
+  }
+}
+
 // The progress of both returns stays on row 21 side by side: the from point's phase name, the
 // to point as "Last time", each with its step counter.
 TEST(TertScreens, ProgressLine) {
