@@ -176,13 +176,7 @@ void tert_lunar_search(pc::Screen& s, DeskState& state, Kiro3State& k3, int r, c
       point = point + kQuarter * sgn;
       start = k3.points[static_cast<size_t>(r)][kFrom].found.jd + kToStepDays * sgn;
     }
-    // Differences relative to the Moon at the operational date, brought back across 0/360.
-    auto difference = [&](double x) {
-      const double moon = moon_longitude_at(eph, x);
-      double f = moon - point;
-      if (std::fabs(moon_at_op - moon) > kWrapLimit) f = f - kFullTurn * u;
-      return f;
-    };
+    auto difference = [&](double x) { return trial_difference(moon_at_op, moon_longitude_at(eph, x), point, u); };
     const short shown_phase = i == kFrom ? quarter.phase : kToPhase;
     auto progress = [&](short n) {
       s.locate(kProgressRow, kProgressReturnStep * r + kProgressLabelColumn);
@@ -191,7 +185,8 @@ void tert_lunar_search(pc::Screen& s, DeskState& state, Kiro3State& k3, int r, c
       s.print(pc::LineBuilder().text(kPhaseNames[static_cast<size_t>(shown_phase)]).text(" ").number(n).str());
     };
     const SearchResult found =
-        return_search({start, difference(start)}, {op.jd, moon_at_op - point}, difference, progress);
+        return_search({start, start_difference(moon_at_op, moon_longitude_at(eph, start), point, u)},
+                      {op.jd, moon_at_op - point}, difference, progress);
 
     p.found = found_instant(state, found.x);
     p.phase = i == kFrom ? quarter.phase : 0;
@@ -212,6 +207,17 @@ void tert_lunar_search(pc::Screen& s, DeskState& state, Kiro3State& k3, int r, c
     s.tab(kOperationalTimeColumn);
     s.print(p.operational.time);
   }
+}
+
+double trial_difference(double moon_at_op, double moon, double point, double u) {
+  double f = moon - point;
+  if (std::fabs(moon_at_op - moon) > kWrapLimit) f = f - kFullTurn * u;
+  return f;
+}
+
+double start_difference(double moon_at_op, double moon, double point, double u) {
+  if (std::fabs(moon_at_op - moon) > kWrapLimit) moon = moon - kFullTurn * u;
+  return moon - point;
 }
 
 const TertKey& tert_key(short select) { return kTertKeys[key_index(select)]; }

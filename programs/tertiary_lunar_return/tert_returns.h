@@ -107,6 +107,14 @@ struct QuarterPoint {
 };
 QuarterPoint quarter_point(double moon_at_op, double target, int r);
 
+// The Moon's difference from a point, relative to the Moon at the operational date: a Moon
+// more than 220 degrees from it has crossed 0/360 and is brought back by 360u (u the direction
+// in time from the operational date to the search's start). A trial instant of the search has
+// the point taken off first and the difference brought back; the start sample has the Moon
+// itself brought back first, then the point taken off.
+double trial_difference(double moon_at_op, double moon, double point, double u);
+double start_difference(double moon_at_op, double moon, double point, double u);
+
 // Return r (s = 1 - 2r) around its operational date `op`: the event row; then the from point
 // (the quarter point enclosing op from before for the current return, from after for the
 // prenatal one) and the to point (the next quarter point in the direction s from op), each

@@ -96,6 +96,24 @@ TEST(QuarterPoint, LastPassedForTheCurrentNextForThePrenatal) {
   }
 }
 
+// Across 0/360 the start sample is brought back before the point is taken off, a trial instant
+// after: the two orders differ in the last bits, which the search carries to the instant.
+TEST(TertSearch, DifferencesAcrossZero) {
+  const struct {
+    double moon_at_op, moon, point, u;
+    double start, trial;
+  } cases[] = {
+      {10.2, 355.3, 0.7, 1, -0x1.599999999998dp+2, -0x1.5999999999980p+2},
+      {4.0, 359.9, 0.3, 1, -0x1.9999999999b33p-2, -0x1.9999999999c00p-2},
+      {356.0, 2.7, 358.1, -1, 0x1.2666666666640p+2, 0x1.2666666666640p+2},
+      {100.0, 95.3, 90.0, 1, 0x1.5333333333330p+2, 0x1.5333333333330p+2},  // no crossing
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(start_difference(c.moon_at_op, c.moon, c.point, c.u), c.start) << c.moon << " from " << c.point;
+    EXPECT_EQ(trial_difference(c.moon_at_op, c.moon, c.point, c.u), c.trial) << c.moon << " from " << c.point;
+  }
+}
+
 // The search against the Moon itself: every point lies on a quarter point of its target, the
 // from and to points enclose the operational date one quarter apart, their phase names follow
 // the quarter, and the dates back in the life map from them by the key.
