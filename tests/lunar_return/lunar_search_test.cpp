@@ -104,6 +104,8 @@ TEST(LunarReturnMoon, ReferenceInstants) {
   for (const auto& c : cases) {
     EXPECT_NEAR(Kiro2Fixture::moon_at(c.jd), c.longitude, 5e-7) << "JD " << c.jd;
   }
+  // Its samples come from one running cell, not from the day of the solar returns' clock.
+  EXPECT_EQ(kLunarReturnMoon.timing.clock, SampleClock::kRunningCell);
 }
 
 TEST(LunarReturnSearch, BracketAtAReturn) {
