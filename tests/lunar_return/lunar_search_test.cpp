@@ -96,6 +96,26 @@ TEST(LunarReturnSearch, WhereTheReturnsLand) {
   }
 }
 
+// Returns near the birth meet the tolerance within the steps; the instants they give are kept
+// to the last bit.
+TEST(LunarReturnSearch, NearbyInstantsBitForBit) {
+  const struct {
+    double natal_moon;
+    double current, prenatal;
+  } cases[] = {{219.0295, 0x1.2bb6e227994ap+21, 0x1.297c917dfb966p+21},
+               {359.63, 0x1.2bb6642aaaee5p+21, 0x1.297ce210fee8p+21},
+               {0.34, 0x1.2bb664a2992acp+21, 0x1.297ce27efba8ap+21}};
+  for (const auto& c : cases) {
+    Kiro2Fixture f;
+    f.load();
+    f.state.chart.positions.LON(0, kPointMoon) = c.natal_moon;
+    read_fundamental_args(f.state.ephemeris.args);
+    lunar_return_search(f.screen(), f.state, f.k2.returns, f.event_jd0());
+    EXPECT_EQ(f.k2.returns[kCurrentReturn].found, c.current) << c.natal_moon;
+    EXPECT_EQ(f.k2.returns[kPrenatalReturn].found, c.prenatal) << c.natal_moon;
+  }
+}
+
 // The search's own evaluation of the Moon gives the reference values of the common one.
 TEST(LunarReturnMoon, ReferenceInstants) {
   const struct {

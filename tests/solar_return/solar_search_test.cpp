@@ -143,6 +143,18 @@ TEST(SolarReturns, EachSelectorFindsItsReturnsOnTheTarget) {
   }
 }
 
+// Returns near the birth meet the tolerance within the steps; the instants they give are kept
+// to the last bit.
+TEST(SolarReturns, NearbyInstantsBitForBit) {
+  Kiro8Fixture f(9);
+  f.load();
+  f.add_event(1, "06/15/1990", "Wedding");
+  f.work(1);
+  const double exact[kReturnCount] = {0x1.2ad4eaeb378adp+21, 0x1.2743c6d46b083p+21, 0x1.2acc1f08c3759p+21,
+                                      0x1.273afb19f2104p+21};
+  for (int r = 0; r < kReturnCount; ++r) EXPECT_EQ(f.k8.returns[static_cast<size_t>(r)].exact, exact[r]) << r;
+}
+
 // A natal Sun a little before 0 degrees: the target of the current return lies beyond 360 and
 // the search still closes in on the crossing.
 TEST(SolarReturns, TargetAcrossZeroAries) {

@@ -184,6 +184,27 @@ TEST(TertSearch, FindsTheQuarterPointsAroundTheOperationalDates) {
 }
 
 
+// Points near the birth meet the tolerance within the steps; the instants they give are kept
+// to the last bit.
+TEST(TertSearch, NearbyInstantsBitForBit) {
+  const struct {
+    const char* key;
+    double found[2][2];  // [return][from, to]
+  } cases[] = {{"1SM",
+                {{0x1.291cff0cf0653p+21, 0x1.291d317c63dc2p+21}, {0x1.28fbae9c944afp+21, 0x1.28fb7b8e0ecbap+21}}},
+               {"2SM",
+                {{0x1.292e7b7ca32cfp+21, 0x1.292eb4163f24fp+21}, {0x1.28ea3282de214p+21, 0x1.28e9fd91a4f97p+21}}}};
+  for (const auto& c : cases) {
+    TertFixture f(c.key);
+    f.load();
+    f.write_natal_moon(62.2947);
+    tert_lunar_run(f.machine(), f.state, f.k3);
+    for (size_t r = 0; r < 2; ++r) {
+      for (size_t i = 0; i < 2; ++i) EXPECT_EQ(f.k3.points[r][i].found.jd, c.found[r][i]) << c.key << r << i;
+    }
+  }
+}
+
 // The rows of a frame (rows 1-based).
 std::string row(const std::string& frame, int r) { return testing_support::frame_row(frame, r); }
 std::string rule(int n, const char* glyph) {
