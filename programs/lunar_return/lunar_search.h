@@ -38,7 +38,8 @@ struct LunarReturnRecord {
   double start = 0;
   double correction = 0;
   double found = 0;
-  short steps = 0;  // below 16 the search met its tolerance
+  short steps = 0;
+  bool met = false;  // the search met its tolerance: the Moon stands on its target
   std::string date_text;
   std::string precession_text;
 };

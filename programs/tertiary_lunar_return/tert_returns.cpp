@@ -12,6 +12,7 @@
 #include "engine/moon_longitude.h"
 #include "engine/return_search.h"
 #include "engine/sidereal.h"
+#include "programs/lunar_return/wait_prompt.h"
 #include "programs/tertiary_lunar_return/tert_charts.h"
 
 namespace kiro::kiro3 {
@@ -189,6 +190,7 @@ void tert_lunar_search(pc::Screen& s, DeskState& state, Kiro3State& k3, int r, c
                       {op.jd, moon_at_op - point}, difference, progress);
 
     p.found = found_instant(state, found.x);
+    p.met = found.met;
     p.phase = i == kFrom ? quarter.phase : 0;
     p.operational = found_instant(state, E - (op.jd - found.x) * sgn * key.days);
 
@@ -291,6 +293,14 @@ void tert_lunar_listing(pc::Machine& machine, DeskState& state, Kiro3State& k3) 
   s.print(fn_rule_double(kBottomRuleWidth));
   tert_lunar_search(s, state, k3, kCurrent, op0);
   tert_lunar_search(s, state, k3, kPrenatal, op1);
+  for (size_t r = 0; r < k3.points.size(); ++r) {
+    for (size_t i = 0; i < k3.points[r].size(); ++i) {
+      if (!k3.points[r][i].met) {
+        hold_unfound_return(
+            machine, std::string(kReturnLabels[r]) + (i == kFrom ? " from" : " to") + " POINT");
+      }
+    }
+  }
   s.locate(kProgressRow, kListingColumn);
   s.cursor_on(false);
   s.print(fn_blanks(kProgressBlanks));

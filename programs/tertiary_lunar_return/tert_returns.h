@@ -59,6 +59,7 @@ using OperationalDates = std::array<std::array<DatedInstant, 2>, 2>;
 // One phase point of a return.
 struct TertReturnPoint {
   DatedInstant found;        // the instant found (ephemeris time)
+  bool met = false;          // the search met its tolerance: the Moon stands on the point
   short phase = 0;           // quarter index, from points only
   DatedInstant operational;  // the date it stands for back in the life
 };

@@ -116,6 +116,35 @@ TEST(LunarReturnSearch, NearbyInstantsBitForBit) {
   }
 }
 
+// Events some 500 years from birth: the corrections of 7 to 13 degrees take the targets beyond
+// the bracket about the natal Moon, and the search brackets again next to its estimate; both
+// returns stand on their targets, in the lunar month of the event and the first after the
+// mirrored date.
+TEST(LunarReturnSearch, EventsCenturiesAwayFindTheirReturns) {
+  for (const char* event : {"07/18/1033", "03/26/2533"}) {
+    Kiro2Fixture f({}, 7, 0);
+    f.load({.birth_date = "01/01/1990", .birth_time = "12h00m00s", .event_date = event});
+    load_or_compute_planets(f.machine(), f.state);
+    const double N = f.state.chart.positions.LON(0, kPointMoon);
+    read_fundamental_args(f.state.ephemeris.args);
+    lunar_return_search(f.screen(), f.state, f.k2.returns, f.event_jd0());
+    for (int i = kCurrentReturn; i <= kPrenatalReturn; ++i) {
+      const LunarReturnRecord& r = f.k2.returns[static_cast<size_t>(i)];
+      const std::string label = std::string(event) + (i == 0 ? ", current" : ", prenatal");
+      EXPECT_GT(std::fabs(r.correction), 7) << label;
+      EXPECT_TRUE(r.met) << label;
+      EXPECT_EQ(f.screen().text_at(20 + i, 65, 4), "O.K.") << label;
+      EXPECT_NEAR(angle_between(Kiro2Fixture::moon_at(r.found), N + r.correction), 0, 1e-5)
+          << label;
+      // Days back from the event to the current return, on from the mirrored date to the
+      // prenatal one: within a month, or a day beyond it by the Moon's way over the correction.
+      const double days = (r.found - r.start) * (2 * i - 1);
+      EXPECT_GT(days, -1.1) << label;
+      EXPECT_LT(days, kSiderealMonth + 1.1) << label;
+    }
+  }
+}
+
 // The search's own evaluation of the Moon gives the reference values of the common one.
 TEST(LunarReturnMoon, ReferenceInstants) {
   const struct {
@@ -216,12 +245,12 @@ TEST(SearchScreen, CounterAndEnd) {
   const SearchScreenForm form;
   show_search_step(s, form, 0, 7);
   EXPECT_EQ(s.text_at(20, 65, 4), " 7  ");
-  show_search_end(s, form, 0, 7);
+  show_search_end(s, form, 0, true);
   EXPECT_EQ(s.text_at(20, 65, 4), "O.K.");
-  // Sixteen steps did not meet the tolerance: the counter stays.
-  show_search_step(s, form, 1, 16);
-  show_search_end(s, form, 1, 16);
-  EXPECT_EQ(s.text_at(21, 65, 4), " 16 ");
+  // The tolerance not met, from the second bracket either: the counter stays.
+  show_search_step(s, form, 1, 32);
+  show_search_end(s, form, 1, false);
+  EXPECT_EQ(s.text_at(21, 65, 4), " 32 ");
   // The solar returns' form: their own caption, rule and target column, one block per chart.
   const SearchScreenForm solar{.caption_row = 15,
                                .caption = "PRECESSION :",
