@@ -26,6 +26,14 @@ std::array<double, 2> sample_times(const SampleTiming& timing, double jd0, doubl
         t[s] = jd0 - timing.back + kSampleStep * (s + 1) - kJ2000 + etfrac;
       }
       break;
+    case SampleClock::kRunningCell: {
+      double cell = jd0 - timing.back;
+      for (int s = 0; s < 2; ++s) {
+        cell = cell + kSampleStep;
+        t[s] = cell - kJ2000 + etfrac;
+      }
+      break;
+    }
   }
   return t;
 }

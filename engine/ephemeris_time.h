@@ -14,6 +14,9 @@ enum class SampleClock {
   kSplitEpoch,
   // The day itself runs: d = JD0 - back + 0.01 × (s + 1), t = d - 2451545 + ETFRAC.
   kRunningDay,
+  // One running cell: c = JD0 - back once, then c = c + 0.01 before each sample, t = c -
+  // 2451545 + ETFRAC.
+  kRunningCell,
 };
 
 struct SampleTiming {

@@ -1,7 +1,10 @@
 // The iteration that the return searches share: regula falsi on the difference between a
 // body's longitude and its target, from two instants whose differences enclose the crossing.
 // It stops when the new estimate lies within 1E-6 day of the previous one (from a program's
-// least number of steps on) or after the 16th step, and takes the last estimate either way.
+// least number of steps on) or after the 16th step. A search whose 16 steps end without meeting
+// the tolerance had ends that did not enclose its crossing (a target further from the bracket
+// than the bracket reaches): it brackets the crossing again next to its last estimate and goes
+// on from there.
 #pragma once
 
 #include <functional>
@@ -11,6 +14,9 @@ namespace kiro {
 // 1E-6 day held in single precision.
 inline constexpr double kReturnTolerance = 9.999999974752427E-07;
 inline constexpr short kReturnMaxSteps = 16;
+// The half day by which the lunar return bracket steps past the crossing: the window of a
+// Moon's search that brackets again.
+inline constexpr double kLunarWindow = 0.5;
 
 // An instant (Julian day) and the difference there (degrees).
 struct SearchPoint {
@@ -20,7 +26,8 @@ struct SearchPoint {
 
 struct SearchResult {
   double x;     // the last estimate
-  short steps;  // 1 to 16; below 16 the tolerance was met
+  short steps;  // the steps made, those from the second bracket included
+  bool met;     // the tolerance was met: the body stands on its target at x
 };
 
 // From a (the older end) and b: x = (xa fb - xb fa) / (fb - fa), its difference by
@@ -29,7 +36,15 @@ struct SearchResult {
 // returns make six steps at least); otherwise, when the differences at x and at b have opposite
 // signs (or both are 0), b becomes a, and x becomes b. When the differences at a and b are
 // equal the search ends at b, with the steps made so far.
-SearchResult return_search(SearchPoint a, SearchPoint b, const std::function<double(double)>& difference,
-                           const std::function<void(short)>& on_step, short min_steps = 1);
+//
+// After 16 steps without meeting the tolerance: windows of `window` days are laid end to end
+// from the last estimate towards the crossing (back in time while the body is past its
+// target), at most 16 of them, until one's ends enclose it; from that window 16 more steps
+// (their counter going on from 17). Not met after those, or no window found, the last estimate
+// stands with `met` false.
+SearchResult return_search(SearchPoint a, SearchPoint b,
+                           const std::function<double(double)>& difference,
+                           const std::function<void(short)>& on_step, short min_steps = 1,
+                           double window = kLunarWindow);
 
 }  // namespace kiro

@@ -72,6 +72,12 @@ void lunar_return_driver(pc::Machine& machine, DeskState& state, Kiro2State& k2)
 
   read_fundamental_args(state.ephemeris.args);
   lunar_return_search(s, state, k2.returns, event_jd0);
+  for (int i = kCurrentReturn; i <= kPrenatalReturn; ++i) {
+    if (!k2.returns[static_cast<size_t>(i)].met) {
+      hold_unfound_return(
+          machine, state.names.ChartLabels[static_cast<size_t>(i + kChartEvent)] + " RETURN");
+    }
+  }
   state.names.ChartTitles[kChartEvent] = "DIRECT";
   state.names.ChartTitles[kChartPrenatal] = "CONVERS";
   state.ephemeris.moon_only = 0;

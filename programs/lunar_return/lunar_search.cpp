@@ -100,9 +100,10 @@ void lunar_return_search(pc::Screen& screen, DeskState& state, LunarReturns& ret
           return wrapped_difference(moon_longitude_at(eph, x, kLunarReturnMoon), target);
         },
         [&](short n) { show_search_step(screen, kLunarSearchScreen, i, n); });
-    show_search_end(screen, kLunarSearchScreen, i, found.steps);
+    show_search_end(screen, kLunarSearchScreen, i, found.met);
     r.found = found.x;
     r.steps = found.steps;
+    r.met = found.met;
 
     const ReturnChartTime at = return_chart_time(r.found);
     r.date_text = jd_to_date_string(at.day);

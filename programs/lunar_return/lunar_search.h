@@ -19,10 +19,11 @@ namespace kiro::kiro2 {
 inline constexpr int kCurrentReturn = 0;
 inline constexpr int kPrenatalReturn = 1;
 
-// The Moon as the search evaluates it: both samples from 0.02 day back (held in single
-// precision), light time on the motion per day with 173.142 in single precision.
+// The Moon as the search evaluates it: one cell moved 0.02 day back (held in single
+// precision), then 0.01 day forward for each sample; light time on the motion per day with
+// 173.142 in single precision.
 inline constexpr InstantForm kLunarReturnMoon{
-    .timing = {SampleClock::kRunningDay, kSingleTwoHundredths},
+    .timing = {SampleClock::kRunningCell, kSingleTwoHundredths},
     .motion_scale = 100,
     .light_divisor = 173.14199829101562};
 
@@ -37,7 +38,8 @@ struct LunarReturnRecord {
   double start = 0;
   double correction = 0;
   double found = 0;
-  short steps = 0;  // below 16 the search met its tolerance
+  short steps = 0;
+  bool met = false;  // the search met its tolerance: the Moon stands on its target
   std::string date_text;
   std::string precession_text;
 };

@@ -39,8 +39,8 @@ void show_search_step(pc::Screen& s, const SearchScreenForm& form, int i, short 
   s.print(pc::LineBuilder().number(step).str());
 }
 
-void show_search_end(pc::Screen& s, const SearchScreenForm& form, int i, short steps) {
-  if (steps >= kReturnMaxSteps) return;
+void show_search_end(pc::Screen& s, const SearchScreenForm& form, int i, bool met) {
+  if (!met) return;
   s.locate(progress_row(form, i), kSearchCounterColumn);
   s.print("O.K.");
 }

@@ -39,7 +39,7 @@ void show_search_progress(pc::Screen& screen, const SearchScreenForm& form, int 
 // The step counter of return i, as a number with its blanks.
 void show_search_step(pc::Screen& screen, const SearchScreenForm& form, int i, short step);
 
-// "O.K." over the counter when the search stopped before its last step.
-void show_search_end(pc::Screen& screen, const SearchScreenForm& form, int i, short steps);
+// "O.K." over the counter when the search met its tolerance.
+void show_search_end(pc::Screen& screen, const SearchScreenForm& form, int i, bool met);
 
 }  // namespace kiro

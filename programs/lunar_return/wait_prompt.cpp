@@ -10,6 +10,8 @@ constexpr int kPromptColumn = 7;
 constexpr int kLeadingBlanks = 40;
 constexpr int kEraseColumn = 35;
 constexpr int kEraseWidth = 40;
+constexpr int kUnfoundRow = 23;
+constexpr int kUnfoundWidth = 73;  // columns 7 to 79
 
 }  // namespace
 
@@ -27,6 +29,17 @@ void wait_for_return(pc::Machine& machine, AfterPrompt after) {
     s.locate(kPromptRow, kEraseColumn);
     s.print(fn_blanks(kEraseWidth));
   }
+}
+
+void hold_unfound_return(pc::Machine& machine, const std::string& what) {
+  pc::Screen& s = machine.screen();
+  s.locate(kUnfoundRow, kPromptColumn);
+  s.color(14, 4);
+  s.print(" " + what + " NOT FOUND - THE LAST ESTIMATE IS SHOWN ");
+  s.color(7, 0);
+  wait_for_return(machine, AfterPrompt::EraseRow);
+  s.locate(kUnfoundRow, kPromptColumn);
+  s.print(fn_blanks(kUnfoundWidth));
 }
 
 }  // namespace kiro

@@ -83,7 +83,7 @@ void event_progress_header(pc::Screen& s, Kiro8State& k8, int n) {
 void work_event(pc::Machine& machine, DeskState& state, Kiro8State& k8, int n) {
   k8.n = static_cast<short>(n);
   event_progress_header(machine.screen(), k8, n);
-  solar_returns(machine.screen(), state, k8);
+  solar_returns(machine, state, k8);
   solar_directions_positions(state, k8);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/series_outer.h"
 #include "engine/sidereal.h"
 #include "programs/lunar_return/lunar_search.h"
+#include "programs/lunar_return/wait_prompt.h"
 #include "programs/solar_return/event_list.h"
 #include "programs/solar_return/natal_charts.h"
 
@@ -117,12 +118,14 @@ void solar_return_exact(pc::Screen& screen, DeskState& state, Kiro8State& k8, in
                          unsigned_text(chart, state.names, r.precession), kTargetLabels[static_cast<size_t>(j)],
                          unsigned_text(chart, state.names, target));
     const SearchResult found = return_search(
-        bracket_end(eph, r.approx - kExactSpan, target, true), bracket_end(eph, r.approx + kExactSpan, target, false),
+        bracket_end(eph, r.approx - kExactSpan, target, true),
+        bracket_end(eph, r.approx + kExactSpan, target, false),
         [&](double x) { return kiro2::wrapped_difference(sun_longitude_at_jd(eph, x), target); },
-        [&](short n) { show_search_step(screen, form, j, n); }, kSolarMinSteps);
-    show_search_end(screen, form, j, found.steps);
+        [&](short n) { show_search_step(screen, form, j, n); }, kSolarMinSteps, kExactSpan);
+    show_search_end(screen, form, j, found.met);
     r.exact = found.x;
     r.steps = found.steps;
+    r.met = found.met;
 
     const kiro2::ReturnChartTime at = kiro2::return_chart_time(found.x);
     r.date_text = jd_to_date_string(at.day);
@@ -189,13 +192,23 @@ void working_planets_returns(pc::Screen& screen, DeskState& state, Kiro8State& k
   }
 }
 
-void solar_returns(pc::Screen& screen, DeskState& state, Kiro8State& k8) {
+void solar_returns(pc::Machine& machine, DeskState& state, Kiro8State& k8) {
+  pc::Screen& screen = machine.screen();
   read_fundamental_args(state.ephemeris.args);
   const auto n = static_cast<size_t>(k8.n);
   for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) {
     approx_return_date_chart(state.ephemeris, state.chart, k8, k, k8.events.day[n], k8.events.date[n]);
   }
   for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) solar_return_exact(screen, state, k8, k);
+  for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) {
+    for (int j = kCurrent; j <= kPrenatal; ++j) {
+      const int r = return_index(k, j);
+      if (!k8.returns[static_cast<size_t>(r)].met) {
+        hold_unfound_return(machine,
+                            std::string(kSolarReturnLabels[static_cast<size_t>(r)]) + " RETURN");
+      }
+    }
+  }
   return_chart_frames(state, k8);
   screen.clear();
   working_planets_returns(screen, state, k8);

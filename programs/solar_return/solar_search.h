@@ -76,6 +76,7 @@ void working_planets_returns(pc::Screen& screen, DeskState& state, Kiro8State& k
 
 // The returns of the current event from the fundamental arguments on: the approximate dates,
 // the exact searches, the frames, then the planets on a cleared screen.
-void solar_returns(pc::Screen& screen, DeskState& state, Kiro8State& k8);
+// A return not found is held on the screen of the searches until a key is pressed.
+void solar_returns(pc::Machine& machine, DeskState& state, Kiro8State& k8);
 
 }  // namespace kiro::kiro8

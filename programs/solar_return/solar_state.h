@@ -67,7 +67,8 @@ struct SolarReturn {
   double approx = 0;      // Julian day where the exact search starts
   double precession = 0;  // degrees; negative for a prenatal return
   double exact = 0;       // Julian day of the return, ephemeris time
-  short steps = 0;        // of the exact search; below 16 it met its tolerance
+  short steps = 0;        // of the exact search
+  bool met = false;       // the exact search met its tolerance: the Sun stands on its target
   std::string date_text;  // the day of the return, blank-padded ("5/17/1990" after a blank)
   std::string precession_text;
 };

@@ -12,6 +12,7 @@
 #include "engine/moon_longitude.h"
 #include "engine/return_search.h"
 #include "engine/sidereal.h"
+#include "programs/lunar_return/wait_prompt.h"
 #include "programs/tertiary_lunar_return/tert_charts.h"
 
 namespace kiro::kiro3 {
@@ -176,13 +177,7 @@ void tert_lunar_search(pc::Screen& s, DeskState& state, Kiro3State& k3, int r, c
       point = point + kQuarter * sgn;
       start = k3.points[static_cast<size_t>(r)][kFrom].found.jd + kToStepDays * sgn;
     }
-    // Differences relative to the Moon at the operational date, brought back across 0/360.
-    auto difference = [&](double x) {
-      const double moon = moon_longitude_at(eph, x);
-      double f = moon - point;
-      if (std::fabs(moon_at_op - moon) > kWrapLimit) f = f - kFullTurn * u;
-      return f;
-    };
+    auto difference = [&](double x) { return trial_difference(moon_at_op, moon_longitude_at(eph, x), point, u); };
     const short shown_phase = i == kFrom ? quarter.phase : kToPhase;
     auto progress = [&](short n) {
       s.locate(kProgressRow, kProgressReturnStep * r + kProgressLabelColumn);
@@ -191,9 +186,11 @@ void tert_lunar_search(pc::Screen& s, DeskState& state, Kiro3State& k3, int r, c
       s.print(pc::LineBuilder().text(kPhaseNames[static_cast<size_t>(shown_phase)]).text(" ").number(n).str());
     };
     const SearchResult found =
-        return_search({start, difference(start)}, {op.jd, moon_at_op - point}, difference, progress);
+        return_search({start, start_difference(moon_at_op, moon_longitude_at(eph, start), point, u)},
+                      {op.jd, moon_at_op - point}, difference, progress);
 
     p.found = found_instant(state, found.x);
+    p.met = found.met;
     p.phase = i == kFrom ? quarter.phase : 0;
     p.operational = found_instant(state, E - (op.jd - found.x) * sgn * key.days);
 
@@ -212,6 +209,17 @@ void tert_lunar_search(pc::Screen& s, DeskState& state, Kiro3State& k3, int r, c
     s.tab(kOperationalTimeColumn);
     s.print(p.operational.time);
   }
+}
+
+double trial_difference(double moon_at_op, double moon, double point, double u) {
+  double f = moon - point;
+  if (std::fabs(moon_at_op - moon) > kWrapLimit) f = f - kFullTurn * u;
+  return f;
+}
+
+double start_difference(double moon_at_op, double moon, double point, double u) {
+  if (std::fabs(moon_at_op - moon) > kWrapLimit) moon = moon - kFullTurn * u;
+  return moon - point;
 }
 
 const TertKey& tert_key(short select) { return kTertKeys[key_index(select)]; }
@@ -285,6 +293,14 @@ void tert_lunar_listing(pc::Machine& machine, DeskState& state, Kiro3State& k3) 
   s.print(fn_rule_double(kBottomRuleWidth));
   tert_lunar_search(s, state, k3, kCurrent, op0);
   tert_lunar_search(s, state, k3, kPrenatal, op1);
+  for (size_t r = 0; r < k3.points.size(); ++r) {
+    for (size_t i = 0; i < k3.points[r].size(); ++i) {
+      if (!k3.points[r][i].met) {
+        hold_unfound_return(
+            machine, std::string(kReturnLabels[r]) + (i == kFrom ? " from" : " to") + " POINT");
+      }
+    }
+  }
   s.locate(kProgressRow, kListingColumn);
   s.cursor_on(false);
   s.print(fn_blanks(kProgressBlanks));
@@ -299,6 +315,9 @@ void tert_lunar_loop(pc::Machine& machine, DeskState& state, Kiro3State& k3) {
 }
 
 void tert_lunar_run(pc::Machine& machine, DeskState& state, Kiro3State& k3) {
+  // Only a record holding exactly 1 names a planet file to read; any other value has the
+  // planets computed (and the file written), as 0 has.
+  if (state.menu.positions_stored != 1) state.menu.positions_stored = 0;
   load_or_compute_planets(machine, state);
   k3.event_ut = state.chart.record(kChartEvent).ut;
   tert_lunar_loop(machine, state, k3);

@@ -59,6 +59,7 @@ using OperationalDates = std::array<std::array<DatedInstant, 2>, 2>;
 // One phase point of a return.
 struct TertReturnPoint {
   DatedInstant found;        // the instant found (ephemeris time)
+  bool met = false;          // the search met its tolerance: the Moon stands on the point
   short phase = 0;           // quarter index, from points only
   DatedInstant operational;  // the date it stands for back in the life
 };
@@ -107,6 +108,14 @@ struct QuarterPoint {
 };
 QuarterPoint quarter_point(double moon_at_op, double target, int r);
 
+// The Moon's difference from a point, relative to the Moon at the operational date: a Moon
+// more than 220 degrees from it has crossed 0/360 and is brought back by 360u (u the direction
+// in time from the operational date to the search's start). A trial instant of the search has
+// the point taken off first and the difference brought back; the start sample has the Moon
+// itself brought back first, then the point taken off.
+double trial_difference(double moon_at_op, double moon, double point, double u);
+double start_difference(double moon_at_op, double moon, double point, double u);
+
 // Return r (s = 1 - 2r) around its operational date `op`: the event row; then the from point
 // (the quarter point enclosing op from before for the current return, from after for the
 // prenatal one) and the to point (the next quarter point in the direction s from op), each
@@ -126,8 +135,8 @@ bool tert_lunar_menu(pc::Machine& machine, DeskState& state, Kiro3State& k3);
 // user leaves for the main menu.
 void tert_lunar_loop(pc::Machine& machine, DeskState& state, Kiro3State& k3);
 
-// The job's entry after every load: the base chart's planets (read from their file or
-// computed), then the loop.
+// The job's entry after every load: the base chart's planets (read from their file when the
+// hand-over record says exactly 1, computed otherwise), then the loop.
 void tert_lunar_run(pc::Machine& machine, DeskState& state, Kiro3State& k3);
 
 }  // namespace kiro::kiro3

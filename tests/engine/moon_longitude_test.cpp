@@ -85,7 +85,7 @@ TEST_F(MoonLongitudeTest, LeavesTheMoonOnlyFlagAndTouchesOnlyTheMoon) {
 // return's Sun-only form give the values of a chart to well within a millionth of a degree.
 TEST_F(MoonLongitudeTest, FormsOfTheSearches) {
   read_fundamental_args(eph.args);
-  const InstantForm lunar_return{.timing = {SampleClock::kRunningDay, kSingleTwoHundredths},
+  const InstantForm lunar_return{.timing = {SampleClock::kRunningCell, kSingleTwoHundredths},
                                  .motion_scale = 100,
                                  .light_divisor = 173.14199829101562};
   for (double jd : {2451545.5, 2451556.29, 2447893.0}) {
@@ -101,6 +101,28 @@ TEST_F(MoonLongitudeTest, FormsOfTheSearches) {
   EXPECT_NEAR(sun, 280.877434, 5e-7);
   EXPECT_EQ(sun_eph.moon_only, 0) << "the Sun-only form leaves the Moon flag";
   EXPECT_EQ(sun_eph.vectors.XYZ[kPointMoon][kX], 0) << "and computes no Moon";
+}
+
+// One running cell moved back by the single-precision 0.02 day, then forward by 0.01 day before
+// each sample: two additions of 0.01 round differently from one of 0.02, so the second sample
+// differs in its last bits from the running day's.
+TEST(SampleTimes, RunningCell) {
+  const SampleTiming cell{SampleClock::kRunningCell, kSingleTwoHundredths};
+  const SampleTiming day{SampleClock::kRunningDay, kSingleTwoHundredths};
+  const struct {
+    double jd;
+    double t0, t1;  // days from JD 2451545
+  } cases[] = {{2451545.5, 0x1.f5c28f6000000p-2, 0x1.0000000000000p-1},
+               {2455260.268, 0x1.d068418937800p+11, 0x1.d0689374bc800p+11},
+               {2447893.0, -0x1.c88051eb85000p+11, -0x1.c880000000000p+11},
+               {2744000.987654, 0x1.1d99fe91e2158p+18, 0x1.1d99ff35b91f8p+18}};
+  for (const auto& c : cases) {
+    const std::array<double, 2> t = sample_times(cell, c.jd, 0);
+    EXPECT_EQ(t[0], c.t0) << c.jd;
+    EXPECT_EQ(t[1], c.t1) << c.jd;
+    EXPECT_EQ(sample_times(day, c.jd, 0)[0], c.t0) << c.jd << ": the first sample alike";
+    EXPECT_NE(sample_times(day, c.jd, 0)[1], c.t1) << c.jd << ": the second not";
+  }
 }
 
 }  // namespace

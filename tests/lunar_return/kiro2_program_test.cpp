@@ -321,5 +321,23 @@ TEST(WaitForReturn, PromptAndAfter) {
   }
 }
 
+// A return not found: what was sought and that the last estimate stands on row 23, held by the
+// prompt until a key, then both rows erased and the rest of the screen kept.
+TEST(WaitForReturn, UnfoundReturnHeld) {
+  testing_support::TestMachine t("x");
+  pc::Screen& s = t.machine.screen();
+  s.locate(21, 17);
+  s.print("pren.:");
+  hold_unfound_return(t.machine, "pren. RETURN");
+  const std::vector<std::string>& frames = t.backend.frames();
+  ASSERT_EQ(frames.size(), 1u) << "one key waited for";
+  EXPECT_EQ(frame_row(frames.back(), 23),
+            "       pren. RETURN NOT FOUND - THE LAST ESTIMATE IS SHOWN");
+  EXPECT_EQ(frame_row(frames.back(), 24), std::string(46, ' ') + " proceed with \"RETURN\"");
+  EXPECT_EQ(s.row_text(23), std::string(80, ' '));
+  EXPECT_EQ(s.row_text(24), std::string(80, ' '));
+  EXPECT_EQ(s.text_at(21, 17, 6), "pren.:");
+}
+
 }  // namespace
 }  // namespace kiro::kiro2

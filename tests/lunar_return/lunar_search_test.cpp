@@ -96,6 +96,55 @@ TEST(LunarReturnSearch, WhereTheReturnsLand) {
   }
 }
 
+// Returns near the birth meet the tolerance within the steps; the instants they give are kept
+// to the last bit.
+TEST(LunarReturnSearch, NearbyInstantsBitForBit) {
+  const struct {
+    double natal_moon;
+    double current, prenatal;
+  } cases[] = {{219.0295, 0x1.2bb6e227994ap+21, 0x1.297c917dfb966p+21},
+               {359.63, 0x1.2bb6642aaaee5p+21, 0x1.297ce210fee8p+21},
+               {0.34, 0x1.2bb664a2992acp+21, 0x1.297ce27efba8ap+21}};
+  for (const auto& c : cases) {
+    Kiro2Fixture f;
+    f.load();
+    f.state.chart.positions.LON(0, kPointMoon) = c.natal_moon;
+    read_fundamental_args(f.state.ephemeris.args);
+    lunar_return_search(f.screen(), f.state, f.k2.returns, f.event_jd0());
+    EXPECT_EQ(f.k2.returns[kCurrentReturn].found, c.current) << c.natal_moon;
+    EXPECT_EQ(f.k2.returns[kPrenatalReturn].found, c.prenatal) << c.natal_moon;
+  }
+}
+
+// Events some 500 years from birth: the corrections of 7 to 13 degrees take the targets beyond
+// the bracket about the natal Moon, and the search brackets again next to its estimate; both
+// returns stand on their targets, in the lunar month of the event and the first after the
+// mirrored date.
+TEST(LunarReturnSearch, EventsCenturiesAwayFindTheirReturns) {
+  for (const char* event : {"07/18/1033", "03/26/2533"}) {
+    Kiro2Fixture f({}, 7, 0);
+    f.load({.birth_date = "01/01/1990", .birth_time = "12h00m00s", .event_date = event});
+    load_or_compute_planets(f.machine(), f.state);
+    const double N = f.state.chart.positions.LON(0, kPointMoon);
+    read_fundamental_args(f.state.ephemeris.args);
+    lunar_return_search(f.screen(), f.state, f.k2.returns, f.event_jd0());
+    for (int i = kCurrentReturn; i <= kPrenatalReturn; ++i) {
+      const LunarReturnRecord& r = f.k2.returns[static_cast<size_t>(i)];
+      const std::string label = std::string(event) + (i == 0 ? ", current" : ", prenatal");
+      EXPECT_GT(std::fabs(r.correction), 7) << label;
+      EXPECT_TRUE(r.met) << label;
+      EXPECT_EQ(f.screen().text_at(20 + i, 65, 4), "O.K.") << label;
+      EXPECT_NEAR(angle_between(Kiro2Fixture::moon_at(r.found), N + r.correction), 0, 1e-5)
+          << label;
+      // Days back from the event to the current return, on from the mirrored date to the
+      // prenatal one: within a month, or a day beyond it by the Moon's way over the correction.
+      const double days = (r.found - r.start) * (2 * i - 1);
+      EXPECT_GT(days, -1.1) << label;
+      EXPECT_LT(days, kSiderealMonth + 1.1) << label;
+    }
+  }
+}
+
 // The search's own evaluation of the Moon gives the reference values of the common one.
 TEST(LunarReturnMoon, ReferenceInstants) {
   const struct {
@@ -104,6 +153,8 @@ TEST(LunarReturnMoon, ReferenceInstants) {
   for (const auto& c : cases) {
     EXPECT_NEAR(Kiro2Fixture::moon_at(c.jd), c.longitude, 5e-7) << "JD " << c.jd;
   }
+  // Its samples come from one running cell, not from the day of the solar returns' clock.
+  EXPECT_EQ(kLunarReturnMoon.timing.clock, SampleClock::kRunningCell);
 }
 
 TEST(LunarReturnSearch, BracketAtAReturn) {
@@ -194,12 +245,12 @@ TEST(SearchScreen, CounterAndEnd) {
   const SearchScreenForm form;
   show_search_step(s, form, 0, 7);
   EXPECT_EQ(s.text_at(20, 65, 4), " 7  ");
-  show_search_end(s, form, 0, 7);
+  show_search_end(s, form, 0, true);
   EXPECT_EQ(s.text_at(20, 65, 4), "O.K.");
-  // Sixteen steps did not meet the tolerance: the counter stays.
-  show_search_step(s, form, 1, 16);
-  show_search_end(s, form, 1, 16);
-  EXPECT_EQ(s.text_at(21, 65, 4), " 16 ");
+  // The tolerance not met, from the second bracket either: the counter stays.
+  show_search_step(s, form, 1, 32);
+  show_search_end(s, form, 1, false);
+  EXPECT_EQ(s.text_at(21, 65, 4), " 32 ");
   // The solar returns' form: their own caption, rule and target column, one block per chart.
   const SearchScreenForm solar{.caption_row = 15,
                                .caption = "PRECESSION :",

@@ -143,6 +143,44 @@ TEST(SolarReturns, EachSelectorFindsItsReturnsOnTheTarget) {
   }
 }
 
+// Returns near the birth meet the tolerance within the steps; the instants they give are kept
+// to the last bit.
+TEST(SolarReturns, NearbyInstantsBitForBit) {
+  Kiro8Fixture f(9);
+  f.load();
+  f.add_event(1, "06/15/1990", "Wedding");
+  f.work(1);
+  const double exact[kReturnCount] = {0x1.2ad4eaeb378adp+21, 0x1.2743c6d46b083p+21, 0x1.2acc1f08c3759p+21,
+                                      0x1.273afb19f2104p+21};
+  for (int r = 0; r < kReturnCount; ++r) EXPECT_EQ(f.k8.returns[static_cast<size_t>(r)].exact, exact[r]) << r;
+}
+
+// Events centuries from birth: the approximate date misses the return by 10 to 15 days, beyond
+// the bracket of 4 days about it, and the search brackets again next to its estimate; every
+// return stands on its target, the current one in the year before the event.
+TEST(SolarReturns, EventsCenturiesAwayFindTheirReturns) {
+  for (const char* event : {"03/01/1600", "03/01/2700"}) {
+    Kiro8Fixture f(7);
+    f.load({"01/01/1990", "12h00m00s"});
+    f.add_event(1, event, "Far");
+    f.work(1);
+    for (int r : {0, 1}) {
+      const SolarReturn& ret = f.k8.returns[static_cast<size_t>(r)];
+      const std::string label = std::string(event) + ", return " + std::to_string(r);
+      EXPECT_TRUE(ret.met) << label;
+      EXPECT_GT(std::fabs(ret.exact - ret.approx), 9) << label << ": the case meant";
+      const double target = f.state.chart.positions.LON(kChartRadix, kPointSun) + ret.precession;
+      EXPECT_LT(
+          std::fabs(turn_difference(f.k8.positions[static_cast<size_t>(r)][kPointSun].lon, target)),
+          2e-6)
+          << label;
+    }
+    const double days = f.k8.directions.diff_days[0];
+    EXPECT_GE(days, 0) << event;
+    EXPECT_LT(days, 366) << event;
+  }
+}
+
 // A natal Sun a little before 0 degrees: the target of the current return lies beyond 360 and
 // the search still closes in on the crossing.
 TEST(SolarReturns, TargetAcrossZeroAries) {

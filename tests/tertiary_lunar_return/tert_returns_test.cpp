@@ -96,6 +96,24 @@ TEST(QuarterPoint, LastPassedForTheCurrentNextForThePrenatal) {
   }
 }
 
+// Across 0/360 the start sample is brought back before the point is taken off, a trial instant
+// after: the two orders differ in the last bits, which the search carries to the instant.
+TEST(TertSearch, DifferencesAcrossZero) {
+  const struct {
+    double moon_at_op, moon, point, u;
+    double start, trial;
+  } cases[] = {
+      {10.2, 355.3, 0.7, 1, -0x1.599999999998dp+2, -0x1.5999999999980p+2},
+      {4.0, 359.9, 0.3, 1, -0x1.9999999999b33p-2, -0x1.9999999999c00p-2},
+      {356.0, 2.7, 358.1, -1, 0x1.2666666666640p+2, 0x1.2666666666640p+2},
+      {100.0, 95.3, 90.0, 1, 0x1.5333333333330p+2, 0x1.5333333333330p+2},  // no crossing
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(start_difference(c.moon_at_op, c.moon, c.point, c.u), c.start) << c.moon << " from " << c.point;
+    EXPECT_EQ(trial_difference(c.moon_at_op, c.moon, c.point, c.u), c.trial) << c.moon << " from " << c.point;
+  }
+}
+
 // The search against the Moon itself: every point lies on a quarter point of its target, the
 // from and to points enclose the operational date one quarter apart, their phase names follow
 // the quarter, and the dates back in the life map from them by the key.
@@ -165,6 +183,27 @@ TEST(TertSearch, FindsTheQuarterPointsAroundTheOperationalDates) {
   }
 }
 
+
+// Points near the birth meet the tolerance within the steps; the instants they give are kept
+// to the last bit.
+TEST(TertSearch, NearbyInstantsBitForBit) {
+  const struct {
+    const char* key;
+    double found[2][2];  // [return][from, to]
+  } cases[] = {{"1SM",
+                {{0x1.291cff0cf0653p+21, 0x1.291d317c63dc2p+21}, {0x1.28fbae9c944afp+21, 0x1.28fb7b8e0ecbap+21}}},
+               {"2SM",
+                {{0x1.292e7b7ca32cfp+21, 0x1.292eb4163f24fp+21}, {0x1.28ea3282de214p+21, 0x1.28e9fd91a4f97p+21}}}};
+  for (const auto& c : cases) {
+    TertFixture f(c.key);
+    f.load();
+    f.write_natal_moon(62.2947);
+    tert_lunar_run(f.machine(), f.state, f.k3);
+    for (size_t r = 0; r < 2; ++r) {
+      for (size_t i = 0; i < 2; ++i) EXPECT_EQ(f.k3.points[r][i].found.jd, c.found[r][i]) << c.key << r << i;
+    }
+  }
+}
 
 // The rows of a frame (rows 1-based).
 std::string row(const std::string& frame, int r) { return testing_support::frame_row(frame, r); }
@@ -262,6 +301,27 @@ TEST(TertScreens, SubMenuTakesOnlyItsKeys) {
   tert_lunar_run(f.machine(), f.state, f.k3);
   EXPECT_EQ(f.t.backend.frames().size(), 1u) << "the sub-menu only";
   EXPECT_EQ(f.k3.select, 0) << "no search";
+}
+
+// The hand-over record names a stored planet file only with exactly 1: the job reads it then,
+// and computes the planets (writing the file) for any other value, without a file to read.
+TEST(TertRun, PlanetsReadOnlyWhenStoredIsExactlyOne) {
+  for (double stored : {1.0, 0.0, 2.0, 0.5}) {
+    TertFixture f("M");
+    f.state.menu.positions_stored = stored;
+    f.load();
+    if (stored == 1) f.write_natal_moon(62.2947);
+    ASSERT_NO_THROW(tert_lunar_run(f.machine(), f.state, f.k3)) << stored;
+    const double moon = f.state.chart.positions.LON(0, kPointMoon);
+    if (stored == 1) {
+      EXPECT_EQ(moon, 62.2947) << "read from the file";
+    } else {
+      // The radix's DELTA T of 29 seconds counts in the chart's instant.
+      EXPECT_NEAR(moon, f.moon_at(kBirth + 29.0 / 86400), 1e-6) << stored << ": computed";
+      EXPECT_TRUE(f.t.drive.exists("PL_RADIX.SEQ")) << stored;
+    }
+    EXPECT_EQ(f.state.menu.positions_stored, 1) << stored;
+  }
 }
 
 // The progress of both returns stays on row 21 side by side: the from point's phase name, the
