@@ -24,15 +24,13 @@ constexpr double kSecondsPerDay = 86400;
 constexpr double kSecondsPerDegree = 3600;
 
 // The node of the Moon's orbit and the Sun's mean longitude, degrees.
-constexpr double kNode[2] = {single(259.1833), -1934.1419};
-constexpr double kSunLongitude[2] = {single(279.6967), single(36000.76)};
+constexpr double kNode[2] = {259.1833, -1934.1419};
+constexpr double kSunLongitude[2] = {279.6967, 36000.76};
 // Nutation in longitude, seconds of arc.
-constexpr double kNutNode = single(17.2327), kNutNodeRate = single(0.01737),
-                 kNutSun = single(1.273);
+constexpr double kNutNode = 17.2327, kNutNodeRate = 0.01737, kNutSun = 1.273;
 // True obliquity, seconds of arc.
-constexpr double kObliquity[4] = {single(84428.26), single(-46.845), single(-0.0059),
-                                  single(0.00181)};
-constexpr double kObliquityNode = single(9.21), kObliquitySun = single(0.552);
+constexpr double kObliquity[4] = {84428.26, -46.845, -0.0059, 0.00181};
+constexpr double kObliquityNode = 9.21, kObliquitySun = 0.552;
 
 // One row's texts from a column: longitude, latitude, right ascension, declination.
 std::string row_text(RaruvProgram& p, const SunRow& r, const char* after_longitude) {

@@ -199,3 +199,21 @@ TEST(RaruvScreens, PleaseWaitBox) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rounding edge of row 1: the epoch set-up and method 3's terms held in double; in single
+// precision row 1 moves by 0.002" and its declination reads a second less.
+TEST(RaruvScreens, RowOneDeclinationAtARoundingEdge) {
+  TestMachine t;
+  eph::RaruvProgram p;
+  p.event.date = "07/23/2123";
+  p.event.time = "03h04m22s";
+  p.delta_t = 49.6;
+  eph::chart_epoch_nutation(p);
+  eph::compute_sun_methods(p);
+  eph::sun_comparison_table(t.machine.screen(), p);
+  EXPECT_EQ(t.machine.screen().text_at(7, 64, 10), "+20" + cp437(248) + "09'31\"");
+}
+
+}  // namespace
