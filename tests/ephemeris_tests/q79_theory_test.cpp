@@ -141,3 +141,17 @@ TEST(Q79Theory, OuterPlanetsBeyondTheSeriesSpan) {
 }
 
 }  // namespace
+
+namespace {
+
+// Group 6 of the Moon's latitude takes one quantity y in both of its 5" terms, the Sun's mean
+// anomaly: 5 sin(F − l') and −5 sin(F + 2l'). At t = 1255.3 taking the Moon's mean anomaly l for
+// y in the second term (−5 sin(l + F + l')) would give a latitude 10" lower.
+TEST(MoonTheory, LatitudeGroupSixTakesOneQuantity) {
+  const eph::OrbitConstants k = eph::init_orbit_constants();
+  const double t = 1255.3;
+  const eph::MoonPosition m = eph::moon_position(k, t, (t + 36525) / 36525);
+  EXPECT_NEAR(m.latitude * 3600, 13500.60, 0.05) << "seconds of arc";
+}
+
+}  // namespace
