@@ -83,7 +83,7 @@ TEST(Q79Theory, AgreesWithTheSuitesEphemeris) {
       {"1800-1899", 2378496.5, kJd1900, {0, 30, 40, 60, 100, 150, 60, 60, 60, 60, 1100}},
       {"2002-2100", 2452275.5, 2488069.5, {0, 30, 40, 60, 100, 150, 700, 1200, 600, 600, 2200}},
   };
-  const char* names[] = {"",        "Sun",     "Moon",   "Mercury", "Venus", "Mars",
+  const char* names[] = {"",        "Sun",    "Moon",   "Mercury", "Venus", "Mars",
                          "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
   for (const Span& span : spans) {
     double worst[11] = {}, worst_jd[11] = {};
@@ -101,8 +101,7 @@ TEST(Q79Theory, AgreesWithTheSuitesEphemeris) {
       }
     }
     for (int b = 1; b <= 10; ++b) {
-      std::printf("%s %-8s worst %8.1f\" at JD %.1f\n", span.name, names[b], worst[b],
-                  worst_jd[b]);
+      std::printf("%s %-8s worst %8.1f\" at JD %.1f\n", span.name, names[b], worst[b], worst_jd[b]);
       EXPECT_LT(worst[b], span.tolerance[b])
           << span.name << " " << names[b] << ": worst " << worst[b] << "\" at JD " << worst_jd[b];
     }

@@ -38,6 +38,8 @@ TEST(RaruvEventEntry, FieldsAndDefaults) {
        "\n\n\nab\x08\x08"
        "3\nc",
        "TEST", "12/27/2026", "12h00m00s", 3, "DT : 3s"},
+      {"a delta T that makes the computation overflow asked again", "\n\n\n1e300\n3\nc", "TEST",
+       "12/27/2026", "12h00m00s", 3, "DT : 3s"},
       {"repeat keeps the kind", "EVENT\n\n\n\nR\n01012000\n\n\nc", "EVENT", "01/01/2000",
        "12h00m00s", 0, "DT : 0s"},
   };

@@ -1,6 +1,8 @@
 // The data files of Q_79's planetary theory against the table fit that makes them: the files
 // in the tree must be exactly what the fit writes, and the values the source quotes stand in
 // the tables as quoted.
+#include "programs/ephemeris_tests/tools/table_fit.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,7 +10,6 @@
 #include <string>
 
 #include "programs/ephemeris_tests/outer_planet_data.h"
-#include "programs/ephemeris_tests/tools/table_fit.h"
 
 namespace {
 

@@ -92,8 +92,8 @@ const OuterRecipe kOuterRecipes[eph::kOuterPlanetCount] = {
 // Q_79's unperturbed orbit of one record at d and the series target in its frame (the
 // equator of 1950).
 struct OuterNode {
-  double x;            // Chebyshev time
-  Vector3 X0, V0, W;   // what the corrections p1, p2, p3 multiply
+  double x;           // Chebyshev time
+  Vector3 X0, V0, W;  // what the corrections p1, p2, p3 multiply
   Eigen::Vector3d target;
   double r;  // heliocentric distance, AU
 };
@@ -124,8 +124,7 @@ OuterNode outer_node(const EngineSeries& engine, const eph::OuterPlanetRecord& r
   Eigen::Matrix3d PM;
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) PM(i, j) = frame.PM[i][j];
-  return {frame.x, o.X0, o.V0, o.W, PM.partialPivLu().solve(equator),
-          std::hypot(v[0], v[1], v[2])};
+  return {frame.x, o.X0, o.V0, o.W, PM.partialPivLu().solve(equator), std::hypot(v[0], v[1], v[2])};
 }
 
 // The weight of order n in the series as Q_79 sums it: c0 + 2 Σ c(n) T(n).
@@ -164,9 +163,8 @@ OuterFit fit_outer(const EngineSeries& engine, int planet) {
   const int N = recipe.orders;
   const int nodes = 3 * N;
   auto is_fixed = [&](int n, int j) {
-    return std::ranges::any_of(recipe.fixed, [&](const FixedCoefficient& f) {
-      return f.order == n && f.component == j;
-    });
+    return std::ranges::any_of(
+        recipe.fixed, [&](const FixedCoefficient& f) { return f.order == n && f.component == j; });
   };
   std::vector<std::pair<int, int>> free;
   for (int n = 0; n < N; ++n)
@@ -397,7 +395,7 @@ constexpr int kMaxOwn = 8;
 constexpr int kMaxOther = 15;
 // The samples of the inner planets' fit, days apart over the span.
 constexpr double kInnerStep = 1.25;
-constexpr double kMilli = 1000;  // the longitude sum is in 0.001"
+constexpr double kMilli = 1000;   // the longitude sum is in 0.001"
 constexpr double kLogUnit = 1e9;  // the radius sum is in 1e-9 of log10 r
 
 // What the sums must supply at one instant, and the arguments there (radians).
@@ -490,7 +488,8 @@ SumFit fit_sum(const SumRecipe& recipe, const std::vector<InnerSample>& samples,
     const std::complex<double> zq = std::polar(1.0, -s.own);
     own_power[static_cast<size_t>(kMaxOwn)] = residual[i];
     for (int j = 1; j <= kMaxOwn; ++j) {
-      own_power[static_cast<size_t>(kMaxOwn + j)] = own_power[static_cast<size_t>(kMaxOwn + j - 1)] * zq;
+      own_power[static_cast<size_t>(kMaxOwn + j)] =
+          own_power[static_cast<size_t>(kMaxOwn + j - 1)] * zq;
       own_power[static_cast<size_t>(kMaxOwn - j)] =
           own_power[static_cast<size_t>(kMaxOwn - j + 1)] * std::conj(zq);
     }
@@ -509,12 +508,12 @@ SumFit fit_sum(const SumRecipe& recipe, const std::vector<InnerSample>& samples,
       for (int j = -kMaxOwn; j <= kMaxOwn; ++j) {
         if (k == 0 && j <= 0) continue;  // canonical sign; (0, 0) is no term
         if (is_quoted(recipe, static_cast<int>(g), j, k)) continue;
-        candidates.push_back({static_cast<int>(g), j, k,
-                              2 * std::abs(sums[index(g, j, k)]) / static_cast<double>(samples.size())});
+        candidates.push_back(
+            {static_cast<int>(g), j, k,
+             2 * std::abs(sums[index(g, j, k)]) / static_cast<double>(samples.size())});
       }
-  std::ranges::stable_sort(candidates, [](const Candidate& a, const Candidate& b) {
-    return a.amplitude > b.amplitude;
-  });
+  std::ranges::stable_sort(
+      candidates, [](const Candidate& a, const Candidate& b) { return a.amplitude > b.amplitude; });
   std::vector<int> missing;
   for (const GroupRecipe& g : recipe.groups)
     missing.push_back(g.count - static_cast<int>(g.quoted.size()));
@@ -536,9 +535,8 @@ SumFit fit_sum(const SumRecipe& recipe, const std::vector<InnerSample>& samples,
     const InnerSample& s = samples[static_cast<size_t>(i)];
     b(i) = residual[static_cast<size_t>(i)];
     for (size_t c = 0; c < chosen.size(); ++c) {
-      const double arg = combination(
-          s, chosen[c].own, chosen[c].other,
-          recipe.groups[static_cast<size_t>(chosen[c].group)].argument);
+      const double arg = combination(s, chosen[c].own, chosen[c].other,
+                                     recipe.groups[static_cast<size_t>(chosen[c].group)].argument);
       A(i, static_cast<Eigen::Index>(2 * c)) = std::cos(arg);
       A(i, static_cast<Eigen::Index>(2 * c + 1)) = std::sin(arg);
     }
@@ -548,14 +546,15 @@ SumFit fit_sum(const SumRecipe& recipe, const std::vector<InnerSample>& samples,
   SumFit fit;
   for (const GroupRecipe& g : recipe.groups) fit.groups.push_back(g.quoted);
   for (size_t c = 0; c < chosen.size(); ++c) {
-    const double ca = x(static_cast<Eigen::Index>(2 * c)), sa = x(static_cast<Eigen::Index>(2 * c + 1));
+    const double ca = x(static_cast<Eigen::Index>(2 * c)),
+                 sa = x(static_cast<Eigen::Index>(2 * c + 1));
     double phase = std::atan2(sa, ca) * 180 / M_PI;
     if (phase < 0) phase += 360;
     phase = std::round(phase * 100) / 100;
     if (phase >= 360) phase -= 360;
     fit.groups[static_cast<size_t>(chosen[c].group)].push_back(
-        {static_cast<double>(std::lround(std::hypot(ca, sa))), chosen[c].own, chosen[c].other, phase,
-         ""});
+        {static_cast<double>(std::lround(std::hypot(ca, sa))), chosen[c].own, chosen[c].other,
+         phase, ""});
   }
   // The sum's difference from the series after the fit, with the stored values.
   double squares = 0;
@@ -616,7 +615,8 @@ std::string outer_planet_coefficients() {
          "// Span: day 180.5 +- 36800 from 1900 January 0.5 (09/27/1799 to 04/01/2001).\n"
          "// Nodes: 3 N Chebyshev nodes of the span (N the planet's order count).\n"
          "// Fit: per planet, every coefficient at once by least squares in heliocentric position\n"
-         "// (AU) in the equator of 1950 (the series' vector turned by the program's mean obliquity\n"
+         "// (AU) in the equator of 1950 (the series' vector turned by the program's mean "
+         "obliquity\n"
          "// and precession), scale 5e-7, each coefficient then rounded to an integer.\n"
          "// Held fixed: Jupiter's order 129 (-2, 0, 0), Saturn's order 109 (2, 0, 0), Pluto's\n"
          "// order 0 (-1356, 137, 14).\n"
@@ -639,9 +639,11 @@ std::string inner_planet_terms() {
   return "// Made by fit_ephemeris_tables (programs/ephemeris_tests/tools); do not edit.\n"
          "// amplitude x cos(own Q + other P - phase): longitude in 0.001\", radius in 1e-9 of\n"
          "// log10 r. The first terms of each group are the source's own; the others are fitted.\n"
-         "// Source of the fit: the suite's ephemeris series of the planet (heliocentric longitude\n"
+         "// Source of the fit: the suite's ephemeris series of the planet (heliocentric "
+         "longitude\n"
          "// as an argument of latitude in the program's orbit, and radius), minus the program's\n"
-         "// unperturbed Kepler orbit and the quoted terms, every 1.25 days over day 180.5 +- 36800\n"
+         "// unperturbed Kepler orbit and the quoted terms, every 1.25 days over day 180.5 +- "
+         "36800\n"
          "// from 1900 January 0.5 (09/27/1799 to 04/01/2001).\n"
          "// Choice: the residual is projected on every combination own Q + other P (|own| <= 8,\n"
          "// 0 <= other <= 15); the largest amplitudes fill each group up to its term count (a\n"
