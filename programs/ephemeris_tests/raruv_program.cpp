@@ -19,6 +19,7 @@ constexpr int kKindRow = 8, kKindColumn = 28;
 constexpr int kDeltaTRow = 13, kFieldColumn = 24;
 constexpr int kChoiceRow = 18;
 constexpr int kMenuRow = 24;
+constexpr int kScreenColumns = 80;
 constexpr double kHoursPerDay = 24;
 constexpr double kSecondsPerDay = 86400;
 constexpr double kSecondsPerDegree = 3600;
@@ -73,6 +74,37 @@ void raruv_main(pc::Machine& m) {
   }
 }
 
+namespace {
+
+// Whether the three methods give finite values for the event as entered.
+bool computes_finite(const RaruvProgram& p) {
+  RaruvProgram trial = p;
+  chart_epoch_nutation(trial);
+  compute_sun_methods(trial);
+  for (int m = 1; m <= kSunMethods; ++m) {
+    const SunRow& r = trial.rows[static_cast<size_t>(m)];
+    for (double v : {r.longitude, r.latitude, r.ra, r.de})
+      if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
+
+// ΔT at row 13: a number that makes the computation overflow is refused like a text that is
+// not a number, the field blanked and read again.
+void enter_delta_t(pc::Machine& m, RaruvProgram& p) {
+  pc::Screen& s = m.screen();
+  for (;;) {
+    s.locate(kDeltaTRow, kFieldColumn);
+    p.delta_t = m.input_number(false);
+    if (computes_finite(p)) return;
+    m.beep();
+    s.locate(kDeltaTRow, kFieldColumn);
+    s.print(kiro::fn_blanks(kScreenColumns - kFieldColumn + 1));
+  }
+}
+
+}  // namespace
+
 void raruv_event_entry(pc::Machine& m, RaruvProgram& p) {
   pc::Screen& s = m.screen();
   p.event = default_event(m, "12h00m00s");
@@ -84,8 +116,7 @@ void raruv_event_entry(pc::Machine& m, RaruvProgram& p) {
     const std::string kind = m.input_line(false);
     if (!kind.empty()) p.event.kind = kind;
     enter_event_date_time(m, p.event);
-    s.locate(kDeltaTRow, kFieldColumn);
-    p.delta_t = m.input_number(false);
+    enter_delta_t(m, p);
   } while (repeat_entry(m));
   s.locate(kChoiceRow, 6);
   s.print(kiro::fn_blanks(67));
