@@ -36,6 +36,7 @@ struct Term {
   std::int8_t l, lp, F, D;
 };
 
+// The terms of this file are principal periodic terms of Brown's lunar theory, not fitted.
 // Longitude, group 1.
 constexpr Term kLongitude1[] = {
     {22639.55f, 1, 0, 0, 0},   {-4586.465f, 1, 0, 0, -2}, {2369.912f, 0, 0, 0, 2},
