@@ -1,6 +1,6 @@
 # Sourced by ./run and ./test: installs what the build needs and configures the build folder.
 # The Debian packages the suite builds with.
-KIRO_PACKAGES="cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev"
+KIRO_PACKAGES="cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev libeigen3-dev"
 KIRO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 KIRO_BUILD="${KIRO_BUILD:-$KIRO_ROOT/build}"
 

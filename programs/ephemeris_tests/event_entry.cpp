@@ -38,6 +38,16 @@ void draw_box(pc::Screen& s, int row, int fg, int bg,
   put(row, kBoxBottomLeft + edge + kBoxBottomRight);
 }
 
+// A key that is not a digit is refused with a beep and read again: a field never takes a
+// control character.
+std::string read_digit(pc::Machine& m) {
+  for (;;) {
+    std::string key = m.wait_key();
+    if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return key;
+    m.beep();
+  }
+}
+
 }  // namespace
 
 EventTexts default_event(pc::Machine& m, const std::string& time) {
@@ -76,7 +86,7 @@ void enter_digit_group(pc::Machine& m, int row, int column, std::string& field,
   std::string digits = key;
   s.print(key);
   for (int offset : {1, 3, 4}) {
-    key = m.wait_key();
+    key = read_digit(m);
     s.locate(row, column + offset);
     s.print(key);
     digits += key;

@@ -25,8 +25,9 @@ EventTexts default_event(pc::Machine& m, const std::string& time);
 void draw_event_screen(pc::Screen& screen, const EventTexts& event);
 
 // A field keyed at (row, column): a first key below code 48 keeps `field` as it is;
-// otherwise four keys are shown at column, +1, +3 and +4 without any test, and the rest is a
-// line typed at column + 6. `first_sep` and `second_sep` join the digits and the rest;
+// otherwise it and three more digits are shown at column, +1, +3 and +4 (a key that is not a
+// digit among the three is refused with a beep and read again), and the rest is a line typed
+// at column + 6. `first_sep` and `second_sep` join the digits and the rest;
 // `end` follows the rest.
 void enter_digit_group(pc::Machine& m, int row, int column, std::string& field,
                        const char* first_sep, const char* second_sep, const char* end);

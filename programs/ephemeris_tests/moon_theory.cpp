@@ -36,6 +36,7 @@ struct Term {
   std::int8_t l, lp, F, D;
 };
 
+// The terms of this file are principal periodic terms of Brown's lunar theory, not fitted.
 // Longitude, group 1.
 constexpr Term kLongitude1[] = {
     {22639.55f, 1, 0, 0, 0},   {-4586.465f, 1, 0, 0, -2}, {2369.912f, 0, 0, 0, 2},
@@ -74,11 +75,13 @@ constexpr Term kLatitude5[] = {
     {-199, 1, 0, -1, -2}, {-167, 1, 0, 1, -2}, {117, 0, 0, 1, 2},   {62, 2, 0, 1, 0},
     {33, 1, 0, -1, 2},    {32, 2, 0, -1, 0},   {-30, 0, 1, 1, -2},
 };
-// Latitude, group 6. Its two terms of 5" are 5 sin(F − l') and −5 sin(l + F + l').
+// Latitude, group 6. Its two terms of 5" are 5 sin(F − y) and −5 sin(y + F + l'); y, which the
+// theory leaves open, is taken as the Sun's mean anomaly l' in both: 5 sin(F − l') and
+// −5 sin(F + 2l').
 constexpr Term kLatitude6[] = {
     {-16, 2, 0, 1, -2}, {15, 1, 0, 1, 2},  {12, 0, -1, 1, -2}, {-9, 1, 1, -1, -2}, {8, 0, -1, 1, 2},
     {-7, 1, 1, 1, -2},  {7, 1, -1, 1, 0},  {-7, 1, 0, 1, -4},  {-6, 0, 1, 1, 0},   {-6, 0, 0, 3, 0},
-    {6, 1, -1, -1, 0},  {-5, 0, 0, 1, 1},  {-5, 1, 1, 1, 0},   {-5, 1, 1, -1, 0},  {5, 0, -1, 1, 0},
+    {6, 1, -1, -1, 0},  {-5, 0, 0, 1, 1},  {-5, 0, 2, 1, 0},   {-5, 1, 1, -1, 0},  {5, 0, -1, 1, 0},
     {-5, 0, 0, -1, 1},  {4, 3, 0, 1, 0},   {4, 0, 0, -1, 4},   {-3, 1, 0, -1, -4}, {3, 1, 0, -3, 0},
     {2, 1, -1, -1, 2},  {2, 2, 0, -1, -2}, {2, 3, 0, -1, 0},   {-2, 2, 0, -1, -4}, {2, 0, 0, -3, 2},
 };

@@ -19,20 +19,19 @@ constexpr int kKindRow = 8, kKindColumn = 28;
 constexpr int kDeltaTRow = 13, kFieldColumn = 24;
 constexpr int kChoiceRow = 18;
 constexpr int kMenuRow = 24;
+constexpr int kScreenColumns = 80;
 constexpr double kHoursPerDay = 24;
 constexpr double kSecondsPerDay = 86400;
 constexpr double kSecondsPerDegree = 3600;
 
 // The node of the Moon's orbit and the Sun's mean longitude, degrees.
-constexpr double kNode[2] = {single(259.1833), -1934.1419};
-constexpr double kSunLongitude[2] = {single(279.6967), single(36000.76)};
+constexpr double kNode[2] = {259.1833, -1934.1419};
+constexpr double kSunLongitude[2] = {279.6967, 36000.76};
 // Nutation in longitude, seconds of arc.
-constexpr double kNutNode = single(17.2327), kNutNodeRate = single(0.01737),
-                 kNutSun = single(1.273);
+constexpr double kNutNode = 17.2327, kNutNodeRate = 0.01737, kNutSun = 1.273;
 // True obliquity, seconds of arc.
-constexpr double kObliquity[4] = {single(84428.26), single(-46.845), single(-0.0059),
-                                  single(0.00181)};
-constexpr double kObliquityNode = single(9.21), kObliquitySun = single(0.552);
+constexpr double kObliquity[4] = {84428.26, -46.845, -0.0059, 0.00181};
+constexpr double kObliquityNode = 9.21, kObliquitySun = 0.552;
 
 // One row's texts from a column: longitude, latitude, right ascension, declination.
 std::string row_text(RaruvProgram& p, const SunRow& r, const char* after_longitude) {
@@ -75,6 +74,37 @@ void raruv_main(pc::Machine& m) {
   }
 }
 
+namespace {
+
+// Whether the three methods give finite values for the event as entered.
+bool computes_finite(const RaruvProgram& p) {
+  RaruvProgram trial = p;
+  chart_epoch_nutation(trial);
+  compute_sun_methods(trial);
+  for (int m = 1; m <= kSunMethods; ++m) {
+    const SunRow& r = trial.rows[static_cast<size_t>(m)];
+    for (double v : {r.longitude, r.latitude, r.ra, r.de})
+      if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
+
+// ΔT at row 13: a number that makes the computation overflow is refused like a text that is
+// not a number, the field blanked and read again.
+void enter_delta_t(pc::Machine& m, RaruvProgram& p) {
+  pc::Screen& s = m.screen();
+  for (;;) {
+    s.locate(kDeltaTRow, kFieldColumn);
+    p.delta_t = m.input_number(false);
+    if (computes_finite(p)) return;
+    m.beep();
+    s.locate(kDeltaTRow, kFieldColumn);
+    s.print(kiro::fn_blanks(kScreenColumns - kFieldColumn + 1));
+  }
+}
+
+}  // namespace
+
 void raruv_event_entry(pc::Machine& m, RaruvProgram& p) {
   pc::Screen& s = m.screen();
   p.event = default_event(m, "12h00m00s");
@@ -86,8 +116,7 @@ void raruv_event_entry(pc::Machine& m, RaruvProgram& p) {
     const std::string kind = m.input_line(false);
     if (!kind.empty()) p.event.kind = kind;
     enter_event_date_time(m, p.event);
-    s.locate(kDeltaTRow, kFieldColumn);
-    p.delta_t = m.input_number(false);
+    enter_delta_t(m, p);
   } while (repeat_entry(m));
   s.locate(kChoiceRow, 6);
   s.print(kiro::fn_blanks(67));

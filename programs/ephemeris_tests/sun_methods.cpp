@@ -65,45 +65,44 @@ Vector3 rotate_orbit_plane(const OrbitConstants& k, double x, double y, double v
 struct Argument {
   double c0, c1, c2;
 };
-constexpr Argument kM3 = {358.4758444, 35999.04975, single(-0.00015)};
+constexpr Argument kM3 = {358.4758444, 35999.04975, -0.00015};
 constexpr Argument kD = {350.7374861, 445267.114166, -0.0014136111};
-constexpr Argument kV = {single(63.07037), 22518.442986, 0};
+constexpr Argument kV = {63.07037, 22518.442986, 0};
 constexpr Argument kR = {165.94905, 16859.069667, 0};
 constexpr Argument kJ = {221.64742, 32964.466939, 0};
-constexpr Argument kS = {single(193.1323), 34777.259042, 0};
+constexpr Argument kS = {193.1323, 34777.259042, 0};
 
 // Long-period terms: (amplitude + rate T) sin(phase + speed T), seconds of arc.
 struct LongPeriod {
-  float amplitude, rate, phase, speed;
+  double amplitude, rate, phase, speed;
 };
-constexpr LongPeriod kLongPeriod[] = {{6.4f, 0, 231.19f, 20.2f},
-                                      {1.882f, -0.016f, 57.24f, 150.27f},
-                                      {0.266f, 0, 31.8f, 119},
-                                      {0.202f, 0, 315.6f, 893.3f}};
+constexpr LongPeriod kLongPeriod[] = {{6.4, 0, 231.19, 20.2},
+                                      {1.882, -0.016, 57.24, 150.27},
+                                      {0.266, 0, 31.8, 119},
+                                      {0.202, 0, 315.6, 893.3}};
 
 // amplitude × cos(planet·P + anomaly·M3 + phase), seconds of arc.
 struct Term {
-  float amplitude;
+  double amplitude;
   std::int8_t planet, anomaly;
-  float phase;
+  double phase;
 };
 constexpr Term kVenus[] = {
-    {4.838f, 1, 0, 90},      {5.526f, 2, 0, 90.12f}, {2.497f, 2, -1, 257.75f},
-    {1.559f, 3, -1, 77.96f}, {0.21f, 4, 0, 89.8f},   {1.024f, 3, -2, 50.85f},
-    {0.666f, 3, 0, 270.41f}, {0.154f, 5, -3, 34.1f}, {0.152f, 4, -2, 227.4f},
-    {0.144f, 4, -1, 79},
+    {4.838, 1, 0, 90},     {5.526, 2, 0, 90.12},  {2.497, 2, -1, 257.75}, {1.559, 3, -1, 77.96},
+    {0.21, 4, 0, 89.8},    {1.024, 3, -2, 50.85}, {0.666, 3, 0, 270.41},  {0.154, 5, -3, 34.1},
+    {0.152, 4, -2, 227.4}, {0.144, 4, -1, 79},
 };
 constexpr Term kMars[] = {
-    {2.043f, 2, 0, 89.76f}, {1.77f, 2, -1, 306.27f}, {0.585f, 4, -2, 185.82f},
-    {0.5f, 4, -1, 317.7f},  {0.425f, 3, -1, 317.7f}, {0.204f, 5, -2, 185.5f},
+    {2.043, 2, 0, 89.76}, {1.77, 2, -1, 306.27}, {0.585, 4, -2, 185.82},
+    {0.5, 4, -1, 317.7},  {0.425, 3, -1, 317.7}, {0.204, 5, -2, 185.5},
 };
 constexpr Term kJupiter[] = {
-    {7.208f, 1, 0, 91.09f}, {2.731f, 2, 0, 270.25f},  {2.6f, 1, -1, 174.77f},
-    {1.61f, 2, -1, 292.6f}, {0.556f, 3, -1, 177.31f},
+    {7.208, 1, 0, 91.09}, {2.731, 2, 0, 270.25},  {2.6, 1, -1, 174.77},
+    {1.61, 2, -1, 292.6}, {0.556, 3, -1, 177.31},
 };
-constexpr Term kSaturn[] = {{0.419f, 1, 0, 90.34f}, {0.32f, 1, -1, 259.22f}};
+constexpr Term kSaturn[] = {{0.419, 1, 0, 90.34}, {0.32, 1, -1, 259.22}};
 // The Moon: 6.454 sin D + 0.424 sin(D − L').
-constexpr double kMoonD = single(6.454), kMoonDL = single(0.424);
+constexpr double kMoonD = 6.454, kMoonDL = 0.424;
 
 double argument(const Argument& a, double T) {
   return fn_norm_deg(a.c0 + a.c1 * T + a.c2 * T * T);

@@ -45,7 +45,8 @@ struct Group {
   std::span<const Term> terms;
 };
 
-// Radius vector, units of 1e-9.
+// Radius vector, units of 1e-9. The perturbation terms of this file are those of Newcomb's
+// theory of the Sun (Tables of the Sun, 1895), not fitted.
 constexpr Term kVenusRadius[] = {
     {5432, 180, 0, -1, 0},      {1575, 0.12f, 0, -2, 0},    {2046, 0.27f, 0, -3, 0},
     {2490, 167.75f, -1, -2, 0}, {1556, 167.96f, -1, -3, 0}, {210, 359.8f, 0, -4, 0},

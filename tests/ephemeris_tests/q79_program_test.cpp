@@ -26,13 +26,16 @@ TEST(Q79EventEntry, DigitGroupsAndRepeat) {
     const char* keys;
     const char* date;
     const char* time;
+    int beeps;
   };
   const Case cases[] = {
-      {"defaults at once", "\n\nc", "12/27/2026", "00h00m00s"},
-      {"no range test", "134519 90\n123015\nC", "13/45/19 90", "12h30m15s"},
-      {"time only", "\n0745\n\nc", "12/27/2026", "07h45ms"},
-      {"repeat, other keys ignored", "\n\nxR01012000\n\nqc", "01/01/2000", "00h00m00s"},
-      {"lower-case repeat", "\n\nr\n235900\nC", "12/27/2026", "23h59m00s"},
+      {"defaults at once", "\n\nc", "12/27/2026", "00h00m00s", 0},
+      {"no range test", "134519 90\n123015\nC", "13/45/19 90", "12h30m15s", 0},
+      {"time only", "\n0745\n\nc", "12/27/2026", "07h45ms", 0},
+      {"repeat, other keys ignored", "\n\nxR01012000\n\nqc", "01/01/2000", "00h00m00s", 0},
+      {"lower-case repeat", "\n\nr\n235900\nC", "12/27/2026", "23h59m00s", 0},
+      {"Enter inside the digits refused", "\n09\n\n30\nc", "12/27/2026", "09h30ms", 2},
+      {"a letter and a blank inside the digits refused", "1x2 31\n\n\nc", "12/31/", "00h00m00s", 2},
   };
   for (const Case& c : cases) {
     TestMachine t(c.keys);
@@ -41,6 +44,7 @@ TEST(Q79EventEntry, DigitGroupsAndRepeat) {
     EXPECT_EQ(p.event.date, c.date) << c.what;
     EXPECT_EQ(p.event.time, c.time) << c.what;
     EXPECT_EQ(p.event.kind, "TEST") << c.what;
+    EXPECT_EQ(t.backend.beeps(), c.beeps) << c.what;
     EXPECT_TRUE(t.backend.keys_exhausted()) << c.what << ": C ends the entry";
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "programs/ephemeris_tests/moon_theory.h"
 #include "programs/ephemeris_tests/sun_theory.h"
@@ -65,37 +66,45 @@ TEST(MoonTheory, LongitudeNearZeroStaysBelow360) {
   EXPECT_GT(highest, 359.9) << "the passage through 0 lies in the sweep";
 }
 
-// Every body against the suite's own ephemeris, 1900 to 1999 (within the span of the outer
-// planets' series and of the suite's correction of Pluto), reporting the worst case. The
-// tolerances are the two theories' differences.
+// Every body against the suite's own ephemeris over three spans, reporting the worst case of
+// each body and where it falls. The tolerances are the two theories' differences: 1900 to
+// 1999 lies within the span of the outer planets' series and of the suite's correction of
+// Pluto; 1800 to 1899 within the series but outside that correction; from 2002 the outer
+// planets' corrections keep their values at the series' end and drift. Pluto's quoted mean
+// term (order 0) keeps it some 750" from the suite's Pluto wherever the series hold.
 TEST(Q79Theory, AgreesWithTheSuitesEphemeris) {
-  struct Case {
-    int body;
+  struct Span {
     const char* name;
-    double tolerance;  // seconds of arc, longitude and latitude together
+    double first_jd, last_jd;
+    double tolerance[11];  // seconds of arc by body, longitude and latitude together
   };
-  const Case cases[] = {
-      {1, "Sun", 30},     {2, "Moon", 40},    {3, "Mercury", 60}, {4, "Venus", 100},
-      {5, "Mars", 150},   {6, "Jupiter", 60}, {7, "Saturn", 60},  {8, "Uranus", 60},
-      {9, "Neptune", 60}, {10, "Pluto", 60},
+  const Span spans[] = {
+      {"1900-1999", kJd1900 + 0.5, kJd2000, {0, 30, 40, 60, 100, 150, 60, 60, 60, 60, 850}},
+      {"1800-1899", 2378496.5, kJd1900, {0, 30, 40, 60, 100, 150, 60, 60, 60, 60, 1100}},
+      {"2002-2100", 2452275.5, 2488069.5, {0, 30, 40, 60, 100, 150, 700, 1200, 600, 600, 2200}},
   };
-  double worst[11] = {}, worst_jd[11] = {};
-  for (double jd = kJd1900 + 0.5; jd < kJd2000; jd += 211.7) {
-    Q79Run q(jd, 7.5);
-    ASSERT_TRUE(q.ok);
-    EngineRun e(jd, 7.5);
-    for (const Case& c : cases) {
-      const double miss = std::hypot(arc_seconds(q.lon(c.body), e.lon(c.body)),
-                                     (q.lat(c.body) - e.lat(c.body)) * 3600);
-      if (miss > worst[c.body]) {
-        worst[c.body] = miss;
-        worst_jd[c.body] = jd;
+  const char* names[] = {"",        "Sun",    "Moon",   "Mercury", "Venus", "Mars",
+                         "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
+  for (const Span& span : spans) {
+    double worst[11] = {}, worst_jd[11] = {};
+    for (double jd = span.first_jd; jd < span.last_jd; jd += 211.7) {
+      Q79Run q(jd, 7.5);
+      ASSERT_TRUE(q.ok);
+      EngineRun e(jd, 7.5);
+      for (int b = 1; b <= 10; ++b) {
+        const double miss =
+            std::hypot(arc_seconds(q.lon(b), e.lon(b)), (q.lat(b) - e.lat(b)) * 3600);
+        if (miss > worst[b]) {
+          worst[b] = miss;
+          worst_jd[b] = jd;
+        }
       }
     }
-  }
-  for (const Case& c : cases) {
-    EXPECT_LT(worst[c.body], c.tolerance)
-        << c.name << ": worst " << worst[c.body] << "\" at JD " << worst_jd[c.body];
+    for (int b = 1; b <= 10; ++b) {
+      std::printf("%s %-8s worst %8.1f\" at JD %.1f\n", span.name, names[b], worst[b], worst_jd[b]);
+      EXPECT_LT(worst[b], span.tolerance[b])
+          << span.name << " " << names[b] << ": worst " << worst[b] << "\" at JD " << worst_jd[b];
+    }
   }
 }
 
@@ -128,6 +137,20 @@ TEST(Q79Theory, OuterPlanetsBeyondTheSeriesSpan) {
     EXPECT_LT(std::fabs(arc_seconds(q.lon(b), e.lon(b))), 900) << "body " << b;
     EXPECT_LT(std::fabs(q.lat(b) - e.lat(b)) * 3600, 300) << "body " << b;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Group 6 of the Moon's latitude takes one quantity y in both of its 5" terms, the Sun's mean
+// anomaly: 5 sin(F − l') and −5 sin(F + 2l'). At t = 1255.3 taking the Moon's mean anomaly l for
+// y in the second term (−5 sin(l + F + l')) would give a latitude 10" lower.
+TEST(MoonTheory, LatitudeGroupSixTakesOneQuantity) {
+  const eph::OrbitConstants k = eph::init_orbit_constants();
+  const double t = 1255.3;
+  const eph::MoonPosition m = eph::moon_position(k, t, (t + 36525) / 36525);
+  EXPECT_NEAR(m.latitude * 3600, 13500.60, 0.05) << "seconds of arc";
 }
 
 }  // namespace

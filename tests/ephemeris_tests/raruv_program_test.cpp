@@ -38,6 +38,8 @@ TEST(RaruvEventEntry, FieldsAndDefaults) {
        "\n\n\nab\x08\x08"
        "3\nc",
        "TEST", "12/27/2026", "12h00m00s", 3, "DT : 3s"},
+      {"a delta T that makes the computation overflow asked again", "\n\n\n1e300\n3\nc", "TEST",
+       "12/27/2026", "12h00m00s", 3, "DT : 3s"},
       {"repeat keeps the kind", "EVENT\n\n\n\nR\n01012000\n\n\nc", "EVENT", "01/01/2000",
        "12h00m00s", 0, "DT : 0s"},
   };
@@ -196,6 +198,24 @@ TEST(RaruvScreens, PleaseWaitBox) {
   EXPECT_TRUE(run_has_colours(s, 8, 34, 13, "1/7"));
   EXPECT_EQ(colours(s, 8, 47), "7/0");
   EXPECT_FALSE(s.cursor_visible());
+}
+
+}  // namespace
+
+namespace {
+
+// A rounding edge of row 1: the epoch set-up and method 3's terms held in double; in single
+// precision row 1 moves by 0.002" and its declination reads a second less.
+TEST(RaruvScreens, RowOneDeclinationAtARoundingEdge) {
+  TestMachine t;
+  eph::RaruvProgram p;
+  p.event.date = "07/23/2123";
+  p.event.time = "03h04m22s";
+  p.delta_t = 49.6;
+  eph::chart_epoch_nutation(p);
+  eph::compute_sun_methods(p);
+  eph::sun_comparison_table(t.machine.screen(), p);
+  EXPECT_EQ(t.machine.screen().text_at(7, 64, 10), "+20" + cp437(248) + "09'31\"");
 }
 
 }  // namespace
