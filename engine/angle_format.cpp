@@ -75,18 +75,13 @@ void decimal_minutes(AngleTexts& t, double A, const std::string& mark) {
   t.decimal_minutes2 = mark + two_char_degrees(D) + kDegreeSign + rest;
 }
 
-}  // namespace
+// Degrees, minutes and seconds of |x| as the texts show them: the seconds rounded half up
+// (whole minutes in mode 2), carried into the minutes and the minutes into the degrees.
+struct ShownParts {
+  double D, M, S;
+};
 
-std::string two_digits(double n) {
-  std::string s = whole(n);
-  return s.size() < 2 ? "0" + s : s;
-}
-
-void format_angle(AngleFormat& f, double x, int point, const NameTables& names) {
-  const double mode = f.mode;
-  f.mode = kFormatNormal;
-  AngleTexts& t = f.texts;
-
+ShownParts shown_parts(double x, double mode) {
   const double A = std::fabs(x);
   double D = INT(A);
   double M = (A - D) * kPerUnit + kMinuteGuard;
@@ -104,6 +99,25 @@ void format_angle(AngleFormat& f, double x, int point, const NameTables& names) 
     M = 0;
     D = D + 1;
   }
+  return {D, M, S};
+}
+
+}  // namespace
+
+double shown_whole_units(double x) { return shown_parts(x, kFormatNormal).D; }
+
+std::string two_digits(double n) {
+  std::string s = whole(n);
+  return s.size() < 2 ? "0" + s : s;
+}
+
+void format_angle(AngleFormat& f, double x, int point, const NameTables& names) {
+  const double mode = f.mode;
+  f.mode = kFormatNormal;
+  AngleTexts& t = f.texts;
+
+  const double A = std::fabs(x);
+  const auto [D, M, S] = shown_parts(x, mode);
 
   t.minutes = two_digits(INT(M));
   t.minutes_mark = t.minutes + kMinuteMark;

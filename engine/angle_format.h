@@ -49,6 +49,10 @@ struct AngleFormat {
 // A whole number as at least two digits: "0" and the digit below 10.
 std::string two_digits(double n);
 
+// The whole degrees (or hours) of |x| as the texts of modes 1, 3 and 4 show them, after the
+// rounded seconds have carried: 23.99999 hours show as 24h00m00s, so this gives 24.
+double shown_whole_units(double x);
+
 // Formats x (degrees, or hours for the time text) into f.texts by f.mode and resets the mode
 // to 1. The point index selects the name of the named and sign-form texts.
 void format_angle(AngleFormat& f, double x, int point, const NameTables& names);

@@ -41,11 +41,17 @@ inline double fn_cos_deg(double x) { return std::cos(x * DEG); }
 inline double fn_asin(double x) { return std::atan(x / std::sqrt(1 - x * x)); }
 inline double fn_round2(double x) { return INT(x * 100 + 0.5) / 100; }
 
-// Decimal degrees to packed D.MMSS; the seconds keep their fraction as further decimals.
-inline double fn_dec_to_dms(double x) {
+// 0.05 held in single precision: the guard on the minutes of the second form of
+// fn_dec_to_dms, which counts a fraction a hair below a whole minute as that minute.
+inline constexpr double kDmsMinuteGuard = 0.05000000074505806;
+
+// Decimal degrees to packed D.MMSS; the seconds keep their fraction as further decimals. The
+// whole minutes are INT(f × 60 + minute_guard); they are not carried into the degrees.
+inline double fn_dec_to_dms(double x, double minute_guard) {
   double f = x - INT(x);
-  return INT(x) + f * 0.36 + INT(f * 60) * 0.004;
+  return INT(x) + f * 0.36 + INT(f * 60 + minute_guard) * 0.004;
 }
+inline double fn_dec_to_dms(double x) { return fn_dec_to_dms(x, 0); }
 // The same rounded to four decimals, on the packed number (seconds of 59.5 and more give 60).
 inline double fn_dec_to_dms_r(double x) { return INT(fn_dec_to_dms(x) * 10000 + 0.5) / 10000; }
 // Packed D.MMSS to decimal degrees; a minute or second field of 60 or more is taken as it is.

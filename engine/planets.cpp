@@ -7,6 +7,7 @@
 #include "engine/apparent.h"
 #include "engine/series_inner.h"
 #include "engine/series_outer.h"
+#include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/screen.h"
 
@@ -100,12 +101,19 @@ void write_planet_file(const ChartState& s, const EngineIo& io, double& position
   positions_stored = 1;
 }
 
-void read_planet_file(ChartState& s, const EngineIo& io) {
+void read_planet_file(ChartState& s, const EngineIo& io, ShortPlanetFile short_file) {
   check_index(s.K, static_cast<int>(io.names.PlanetFileNames.size()), "planet file");
-  pc::InputFile in = io.files.open_input(io.names.PlanetFileNames[s.K]);
+  const std::string& name = io.names.PlanetFileNames[s.K];
+  pc::InputFile in = io.files.open_input(name);
+  const auto next = [&] {
+    if (short_file == ShortPlanetFile::Fails && in.at_end()) {
+      throw pc::Failure("input past end of file: " + name);
+    }
+    return in.read_number();
+  };
   for (int i = 1; i <= kBodyCount; ++i) {
-    s.positions.LON(s.K, i) = in.read_number();
-    s.positions.LAT(s.K, i) = in.read_number();
+    s.positions.LON(s.K, i) = next();
+    s.positions.LAT(s.K, i) = next();
   }
 }
 

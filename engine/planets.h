@@ -76,8 +76,15 @@ void compute_planets_for_chart(ChartState& s, Ephemeris& eph, const EngineIo& io
 // the latitude in the next print zone; then positions_stored = 1.
 void write_planet_file(const ChartState& s, const EngineIo& io, double& positions_stored);
 
+// What reading a planet-position file does when the file ends before its twenty numbers.
+enum class ShortPlanetFile {
+  ReadAsZeros,  // the numbers missing read as 0
+  Fails,        // the error report, naming the file
+};
+
 // LON and LAT of points 1 to 10 of the chart in the chart-index cell from its file, exactly
 // as written.
-void read_planet_file(ChartState& s, const EngineIo& io);
+void read_planet_file(ChartState& s, const EngineIo& io,
+                      ShortPlanetFile short_file = ShortPlanetFile::ReadAsZeros);
 
 }  // namespace kiro

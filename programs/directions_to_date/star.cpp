@@ -12,11 +12,11 @@ namespace kiro::kiro6m {
 
 namespace {
 
-constexpr double kMinuteGuard = 0.05000000074505806;
-
 // A coordinate typed packed D.MMSS, the sign kept apart from the digits.
 double signed_dms_to_dec(double x) { return SGN(x) * fn_dms_to_dec(std::fabs(x)); }
-double signed_dec_to_dms(double x) { return SGN(x) * fn_dec_to_dms_guarded(std::fabs(x)); }
+// The control figures' packed D.MMSS, whose minutes carry the single-precision guard.
+double control_dms(double x) { return fn_dec_to_dms(x, kDmsMinuteGuard); }
+double signed_control_dms(double x) { return SGN(x) * control_dms(std::fabs(x)); }
 
 void zero_star(ChartState& chart, Star& star) {
   PositionTable& pos = chart.positions;
@@ -42,14 +42,6 @@ double ask_coordinate(pc::Machine& machine, const char* label) {
 int star_chart(double selector) {
   const int k = CINT(selector - 7);
   return k == kChartEpoch ? kChartEpoch : kChartRadix;
-}
-
-double fn_dec_to_dms_guarded(double x) {
-  const double f = x - INT(x);
-  const double minutes = INT(f * 60 + kMinuteGuard);
-  // A value a hair below a whole degree reaches 60 minutes: they are the next degree.
-  const double carry = minutes >= 60 ? 1 - 0.6 : 0;
-  return INT(x) + f * 0.36 + minutes * 0.004 + carry;
 }
 
 SkyPosition ecliptic_to_equatorial(double lon, double lat, double eps) {
@@ -134,14 +126,14 @@ bool star_control_display(pc::Machine& machine, ChartState& chart, Star& star) {
   screen.locate(15, 7);
   screen.print("CONTROL :");
   screen.tab(19);
-  screen.print("L =" + using_fixed4(fn_dec_to_dms_guarded(pos.LON(k, kStarPoint)), 9) + "    " +
-               "RA= " + using_fixed4(fn_dec_to_dms_guarded(pos.RA(k, kStarPoint)), 9) + "    " +
-               "OA= " + using_fixed4(fn_dec_to_dms_guarded(pos.OA(k, kStarPoint)), 9) + " ");
+  screen.print("L =" + using_fixed4(control_dms(pos.LON(k, kStarPoint)), 9) + "    " +
+               "RA= " + using_fixed4(control_dms(pos.RA(k, kStarPoint)), 9) + "    " +
+               "OA= " + using_fixed4(control_dms(pos.OA(k, kStarPoint)), 9) + " ");
   screen.new_line();
   screen.tab(19);
-  screen.print_line("B =" + std::string(" ") + using_fixed4(signed_dec_to_dms(pos.LAT(k, kStarPoint)), 8) + "    " +
-                    "DE =" + " " + using_fixed4(signed_dec_to_dms(pos.DE(k, kStarPoint)), 8) + "    " + "PHI=" +
-                    " " + using_fixed4(fn_dec_to_dms_guarded(star.phi), 8) + "  ");
+  screen.print_line("B =" + std::string(" ") + using_fixed4(signed_control_dms(pos.LAT(k, kStarPoint)), 8) + "    " +
+                    "DE =" + " " + using_fixed4(signed_control_dms(pos.DE(k, kStarPoint)), 8) + "    " + "PHI=" +
+                    " " + using_fixed4(control_dms(star.phi), 8) + "  ");
   screen.locate(19, 7);
   screen.cursor_on(false);
   screen.color(14, 4);

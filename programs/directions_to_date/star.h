@@ -31,11 +31,6 @@ struct Star {
 // which is also the chart of the listing headers.
 int star_chart(double selector);
 
-// Decimal degrees to packed D.MMSS with the guard on the minutes: INT(x) + f × 0.36 +
-// INT(f × 60 + 0.05) × 0.004, 0.05 in single precision; minutes that reach 60 carry into
-// the degrees.
-double fn_dec_to_dms_guarded(double x);
-
 // Both rotations about the equinox by the obliquity ε (radians); degrees in and out, the
 // longitude and the right ascension in [0, 360).
 struct SkyPosition {

@@ -4,6 +4,7 @@
 #include "desk/listings.h"
 #include "engine/angles.h"
 #include "engine/calendar.h"
+#include "engine/chart_time.h"
 #include "engine/ephemeris_tables.h"
 #include "engine/planets.h"
 #include "programs/lunar_return/lunar_listing.h"
@@ -63,6 +64,16 @@ void frame_return_charts(DeskState& state) {
   }
 }
 
+void date_return_charts(DeskState& state, LunarReturns& returns) {
+  for (int i = kCurrentReturn; i <= kPrenatalReturn; ++i) {
+    const ChartRecord& c = state.chart.record(i + kChartEvent);
+    // JD0 ends in .5: half a day on, whatever its last bit, lies within the chart's date.
+    const ChartDateTime shown = chart_date_time(state.chart.angle, c.jd0 + 0.5, c.ut, state.names);
+    returns[static_cast<size_t>(i)].date_text = shown.date;
+    returns[static_cast<size_t>(i)].time_text = shown.time;
+  }
+}
+
 void lunar_return_driver(pc::Machine& machine, DeskState& state, Kiro2State& k2) {
   pc::Screen& s = machine.screen();
   set_event_displays(state);
@@ -92,6 +103,7 @@ void lunar_return_driver(pc::Machine& machine, DeskState& state, Kiro2State& k2)
   compute_planets_events(state.chart, state.ephemeris, {s, machine.files(), state.names}, planets);
   wait_for_return(machine, AfterPrompt::EraseRow);
   frame_return_charts(state);
+  date_return_charts(state, k2.returns);
 
   set_result_texts(state, k2.returns);
   state.view_mode = kViewPositions;

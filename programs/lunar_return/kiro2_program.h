@@ -46,6 +46,10 @@ void set_default_event_location(DeskState& state);
 // less its DELTA T, then the frame and the Part of Fortune, RA and DE.
 void frame_return_charts(DeskState& state);
 
+// The date and time texts of each framed return chart, which every screen, printout and export
+// shows: those of its UT, which DELTA T can take below 0h of the found instant's day.
+void date_return_charts(DeskState& state, LunarReturns& returns);
+
 // The job after every load: the base chart's planets, the search under " PLEASE WAIT ", the
 // return charts' planets, the wait prompt, the frames, then the current return chart and, on
 // P, the prenatal one.

@@ -16,12 +16,6 @@ std::string unsigned_text(DeskState& state, double degrees) {
   return state.chart.angle.texts.unsigned_text;
 }
 
-std::string time_text(DeskState& state, double hours) {
-  state.chart.angle.mode = kFormatTime;
-  format_angle(state.chart.angle, hours, 0, state.names);
-  return state.chart.angle.texts.time;
-}
-
 }  // namespace
 
 ListingForm result_listing_form() {
@@ -53,8 +47,9 @@ void set_return_chart_texts(DeskState& state, const LunarReturns& returns, int c
     t.title = kPrenatalTitle;
     t.middle[0] = "pren.date : " + returns[kPrenatalReturn].date_text;
   }
-  t.middle[1] = "  " + kDitto + "  time : " + time_text(state, chart.ut);
-  t.third_row->left = returns[static_cast<size_t>(c - kChartEvent)].precession_text;
+  const LunarReturnRecord& r = returns[static_cast<size_t>(c - kChartEvent)];
+  t.middle[1] = "  " + kDitto + "  time : " + r.time_text;
+  t.third_row->left = r.precession_text;
   t.third_row->middle = "  " + kDitto + "  RAMC :" + unsigned_text(state, chart.ramc);
 }
 

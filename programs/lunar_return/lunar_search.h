@@ -33,7 +33,8 @@ inline constexpr std::array<const char*, 2> kReturnChartLabels = {"curr.", "pren
 inline constexpr std::array<const char*, 2> kTargetLabels = {"L + Pr. : ", "L - Pr. : "};
 
 // One return: where its search started, its sidereal correction (degrees), the instant found
-// (Julian day, ephemeris time) with its date, and the precession text of its listing.
+// (Julian day, ephemeris time) with its date (that of its chart once the chart is framed) and
+// its chart's time, and the precession text of its listing.
 struct LunarReturnRecord {
   double start = 0;
   double correction = 0;
@@ -41,6 +42,7 @@ struct LunarReturnRecord {
   short steps = 0;
   bool met = false;  // the search met its tolerance: the Moon stands on its target
   std::string date_text;
+  std::string time_text;
   std::string precession_text;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/angles.h"
 #include "engine/calendar.h"
+#include "engine/chart_time.h"
 
 namespace kiro::kiro4 {
 namespace {
@@ -13,7 +14,9 @@ constexpr double kHoursPerDay = 24;
 ProgressedInstant progressed_instant(double t) {
   // The civil date begins half a Julian day before the day number of its noon.
   const double day = INT(t + 0.5);
-  return {t, (0.5 - day + t) * kHoursPerDay, jd_to_date_string(day + kJdOffset)};
+  const double hours = (0.5 - day + t) * kHoursPerDay;
+  const ShownInstant shown = shown_instant(day + kJdOffset, hours);
+  return {t, hours, shown.hours, jd_to_date_string(shown.day)};
 }
 
 ProgressionTable progressed_instants(double birth_jd, double event_jd) {

@@ -36,9 +36,10 @@ inline const ProgressionKey& key_of_selection(short u) {
 }
 
 struct ProgressedInstant {
-  double t = 0;      // Julian day less kJdOffset
-  double hours = 0;  // UT of the civil date, [0, 24)
-  std::string date;  // "MM/DD/YYYY" of that civil date
+  double t = 0;            // Julian day less kJdOffset
+  double hours = 0;        // UT of the civil date, [0, 24)
+  double shown_hours = 0;  // the hours shown: 0 when `hours` round up to 24h
+  std::string date;        // "MM/DD/YYYY" shown: the next day's when `hours` round up to 24h
 };
 
 // Entries 1 to 8 (index 0 holds nothing): 2n - 1 the PRO and 2n the RE instant of key n.
@@ -48,7 +49,7 @@ struct ProgressionTable {
 };
 
 // The instant t (Julian day less kJdOffset) as its civil date and UT: day = INT(t + 0.5),
-// hours = (0.5 - day + t) × 24.
+// hours = (0.5 - day + t) × 24; with the date and hours that its texts show.
 ProgressedInstant progressed_instant(double t);
 
 // The eight entries for a birth and an event (Julian days, UT): q = (event - birth) / divisor

@@ -83,9 +83,10 @@ void show_submenu_screen(pc::Screen& screen, DeskState& state, const Progression
     screen.locate(row, kLabelColumn);
     screen.print(kProgressionKeys[static_cast<size_t>(n - 1)].label);
     screen.locate(row, kProColumn);
-    screen.print("PRO  " + pro.date + "    " + time_text(state.chart, state.names, pro.hours));
+    screen.print("PRO  " + pro.date + "    " +
+                 time_text(state.chart, state.names, pro.shown_hours));
     screen.locate(row, kReColumn);
-    screen.print("RE  " + re.date + "    " + time_text(state.chart, state.names, re.hours));
+    screen.print("RE  " + re.date + "    " + time_text(state.chart, state.names, re.shown_hours));
   }
   screen.locate(kKeyBarRow, kLabelColumn);
   bar_label(screen, " B = BIJA , S = SECOND , 1 = TERT I , 2 = TERT II ", 0, 3, "   ");
@@ -123,7 +124,7 @@ void show_progressed_positions(pc::Machine& machine, DeskState& state, Kiro4Stat
   const ProgressedInstant& re = tables.table.at(tables.u + 1);
   const RightColumn right = base_right_column(state);
   t.second_title = view_title(tables.u, " PRO");
-  t.middle = {"pro date : " + pro.date, time_label(chart, state.names, pro.hours)};
+  t.middle = {"pro date : " + pro.date, time_label(chart, state.names, pro.shown_hours)};
   t.row_offset = kPositionsRowOffset;
   int k = kChartEvent;
   const PositionsBar bar = aspects_positions_bar([&] {
@@ -138,7 +139,7 @@ void show_progressed_positions(pc::Machine& machine, DeskState& state, Kiro4Stat
     positions_footer_menu(machine, state, k, bar);
     if (state.view_mode != kViewPositions) return;
     t.second_title = view_title(tables.u, " RE");
-    t.middle = {" re date : " + re.date, time_label(chart, state.names, re.hours)};
+    t.middle = {" re date : " + re.date, time_label(chart, state.names, re.shown_hours)};
   }
 }
 

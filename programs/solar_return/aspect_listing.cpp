@@ -23,9 +23,11 @@ std::string aspect_caption(const DeskState& state, const Kiro8State& k8, bool pr
          (printed ? "   ASPECTS                     ASP       ORB " : "   ASPECTS                    ASP       ORB ");
 }
 
-ListingTexts aspect_texts(const DeskState& state, const Kiro8State& k8) {
-  const ChartRecord& h = state.chart.record(k8.charts.header());
-  return solar_listing_texts(k8, k8.listing.title, h.ramc_display, h.long_display, h.lat_display);
+// The aspect listing's texts, which it also leaves for the printout of the natal positions.
+ListingTexts aspect_texts(const DeskState& state, Kiro8State& k8) {
+  k8.listing = aspect_listing_header(state, k8);
+  const ListingHeader& l = k8.listing;
+  return solar_listing_texts(k8, l.title, l.text[1], l.text[0], l.text[2]);
 }
 
 ListingForm aspect_form(const Kiro8State& k8) {
@@ -65,7 +67,12 @@ ListingTexts solar_listing_texts(const Kiro8State& k8, const std::string& title,
   return t;
 }
 
-void show_aspect_listing_header(pc::Screen& screen, DeskState& state, const Kiro8State& k8) {
+ListingHeader aspect_listing_header(const DeskState& state, const Kiro8State& k8) {
+  const ChartRecord& h = state.chart.record(k8.charts.header());
+  return {kAspectListingTitle, {h.long_display, h.ramc_display, h.lat_display}};
+}
+
+void show_aspect_listing_header(pc::Screen& screen, DeskState& state, Kiro8State& k8) {
   state.listing = aspect_texts(state, k8);
   show_listing_header(screen, state, aspect_form(k8));
   screen.tab(kCaptionColumn);
@@ -74,7 +81,7 @@ void show_aspect_listing_header(pc::Screen& screen, DeskState& state, const Kiro
   screen.print_line(fn_rule_single(kRuleWidth));
 }
 
-void print_solar_aspects(pc::Printer& printer, DeskState& state, const Kiro8State& k8) {
+void print_solar_aspects(pc::Printer& printer, DeskState& state, Kiro8State& k8) {
   state.listing = aspect_texts(state, k8);
   print_listing_header(printer, state, aspect_form(k8));
   printer.print_line(pc::LineBuilder().tab(kCaptionColumn).text(aspect_caption(state, k8, true)).str());

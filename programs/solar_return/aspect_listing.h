@@ -32,14 +32,20 @@ ListingForm solar_listing_form(int chart, int title_column);
 ListingTexts solar_listing_texts(const Kiro8State& k8, const std::string& title, const std::string& left2,
                                  const std::string& middle1, const std::string& middle2);
 
+inline constexpr const char* kAspectListingTitle = "SOLAR DIRECTIONS";
+
+// The title and header texts of the aspect listing: its own title whatever listing was shown
+// before, and the header chart's LONG, RAMC and LAT texts.
+ListingHeader aspect_listing_header(const DeskState& state, const Kiro8State& k8);
+
 // show_listing_header, KIRO_8 form: the header of the aspect listing on rows 2 to 8 (the
 // header chart's LONG, RAMC and LAT texts, and the caption with the chart title of the
-// selector), the cursor on row 9.
-void show_aspect_listing_header(pc::Screen& screen, DeskState& state, const Kiro8State& k8);
+// selector), the cursor on row 9. The listing's texts become those of the listing shown last.
+void show_aspect_listing_header(pc::Screen& screen, DeskState& state, Kiro8State& k8);
 
 // print_solar_aspects: the header's lines, the caption and the lines of the current event's
-// sorted hits, then three empty lines.
-void print_solar_aspects(pc::Printer& printer, DeskState& state, const Kiro8State& k8);
+// sorted hits, then three empty lines; it leaves the listing's texts as the header does.
+void print_solar_aspects(pc::Printer& printer, DeskState& state, Kiro8State& k8);
 
 // The list viewer's form: window rows 9 to 23, the scroll help on row 25 from column 1 in 14 on
 // 1, " Continue --→ RETURN " at column 60 in 14 on 6, the cursor waiting at row 25, column 80;

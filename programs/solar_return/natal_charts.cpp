@@ -50,7 +50,8 @@ void load_or_compute_planets(pc::Machine& machine, DeskState& state, const Natal
   const EngineIo io{machine.screen(), machine.files(), state.names};
   if (state.menu.positions_stored != 0) {
     for (chart.K = static_cast<short>(charts.first()); chart.K <= charts.last(); ++chart.K) {
-      read_planet_file(chart, io);
+      // A file cut short is an error here, not a chart of zeros.
+      read_planet_file(chart, io, ShortPlanetFile::Fails);
     }
   } else {
     machine.screen().clear();

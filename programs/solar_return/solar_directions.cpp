@@ -190,8 +190,7 @@ void ask_orbis_and_output(pc::Machine& machine, SearchSettings& search) {
 }
 
 void solar_directions_search(pc::Machine& machine, DeskState& state, Kiro8State& k8) {
-  const ChartRecord& h = state.chart.record(k8.charts.header());
-  k8.listing = {"SOLAR DIRECTIONS", {h.long_display, h.ramc_display, h.lat_display}};
+  k8.listing = aspect_listing_header(state, k8);
   if (k8.search.orb_minutes == 0) ask_orbis_and_output(machine, k8.search);
   double& listed = k8.events.aspects_listed[static_cast<size_t>(k8.n)];
   if (listed == 1) return;

@@ -5,6 +5,7 @@
 #include "engine/angle_format.h"
 #include "engine/angles.h"
 #include "engine/apparent.h"
+#include "engine/chart_time.h"
 #include "engine/ephemeris_time.h"
 #include "engine/return_search.h"
 #include "engine/series_inner.h"
@@ -128,14 +129,14 @@ void solar_return_exact(pc::Screen& screen, DeskState& state, Kiro8State& k8, in
     r.met = found.met;
 
     const kiro2::ReturnChartTime at = kiro2::return_chart_time(found.x);
-    r.date_text = jd_to_date_string(at.day);
+    // The date and time shown: a time that rounds up to 24h is 0h of the next day.
+    const ChartDateTime shown = chart_date_time(chart.angle, at.day, at.ut, state.names);
+    r.date_text = jd_to_date_string(shown.instant.day);
     ChartRecord& c = chart.record(return_chart(ri));
     c.ut = at.ut;
     c.jd0 = at.jd0;
     c.etfrac = at.ut / kHoursPerDay;
-    chart.angle.mode = kFormatTime;
-    format_angle(chart.angle, c.ut, 0, state.names);
-    c.time = chart.angle.texts.time;
+    c.time = shown.time;
     r.precession_text = "PRECESSION :" + unsigned_text(chart, state.names, r.precession);
   }
 }

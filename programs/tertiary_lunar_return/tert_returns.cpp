@@ -9,6 +9,7 @@
 #include "engine/angle_format.h"
 #include "engine/angles.h"
 #include "engine/calendar.h"
+#include "engine/chart_time.h"
 #include "engine/moon_longitude.h"
 #include "engine/return_search.h"
 #include "engine/sidereal.h"
@@ -60,11 +61,10 @@ constexpr int kPhaseColumn = 46;
 constexpr int kOperationalDateColumn = 55;
 constexpr int kOperationalTimeColumn = 68;
 
-std::string time_text(DeskState& state, double hours) {
-  ChartState& chart = state.chart;
-  chart.angle.mode = kFormatTime;
-  format_angle(chart.angle, hours, chart.point, state.names);
-  return chart.angle.texts.time;
+// x with the date and time texts of `hours` after 0h of the day `day`.
+DatedInstant dated(DeskState& state, double x, double day, double hours) {
+  const ChartDateTime shown = chart_date_time(state.chart.angle, day, hours, state.names);
+  return {x, shown.date, shown.time};
 }
 
 std::string unsigned_text(DeskState& state, double degrees) {
@@ -235,12 +235,12 @@ double event_instant(const DeskState& state, const Kiro3State& k3) {
 
 DatedInstant operational_instant(DeskState& state, double x) {
   const double day = INT(x + 0.5);
-  return {x, jd_to_date_string(day), time_text(state, (x - day) * kHoursPerDay + 12)};
+  return dated(state, x, day, (x - day) * kHoursPerDay + 12);
 }
 
 DatedInstant found_instant(DeskState& state, double x) {
   const double day = INT(x + 0.5);
-  return {x, jd_to_date_string(day), time_text(state, (x + 0.5 - day) * kHoursPerDay)};
+  return dated(state, x, day, (x + 0.5 - day) * kHoursPerDay);
 }
 
 void compute_operational_dates(DeskState& state, Kiro3State& k3) {

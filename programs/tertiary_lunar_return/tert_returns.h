@@ -87,10 +87,10 @@ double birth_instant(const DeskState& state);
 double event_instant(const DeskState& state, const Kiro3State& k3);
 
 // x with its date text and with the time text of (x - INT(x + 0.5)) × 24 + 12 hours, as the
-// operational dates have them.
+// operational dates have them; a time that rounds up to 24h is 00h00m00s of the next day.
 DatedInstant operational_instant(DeskState& state, double x);
 // x with its date text and with the time text of (x + 0.5 - INT(x + 0.5)) × 24 hours, as the
-// found points have them.
+// found points have them; rounded up to 24h, likewise the next day.
 DatedInstant found_instant(DeskState& state, double x);
 
 // B + D / key and B - D / key for both keys, D the days from birth to the event.

@@ -129,10 +129,9 @@ void correct_ramc_input(pc::Machine& machine, DeskState& state, Kiro5State& tabl
   screen.print(k == kChartEvent ? "delta RAMC (curr.) = " : "delta RAMC (pren.) = ");
   const double x = machine.input_number();
   ChartRecord& r = chart.record(k);
-  // Every correction starts from the computed RAMC. A sum above 360 is kept as it is; one below
-  // 0 is taken a turn higher, so that its unsigned text names the RAMC meant.
-  double corrected = r.ramc + SGN(x) * fn_dms_to_dec(std::fabs(x));
-  if (corrected < 0) corrected += 360;
+  // Every correction starts from the computed RAMC; the sum is brought into [0, 360) so that
+  // the speculum and the text both take the RAMC meant, whatever turns the correction spans.
+  const double corrected = fn_norm_deg(r.ramc + SGN(x) * fn_dms_to_dec(std::fabs(x)));
   r.ramc_display = "corr. RAMC : " + ramc_text(chart, state.names, corrected);
   r.ramc_rad = corrected * DEG;
   chart.K = static_cast<short>(k);

@@ -4,6 +4,7 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/chart_frame.h"
+#include "engine/chart_time.h"
 #include "programs/transits/transit_planets.h"
 
 namespace kiro::kiro5 {
@@ -42,7 +43,9 @@ void prenatal_charts_setup(pc::Machine& machine, DeskState& state, Kiro5State& t
   const double event_jd0 = date_string_to_jd(event.date);
   const PrenatalInstant p =
       prenatal_instant(base.jd0 + base.ut / kHoursPerDay, event_jd0 + event.ut / kHoursPerDay);
-  tables.prenatal_date_label = "pren.date : " + jd_to_date_string(p.day);
+  // A prenatal time that rounds up to 24h is shown as 0h of the next day.
+  const ChartDateTime shown = chart_date_time(chart.angle, p.day, p.hours, names);
+  tables.prenatal_date_label = "pren.date : " + shown.date;
 
   event.etfrac = event.ut / kHoursPerDay + event.delta_t / kSecondsPerDay;
   event.jd0 = event_jd0;
@@ -65,9 +68,7 @@ void prenatal_charts_setup(pc::Machine& machine, DeskState& state, Kiro5State& t
     chart_equatorial(chart);
   }
 
-  chart.angle.mode = kFormatTime;
-  format_angle(chart.angle, pren.ut, 0, names);
-  tables.prenatal_time_label = std::string("  ") + kDittoMark + "  time : " + chart.angle.texts.time;
+  tables.prenatal_time_label = std::string("  ") + kDittoMark + "  time : " + shown.time;
   format_angle(chart.angle, event.longitude, 0, names);
   const std::string long_display = "LONG : " + chart.angle.texts.sign_or_blank;
   format_angle(chart.angle, event.latitude, 0, names);

@@ -191,7 +191,8 @@ TEST_F(Kiro6mEndToEnd, StarResearchThenTheEnd) {
 
   const std::vector<std::string> control = with(frames, "REVISION of INPUT wanted (Y/N)");
   ASSERT_EQ(control.size(), 2u);
-  EXPECT_EQ(frame_row(control[0], 15), "      CONTROL :   L =  90.0000    RA=   90.0000    OA=   75.0742");
+  // RA a hair below 90 keeps its 60 packed minutes.
+  EXPECT_EQ(frame_row(control[0], 15), "      CONTROL :   L =  90.0000    RA=   89.6000    OA=   75.0742");
   EXPECT_EQ(frame_row(control[0], 16).substr(0, 47), "                  B =   0.0000    DE =  23.2635");
   EXPECT_EQ(frame_row(control[1], 4), "                      NAME of Celestial Body : REGULUS")
       << "the revision keeps the name";

@@ -55,9 +55,22 @@ TEST(Star, PackedDegreesWithTheMinuteGuard) {
   const std::pair<double, double> cases[] = {{10.5, 10.30}, {12.25, 12.15}, {0, 0},
                                              // 29.96 minutes count as 30 under the guard
                                              {29.96 / 60, 0.29976},
-                                             // 60 minutes carry into the degrees
-                                             {89.9999999999, 90}};
-  for (const auto& [x, packed] : cases) EXPECT_NEAR(fn_dec_to_dms_guarded(x), packed, 1e-9) << x;
+                                             // 60 minutes are not carried into the degrees
+                                             {89.9999999999, 89.59999999996}};
+  for (const auto& [x, packed] : cases) {
+    EXPECT_NEAR(fn_dec_to_dms(x, kDmsMinuteGuard), packed, 1e-9) << x;
+  }
+}
+
+TEST(Star, ControlFiguresAHairBelowAWholeDegree) {
+  // 181°59'59" comes back as 181.99972°: the guarded minutes reach 60 and stay in the minutes.
+  TestMachine t("SPICA\n2\n181.5959\n0\nN");
+  ChartState chart;
+  frame(chart, 0, 50);
+  Star star;
+  HitList hits;
+  star_base_figures(t.machine, chart, star, hits);
+  EXPECT_EQ(t.machine.screen().text_at(15, 35, 13), "RA=  181.5999");
 }
 
 TEST(Star, UsingFieldsOfFourDecimals) {
@@ -138,7 +151,8 @@ TEST(Star, EclipticEntryShowsTheEquatorialFigures) {
   EXPECT_NEAR(chart.positions.RA(0, kStarPoint), 90, 1e-9);
   EXPECT_NEAR(chart.positions.DE(0, kStarPoint), kEpsDeg, 1e-9);
   const pc::Screen& s = t.machine.screen();
-  EXPECT_EQ(s.text_at(15, 19, 29), "L =  90.0000    RA=   90.0000");
+  // The right ascension comes out a hair below 90: its packed form keeps the 60 minutes.
+  EXPECT_EQ(s.text_at(15, 19, 29), "L =  90.0000    RA=   89.6000");
   EXPECT_EQ(s.text_at(16, 19, 29), "B =   0.0000    DE =  23.2624");
 }
 

@@ -150,4 +150,30 @@ TEST_F(Kiro2Run, FilesLeftOnDriveD) {
   for (double v : {1, 4, 7, 1, 1}) EXPECT_EQ(record.read_number(), v);
 }
 
+// A current return found within the event's DELTA T after 0h: its chart's UT is below zero,
+// and every date and time shown, printed or exported names the chart's own instant.
+TEST(Kiro2ReturnBeforeMidnight, DatedByItsChart) {
+  testing_support::TempDrive drive;
+  const fs::path programs = drive.root() / "programs";
+  testing_support::install_programs(programs, {{"kiro_2", "kiro_2"}});
+  drive.write("RADIX.SEQ",
+              "JOHN SAMPLE\r\nHERE\r\n01/01/1990\r\n19h00m00s\r\n -8.2800\r\n 49.2900\r\n 56\r\n");
+  drive.write("EVENT.SEQ",
+              "Move\r\nTHERE\r\n09/18/2020\r\n12h00m00s\r\n -13.2400\r\n 52.3100\r\n 3600\r\n");
+  drive.write("MENU_NUR.SEQ", " 1             3             7             0             0 \r\n");
+  const testing_support::RunResult r = testing_support::run_executable(
+      programs / "kiro_2", "xHm" "E", testing_support::drive_env(drive), drive.cwd());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> frames = r.frames();
+  const size_t f = find_frame(frames, 0, "LUNAR RETURN , Sid. current");
+  ASSERT_LT(f, frames.size());
+  EXPECT_EQ(field_after(frame_row(frames[f], 3), "curr.date : "), "09/01/2020");
+  EXPECT_EQ(field_after(frame_row(frames[f], 4), "time : "), "23h21m36s");
+  const std::vector<std::string> printed = lines_of(read_file(drive.printer()));
+  ASSERT_GT(printed.size(), 3u);
+  EXPECT_EQ(field_after(printed[2], "curr.date : "), "09/01/2020");
+  EXPECT_EQ(field_after(printed[3], "time : "), "23h21m36s");
+  EXPECT_EQ(lines_of(drive.read("HAUS2.IPH")).at(0), "09/01/2020");
+}
+
 }  // namespace

@@ -100,5 +100,18 @@ TEST(ProgressedInstants, CivilDateAndMidnightOfEveryEntry) {
   EXPECT_LT(worst_date, 1e-9) << "date text off JD0 by " << worst_date << " days";
 }
 
+// An instant a fraction of a second before midnight keeps its hours for its chart and is shown
+// as 0h of the next day.
+TEST(ProgressedInstants, RoundedUpToMidnightTheNextDay) {
+  const double t = kJan2000 - kJdOffset + 1 - 0.25 / 86400;
+  const ProgressedInstant e = progressed_instant(t);
+  EXPECT_NEAR(e.hours, 24 - 0.25 / 3600, 1e-9);
+  EXPECT_EQ(e.shown_hours, 0);
+  EXPECT_EQ(e.date, "01/02/2000");
+  const ProgressedInstant noon = progressed_instant(kJan2000 - kJdOffset + 0.5);
+  EXPECT_EQ(noon.shown_hours, noon.hours);
+  EXPECT_EQ(noon.date, "01/01/2000");
+}
+
 }  // namespace
 }  // namespace kiro::kiro4

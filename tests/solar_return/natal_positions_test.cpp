@@ -15,10 +15,10 @@ namespace {
 using testing::Kiro8Fixture;
 using testing::trimmed;
 
-// A planet file whose body i stands at 10i + `base` degrees, latitude i / 10.
-std::string planet_file(double base) {
+// A planet file whose body i stands at 10i + `base` degrees, latitude i / 10, of `lines` lines.
+std::string planet_file(double base, int lines = kBodyCount) {
   std::string text;
-  for (int i = 1; i <= kBodyCount; ++i) {
+  for (int i = 1; i <= lines; ++i) {
     text += pc::LineBuilder().number(10 * i + base).zone().number(i / 10.0).str() + "\r\n";
   }
   return text;
@@ -44,6 +44,35 @@ TEST(NatalPlanets, StoredPositionsAreReadForTheSelectedCharts) {
     EXPECT_EQ(p.LAT(1, 10), c.epoch ? 1 : 0);
     EXPECT_EQ(p.RA(0, kPointFortune) != 0, c.radix) << "the Part of Fortune and the equatorial positions";
     EXPECT_EQ(p.RA(1, kPointFortune) != 0, c.epoch);
+  }
+}
+
+TEST(NatalPlanets, AMissingOrShortPlanetFileEndsTheProgram) {
+  const std::string nine_lines = planet_file(0.25, kBodyCount - 1);
+  const struct {
+    const char* what;
+    std::string epoch_file;  // empty: no file
+    std::string report;
+  } cases[] = {
+      {"two lines", "1 0\r\n2 0\r\n", "input past end of file: D:PL_EPOCH.SEQ"},
+      {"nine lines", nine_lines, "input past end of file: D:PL_EPOCH.SEQ"},
+      {"a tenth line without its latitude", nine_lines + "100.25\r\n",
+       "input past end of file: D:PL_EPOCH.SEQ"},
+      {"missing", "", "file not found: D:PL_EPOCH.SEQ"},
+      {"ten lines", planet_file(0.25), ""},
+  };
+  for (const auto& c : cases) {
+    Kiro8Fixture f(9);
+    f.state.menu.positions_stored = 1;
+    f.t.drive.write("PL_RADIX.SEQ", planet_file(0.5));
+    if (!c.epoch_file.empty()) f.t.drive.write("PL_EPOCH.SEQ", c.epoch_file);
+    std::string report;
+    try {
+      f.load();
+    } catch (const pc::Failure& e) {
+      report = e.what();
+    }
+    EXPECT_EQ(report, c.report) << c.what;
   }
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 using testing::Kiro8Fixture;
 using testing::trimmed;
+using testing_support::frame_row;
 
 TEST(CombinationMenu, RangesOfTheAnswer) {
   const struct {
@@ -160,6 +161,28 @@ TEST(ResultMenu, RepeatedListAndEscape) {
   EXPECT_EQ(f.screen().row(), 25);
   EXPECT_EQ(f.screen().col(), 80);
   EXPECT_EQ(f.screen().fg(), 7) << "colours 7 on 0 at the end";
+}
+
+// After the return listing the aspect list keeps its own title, in the viewer and on paper,
+// and leaves it with its header texts for the positions printout.
+TEST(ResultMenu, AspectListTitledAfterTheReturnListing) {
+  Kiro8Fixture f(7, "1m" "r\r" "Hx");
+  f.load();
+  f.add_event(1, "06/15/1990", "Wedding");
+  f.add_event(2, "06/15/1991", "Move");
+  f.work(1);
+  f.k8.n = 1;
+  f.k8.hits.event = 1;
+  f.k8.events.aspects_listed[1] = 1;
+  EXPECT_EQ(solar_result_menu(f.t.machine, f.state, f.k8), 'X');
+  size_t viewer = 0;
+  const auto& frames = f.t.backend.frames();
+  while (viewer < frames.size() && frames[viewer].find("SCROLL SCREEN") == std::string::npos) ++viewer;
+  ASSERT_LT(viewer, frames.size());
+  EXPECT_EQ(frame_row(frames[viewer], 2).substr(30, 16), "SOLAR DIRECTIONS");
+  EXPECT_EQ(f.printed().at(0).substr(33, 16), "SOLAR DIRECTIONS");
+  EXPECT_EQ(f.k8.listing.title, "SOLAR DIRECTIONS");
+  EXPECT_EQ(f.k8.listing.text[1], f.state.chart.record(0).ramc_display);
 }
 
 // The search by body walks the sorted hits once: a hit is listed for its moving point, then

@@ -200,6 +200,26 @@ TEST(SolarReturns, TargetAcrossZeroAries) {
   EXPECT_NEAR(f.k8.returns[0].exact, event_day_number("03/20/2040"), 1.0) << "the birthday of the event's year";
 }
 
+// A natal Sun whose current return falls a quarter second before midnight: the return chart
+// keeps its instant, its date and time are shown as 0h of the next day.
+TEST(SolarReturns, ReturnRoundedUpToMidnightIsDatedTheNextDay) {
+  Kiro8Fixture f(7);
+  f.state.menu.positions_stored = 1;
+  std::string planets;
+  for (int i = 1; i <= kBodyCount; ++i) {
+    const double lon = i == kPointSun ? 56.24008 : 10.0 * i;
+    planets += pc::LineBuilder().number(lon).zone().number(0).str() + "\r\n";
+  }
+  f.t.drive.write("PL_RADIX.SEQ", planets);
+  f.load();
+  f.add_event(1, "06/15/1990", "Wedding");
+  f.work(1);
+  const ChartRecord& c = f.state.chart.record(kFirstReturnChart);
+  EXPECT_GT(c.ut, 24 - 0.5 / 3600) << "the case meant";
+  EXPECT_EQ(c.time, "00h00m00s");
+  EXPECT_EQ(f.k8.returns[0].date_text, " 5/18/1990");
+}
+
 // The search block of each natal chart on its rows, with "O.K." over the counters, and the
 // heading and body names of the planets of the return charts.
 TEST(SolarReturns, SearchAndPlanetScreens) {

@@ -70,6 +70,30 @@ TEST(OperationalDates, EventHoursAndEventsBeforeBirth) {
   }
 }
 
+// A found point or operational date a fraction of a second before midnight is shown as 0h of
+// the next day, never as 24h of its own.
+TEST(DatedInstants, RoundedUpToMidnightTheNextDay) {
+  TertFixture f;
+  constexpr double kNoon = 2448058;  // 06/15/1990 12h
+  const struct {
+    const char* what;
+    double x;
+    const char* date;
+    const char* time;
+  } cases[] = {
+      {"a quarter second before midnight", kNoon + 0.5 - 0.25 / 86400, "06/16/1990", "00h00m00s"},
+      {"a second before midnight", kNoon + 0.5 - 1 / 86400.0, "06/15/1990", "23h59m59s"},
+      {"just after midnight", kNoon + 0.5 + 1e-9, "06/16/1990", "00h00m00s"},
+  };
+  for (const auto& c : cases) {
+    for (const DatedInstant& d : {found_instant(f.state, c.x), operational_instant(f.state, c.x)}) {
+      EXPECT_EQ(d.jd, c.x) << c.what;
+      EXPECT_EQ(d.date, c.date) << c.what;
+      EXPECT_EQ(d.time, c.time) << c.what;
+    }
+  }
+}
+
 TEST(QuarterPoint, LastPassedForTheCurrentNextForThePrenatal) {
   const struct {
     double moon, target;

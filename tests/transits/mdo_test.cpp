@@ -222,9 +222,11 @@ TEST(CorrectRamcInput, PackedCorrectionsFromTheComputedRamc) {
   const Case cases[] = {
       {2, "-0.30\n", 100, 99.5, "delta RAMC (curr.) = ", " 99" + kDeg + "30'00\""},
       {3, "1.3045\n", 100, 101.5125, "delta RAMC (pren.) = ", "101" + kDeg + "30'45\""},
-      {2, "1\n", 359.5, 360.5, "delta RAMC (curr.) = ", "360" + kDeg + "30'00\""},
-      // Below 0 the RAMC meant is a turn higher; its text shows that, not the lost sign.
+      // A sum outside [0, 360) is the RAMC a whole number of turns away.
+      {2, "1\n", 359.5, 0.5, "delta RAMC (curr.) = ", "  0" + kDeg + "30'00\""},
       {2, "-1\n", 0.25, 359.25, "delta RAMC (curr.) = ", "359" + kDeg + "15'00\""},
+      {3, "-600\n", 195.4, 315.4, "delta RAMC (pren.) = ", "315" + kDeg + "24'00\""},
+      {2, "300\n", 195.4, 135.4, "delta RAMC (curr.) = ", "135" + kDeg + "24'00\""},
   };
   for (const Case& c : cases) {
     TransitFixture f{6};
@@ -240,6 +242,29 @@ TEST(CorrectRamcInput, PackedCorrectionsFromTheComputedRamc) {
     EXPECT_EQ(f.at(22, 7, 21), c.prompt);
     EXPECT_FALSE(f.tables.speculum.quadrant_label[c.k][1].empty()) << "quadrants of row " << c.k;
   }
+}
+
+TEST(CorrectRamcInput, CorrectionsNamingTheSameRamcGiveTheSameScreen) {
+  // 300, -60, 660 and -420 all take the RAMC 195.4 to 135.4.
+  std::vector<std::string> screens;
+  for (const char* typed : {"-60\n", "300\n", "660\n", "-420\n"}) {
+    TransitFixture f{6};
+    f.setup();
+    ChartRecord& r = f.state.chart.record(2);
+    r.ramc = 195.4;
+    f.keys(typed);
+    correct_ramc_input(f.t.machine, f.state, f.tables, 2);
+    std::string shown = r.ramc_display;
+    for (int i = 1; i <= 12; ++i) {
+      const double mdo = f.tables.speculum.mdo(2, i);
+      EXPECT_LE(std::fabs(mdo), 180) << typed << " point " << i;
+      format_angle(f.state.chart.angle, mdo, 0, f.state.names);
+      shown += " " + f.state.chart.angle.texts.unsigned_text +
+               f.tables.speculum.quadrant_label[2][static_cast<size_t>(i)];
+    }
+    screens.push_back(shown);
+  }
+  for (size_t i = 1; i < screens.size(); ++i) EXPECT_EQ(screens[i], screens[0]) << i;
 }
 
 }  // namespace

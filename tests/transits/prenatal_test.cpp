@@ -102,6 +102,25 @@ TEST_F(ReferenceCharts, ChartsLabelsAndFlags) {
   EXPECT_EQ(f.state.listing.left[1], "  \"   TIME : 12h00m00s");
 }
 
+// Birth 01/05/1961 08h41m23s and event 08/09/1999 17h22m46s put the prenatal instant a hair
+// before midnight: its labels show 0h of the next day.
+TEST(PrenatalChartsSetup, ATimeRoundingUpTo24hIsMidnightOfTheNextDay) {
+  TransitFixture f;
+  ChartRecord& base = f.state.chart.record(kChartRadix);
+  base.jd0 = date_string_to_jd("01/05/1961");
+  base.ut = time_text_to_hours("08h41m23s");
+  ChartRecord& event = f.state.chart.record(kChartEvent);
+  event.date = "08/09/1999";
+  event.time = "17h22m46s";
+  event.delta_t_text = " 0";
+  derive_event(f.state);
+  prenatal_charts_setup(f.t.machine, f.state, f.tables);
+  EXPECT_EQ(f.tables.prenatal_date_label, "pren.date : 06/04/1922");
+  EXPECT_EQ(f.tables.prenatal_time_label, "  \"  time : 00h00m00s");
+  const ChartRecord& pren = f.state.chart.record(kChartPrenatal);
+  EXPECT_GT(pren.ut, 23.99) << "the chart keeps its instant";
+}
+
 TEST(PrenatalChartsSetup, ProgressOnACleanScreenOnlyAfterReadPlanets) {
   for (short computed : {0, 1}) {
     TransitFixture g;

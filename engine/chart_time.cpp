@@ -1,0 +1,29 @@
+#include "engine/chart_time.h"
+
+#include "engine/angles.h"
+#include "engine/calendar.h"
+
+namespace kiro {
+namespace {
+
+constexpr double kHoursPerDay = 24;
+
+}  // namespace
+
+ShownInstant shown_instant(double day, double hours) {
+  const double days = INT(hours / kHoursPerDay);
+  ShownInstant s{day + days, hours - days * kHoursPerDay};
+  if (shown_whole_units(s.hours) >= kHoursPerDay) s = {s.day + 1, 0};
+  return s;
+}
+
+ChartDateTime chart_date_time(AngleFormat& f, double day, double hours, const NameTables& names) {
+  ChartDateTime d{shown_instant(day, hours), {}, {}};
+  d.date = jd_to_date_string(d.instant.day);
+  f.mode = kFormatTime;
+  format_angle(f, d.instant.hours, 0, names);
+  d.time = f.texts.time;
+  return d;
+}
+
+}  // namespace kiro
