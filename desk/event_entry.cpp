@@ -11,7 +11,8 @@
 namespace kiro {
 namespace {
 
-constexpr int kFirstDigitCode = 48;  // "0": a first key below it leaves the field
+constexpr int kFirstDigitCode = 48;     // "0": a first key below it leaves the field
+constexpr int kFirstPrintingCode = 32;  // a blank; the codes below it are control characters
 constexpr int kMonths = 12;
 constexpr int kLongestMonth = 31;
 constexpr int kShortMonth = 30;
@@ -53,12 +54,20 @@ void box_row(pc::Screen& s, int row, const std::string& text, int fg, int bg) {
 }
 
 
-// A one-character key: the keys after the first are taken as they come, but an extended key
-// is no character to put into a field.
-std::string wait_character(pc::Machine& machine) {
+bool is_digit_key(const std::string& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
+
+// A key that can stand in a field: one character other than a control character.
+bool is_printing_key(const std::string& key) {
+  return key.size() == 1 && static_cast<unsigned char>(key[0]) >= kFirstPrintingCode;
+}
+
+// The second to fourth keys of a field are digits: any other key is refused with a beep and
+// read again, so that no control character reaches the field's text or a data file.
+std::string wait_digit(pc::Machine& machine) {
   for (;;) {
     std::string key = machine.wait_key();
-    if (key.size() == 1) return key;
+    if (is_digit_key(key)) return key;
+    machine.beep();
   }
 }
 
@@ -87,6 +96,11 @@ DigitResult run_digit_entry(pc::Machine& machine, const DigitField& field, const
   if (refused.empty()) place_cursor(s, field);
   for (;;) {
     std::string k1 = machine.wait_key();
+    // In the forms where only E leaves, a key that cannot stand in the field is refused.
+    while (!leaves_field(k1, form) && !is_printing_key(k1)) {
+      machine.beep();
+      k1 = machine.wait_key();
+    }
     if (leaves_field(k1, form)) {
       if (!refused.empty()) {
         // The refused text does not stay in the field: the text from before comes back.
@@ -97,14 +111,13 @@ DigitResult run_digit_entry(pc::Machine& machine, const DigitField& field, const
       }
       return {true, field.text};
     }
-    if (k1.size() != 1) k1 = wait_character(machine);
     s.locate(field.row, field.col);
     s.print(k1);
     std::string keys[3];
     const int key_columns[3] = {field.col + 1, field.col + 3, field.col + 4};
     for (int i = 0; i < 3; ++i) {
       s.locate(field.row, key_columns[i]);
-      keys[i] = wait_character(machine);
+      keys[i] = wait_digit(machine);
       s.print(keys[i]);
     }
     s.locate(field.row, field.col + 6);

@@ -173,7 +173,7 @@ void record_direction_hit(pc::Screen& screen, ChartState& chart, const NameTable
   if (d.lambda / DEG - std::fabs(chart.positions.OA(pairing.K, d.v)) > 180) arc = -arc;
   const double value = chart.record(pairing.K).jd0 + d.a / kNaibodRateSingle;
   if (!record_aspect_hit(hits, value)) return;
-  AspectHit& hit = hits.at(hits.counter);
+  AspectHit& hit = hits.at(hits.recorded);
   const std::string& mark = arc < 0 ? labels.mark[1] : labels.mark[0];
   hit.mover = names.PointNames[d.v];
   hit.fixed = names.PointNames[d.p];
@@ -270,7 +270,7 @@ void print_direction_listing(pc::Printer& printer, const ChartState& chart, cons
   printer.print_line(at7(kCaption));
   printer.print_line(at7(fn_rule_single(kCaptionRuleWidth)));
   const int n = hits.count(kDirectionCountSlot);
-  for (int k = 1; k <= n; ++k) printer.print_line(at7(hits.listed_line(k)));
+  print_hit_lines(printer, hits, n, kHeaderColumn);
   printer.print_line("");
   printer.print_line("");
 }

@@ -26,7 +26,7 @@ void run_event(pc::Machine& machine, Kiro7mState& s, int i) {
   s.run.current = static_cast<short>(i);
   s.header.date_field = "EVENT DATE : " + events.date_of(i);
   s.header.event_line = events.number_of(i) + ".EVENT :" + events.kind_of(i);
-  s.hits.counter = 0;
+  start_hit_count(s.hits);
   s.caption_flag = kCaption;
   if (s.mode == kModeCorrection) {
     correction_event(machine.screen(), s, i);

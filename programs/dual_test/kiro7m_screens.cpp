@@ -86,9 +86,7 @@ void print_listing(pc::Printer& printer, Kiro7mState& s, int chart) {
   printer.print_line(
       pc::LineBuilder().tab(kListingColumn).text(fn_rule_single(kAspectLineWidth)).str());
   const int n = s.events.hits_of(s.run.current);
-  for (int k = 1; k <= n; ++k) {
-    printer.print_line(pc::LineBuilder().tab(kListingColumn).text(s.hits.listed_line(k)).str());
-  }
+  print_hit_lines(printer, s.hits, n, kListingColumn);
   print_closing(printer);
   printer.end_listing();
 }

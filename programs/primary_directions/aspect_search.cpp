@@ -32,8 +32,7 @@ void find_direction_aspects(pc::Screen& screen, ChartState& chart, const NameTab
   const std::span<const double> angles(names.AspectAngles.data(), kNineAspects);
   const auto& moving =
       directed.at(static_cast<size_t>(directed_row(search.moving_chart, search.direction)));
-  bool full = false;
-  for (int m = search.m1; m <= search.m2 && !full; ++m) {
+  for (int m = search.m1; m <= search.m2; ++m) {
     for (int c = search.c1; c <= search.c2; ++c) {
       if (c == m) continue;
       const double fixed_lon = chart.positions.LON(search.fixed_chart, c);
@@ -42,8 +41,7 @@ void find_direction_aspects(pc::Screen& screen, ChartState& chart, const NameTab
       if (a < 0) continue;
       const double angle = angles[a];
       const double value = signed_orb_minutes(diff, angle, search.direction);
-      full = !record_aspect_hit(hits, value, search.capacity);
-      if (full) break;
+      if (!record_aspect_hit(hits, value, search.capacity)) continue;
       screen.locate(progress.row, progress.counter_column);
       screen.print(counter_text(hits.counter - counted_before));
       format_aspect_line(hits,

@@ -44,8 +44,8 @@ struct DirectionSearch {
 };
 
 // One pass: every moving point against every chart point of another number, the first of the
-// nine aspects within the orb making a hit, appended after the hits already recorded (nothing
-// more once the list is full). Shows its progress (KIRO_1: row 18); stores the counter into the
+// nine aspects within the orb making a hit, appended after the hits already recorded (a full
+// list keeps the closest). Shows its progress (KIRO_1: row 18); stores the counter into the
 // count slot at the end.
 void find_direction_aspects(pc::Screen& screen, ChartState& chart, const NameTables& names,
                             const DirectedLongitudes& directed, const DirectionSearch& search,

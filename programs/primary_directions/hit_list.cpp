@@ -55,13 +55,33 @@ double signed_orb_minutes(double diff, double angle, int f) {
   return (1 - 2 * f) * SGN(diff) * (std::fabs(diff) - angle) * kMinutesPerDegree;
 }
 
+void start_hit_count(HitList& hits) {
+  hits.counter = 0;
+  hits.found = 0;
+}
+
 bool record_aspect_hit(HitList& hits, double value, int capacity) {
-  if (hits.counter >= capacity || hits.counter >= kHitCapacity) return false;
-  ++hits.counter;
-  AspectHit& h = hits.at(hits.counter);
-  h.order = hits.counter;
+  ++hits.found;
+  if (hits.counter < capacity && hits.counter < kHitCapacity) {
+    hits.recorded = ++hits.counter;
+  } else {
+    short farthest = 1;
+    for (short k = 2; k <= hits.counter; ++k) {
+      if (std::fabs(hits.at(k).value) >= std::fabs(hits.at(farthest).value)) farthest = k;
+    }
+    if (hits.counter == 0 || std::fabs(value) >= std::fabs(hits.at(farthest).value)) return false;
+    hits.recorded = farthest;
+  }
+  AspectHit& h = hits.at(hits.recorded);
+  h.order = hits.recorded;
   h.value = value;
   return true;
+}
+
+std::string hit_list_full_note(const HitList& hits, int n) {
+  if (hits.found <= n) return {};
+  return "LIST FULL: " + std::to_string(hits.found) + " HITS FOUND, " + std::to_string(n) +
+         " LISTED";
 }
 
 std::string aspect_line_head(const AspectLineText& a, AngleFormat& angle, const NameTables& names) {
@@ -99,7 +119,7 @@ std::string orb_minutes_text(double value) {
 
 void format_aspect_line(HitList& hits, const AspectLineText& a, AngleFormat& angle,
                         const NameTables& names, OrbText orb_text) {
-  AspectHit& h = hits.at(hits.counter);
+  AspectHit& h = hits.at(hits.recorded);
   h.line = aspect_line_head(a, angle, names) + orb_text(a.value);
   h.mover = names.PointNames[a.mover];
   h.fixed = names.PointNames[a.fixed];

@@ -13,7 +13,7 @@
 
 namespace kiro {
 
-// Hits 1 to 120; index 0 holds nothing. A search stops recording when the list is full.
+// Hits 1 to 120; index 0 holds nothing. A full list keeps the hits closest to exact.
 inline constexpr int kHitCapacity = 120;
 inline constexpr int kCountSlots = 3;
 // The listing line is 59 characters (one more for an orb of 100 minutes or more), as wide as
@@ -35,6 +35,11 @@ struct HitList {
   std::array<AspectHit, kHitCapacity + 1> hit;
   // The number of hits recorded so far.
   short counter = 0;
+  // The hits the searches found since the count was started, kept or not: more than the
+  // counter once the list is full.
+  int found = 0;
+  // The entry the latest kept hit went into, where its line is built.
+  short recorded = 0;
   // A search stores its final counter in the slot its caller names; the sort, the viewer and
   // the listings take the list length from there.
   std::array<short, kCountSlots> count_slots{};
@@ -65,10 +70,20 @@ int first_aspect_within_orb(double diff, double orb, std::span<const double> ang
 // (1 − 2f) × SGN(diff) × (|diff| − angle) × 60.
 double signed_orb_minutes(double diff, double angle, int f);
 
-// Records a hit with its value after those already recorded: counter + 1 and order = its
-// number. False, with nothing recorded, when the list is full (`capacity` hits, at most 120: a
-// program with a smaller table stops earlier).
+// A new list of hits starts: the counter and the hits found back to 0.
+void start_hit_count(HitList& hits);
+
+// Counts a found hit and records it after those already recorded: counter + 1 and order = its
+// number. A full list (`capacity` hits, at most 120: a program with a smaller table holds
+// fewer) keeps the hits of the smallest |value|, the closest to exact (the earliest dates where
+// the value is a Julian day): a hit closer than the farthest one kept takes that one's entry,
+// the latest found of equals giving way first. False, with nothing recorded, when the hit is
+// not kept. `recorded` names the entry taken.
 bool record_aspect_hit(HitList& hits, double value, int capacity = kHitCapacity);
+
+// "LIST FULL: <found> HITS FOUND, <n> LISTED" when the searches found more hits than the list
+// of n holds; empty otherwise.
+std::string hit_list_full_note(const HitList& hits, int n);
 
 // What the listing line of a hit shows.
 struct AspectLineText {
@@ -92,7 +107,7 @@ std::string aspect_line_head(const AspectLineText& a, AngleFormat& angle, const 
 std::string orb_minutes_text(double value);
 // A program's form of the orb at the line's end, from the hit's value.
 using OrbText = std::string (*)(double value);
-// The line, mover and fixed of the hit just recorded (entry `counter`).
+// The line, mover and fixed of the hit just recorded (entry `recorded`).
 void format_aspect_line(HitList& hits, const AspectLineText& a, AngleFormat& angle,
                         const NameTables& names, OrbText orb_text = orb_minutes_text);
 

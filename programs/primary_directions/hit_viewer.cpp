@@ -56,6 +56,11 @@ unsigned char upper_code(char c) {
 
 }  // namespace
 
+int full_note_row(const HitListView& view) {
+  const int below_window = view.base_row + kWindowLines + 1;
+  return view.bar.row == below_window ? below_window + 1 : below_window;
+}
+
 ListExit show_hit_list(pc::Machine& machine, HitList& hits, int n, const HitListView& view) {
   hits.leave_code = 0;
   hits.top = 0;
@@ -63,6 +68,11 @@ ListExit show_hit_list(pc::Machine& machine, HitList& hits, int n, const HitList
   for (int k = 1; k <= n && k <= kWindowLines; ++k) {
     screen.locate(view.base_row + k, kLineColumn);
     screen.print(hits.listed_line(k));
+  }
+  const std::string note = hit_list_full_note(hits, n);
+  if (!note.empty()) {
+    screen.locate(full_note_row(view), kLineColumn);
+    screen.print(note);
   }
   return scroll_hit_list(machine, hits, n, view);
 }
@@ -110,6 +120,13 @@ ListExit scroll_hit_list(pc::Machine& machine, HitList& hits, int n, const HitLi
     }
     redraw_upward(machine, hits, n, view.base_row);
   }
+}
+
+void print_hit_lines(pc::Printer& printer, const HitList& hits, int n, int column) {
+  for (int k = 1; k <= n; ++k)
+    printer.print_line(pc::LineBuilder().tab(column).text(hits.listed_line(k)).str());
+  const std::string note = hit_list_full_note(hits, n);
+  if (!note.empty()) printer.print_line(pc::LineBuilder().tab(column).text(note).str());
 }
 
 void show_hit_list_line(pc::Screen& screen, const HitList& hits, int n, int r, int base_row) {

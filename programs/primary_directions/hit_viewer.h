@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/machine.h"
+#include "platform/printer.h"
 #include "programs/primary_directions/hit_list.h"
 
 namespace kiro {
@@ -47,13 +48,22 @@ struct HitListView {
   EscapeAction escape = EscapeAction::MainMenu;
 };
 
+// The row of the note of a full list: the row under the window, or the one under the key bar
+// when the bar stands there.
+int full_note_row(const HitListView& view);
+
 // Prints hits 1 to n of the sorted list (at most 15) under the header the caller has drawn,
-// then runs the window until RETURN (or Esc). Sets the leave code and the window start.
+// and the note of a full list at column 7 of its row; then runs the window until RETURN (or
+// Esc). Sets the leave code and the window start.
 ListExit show_hit_list(pc::Machine& machine, HitList& hits, int n, const HitListView& view);
 
 // The key loop of the window. There is no limit at the bottom: Down and PgDn can move the
 // window past the end, which then shows blank lines.
 ListExit scroll_hit_list(pc::Machine& machine, HitList& hits, int n, const HitListView& view);
+
+// The lines of hits 1 to n of the sorted list from `column` on paper, and after them the note
+// of a full list.
+void print_hit_lines(pc::Printer& printer, const HitList& hits, int n, int column);
 
 // Window line r: the hit at list index top + r, or 70 blanks past the end of the list.
 void show_hit_list_line(pc::Screen& screen, const HitList& hits, int n, int r, int base_row);

@@ -158,7 +158,7 @@ ListExit show_direction_aspects(pc::Machine& machine, DeskState& state, Kiro1Sta
   const int k = chart.K;
   state.listing.second_title = "PRIMARY (Aspects)";
   HitList& hits = tables.hits;
-  hits.counter = 0;
+  start_hit_count(hits);
   DirectionSearch search{
       .moving_chart = k, .fixed_chart = k, .count_slot = kCountSlot, .orb = tables.orb.degrees};
   for (search.direction = kDirect; search.direction <= kConverse; ++search.direction) {

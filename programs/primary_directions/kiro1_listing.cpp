@@ -2,6 +2,7 @@
 
 #include "engine/angles.h"
 #include "platform/files.h"
+#include "programs/primary_directions/hit_viewer.h"
 
 namespace kiro::kiro1 {
 namespace {
@@ -30,9 +31,7 @@ void print_aspect_listing(pc::Printer& printer, const DeskState& state, const Hi
   printer.print_line(pc::LineBuilder().tab(kCaptionColumn).text(kAspectsCaption).str());
   printer.print_line(
       pc::LineBuilder().tab(kListingColumn).text(fn_rule_single(kAspectLineWidth)).str());
-  for (int k = 1; k <= n; ++k) {
-    printer.print_line(pc::LineBuilder().tab(kListingColumn).text(hits.listed_line(k)).str());
-  }
+  print_hit_lines(printer, hits, n, kListingColumn);
   for (int blank = 0; blank < 3; ++blank) printer.print_line("");
   printer.end_listing();
 }

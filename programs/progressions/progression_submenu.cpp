@@ -155,7 +155,7 @@ void show_progressed_aspects(pc::Machine& machine, DeskState& state, Kiro4State&
   t.middle = {"pro date : " + tables.table.at(tables.u).date,
               " re date : " + tables.table.at(tables.u + 1).date};
 
-  search.hits.counter = 0;
+  start_hit_count(search.hits);
   for (int k = kChartEvent; k <= kChartPrenatal; ++k) {
     kiro5::find_transit_aspects(screen, chart, names, search, k, state.base_chart, kAspectMark);
   }

@@ -87,9 +87,7 @@ void print_solar_aspects(pc::Printer& printer, DeskState& state, Kiro8State& k8)
   printer.print_line(pc::LineBuilder().tab(kCaptionColumn).text(aspect_caption(state, k8, true)).str());
   printer.print_line(pc::LineBuilder().tab(kRuleColumn).text(fn_rule_single(kRuleWidth)).str());
   const int n = listed_hit_count(k8, k8.n);
-  for (int k = 1; k <= n; ++k) {
-    printer.print_line(pc::LineBuilder().tab(kRuleColumn).text(k8.hits.list.listed_line(k)).str());
-  }
+  print_hit_lines(printer, k8.hits.list, n, kRuleColumn);
   for (int i = 0; i < kEmptyLinesAfterAspects; ++i) printer.print_line("");
   printer.end_listing();
 }

@@ -88,7 +88,7 @@ std::string format_fixed2(double x) {
 }
 
 void aspect_hit_text(HitList& hits, const SolarHitText& hit, AngleFormat& angle, const NameTables& names) {
-  AspectHit& h = hits.at(hits.counter);
+  AspectHit& h = hits.at(hits.recorded);
   format_angle(angle, hit.directed, hit.mover, names);
   std::string line = angle.texts.decimal_minutes + "/";
   format_angle(angle, hit.natal, hit.fixed, names);
@@ -126,8 +126,8 @@ void working_aspects_solar(pc::Screen& screen, DeskState& state, Kiro8State& k8,
       for (double a : angles) {
         if (std::fabs(std::fabs(diff) - a) > search.orb) continue;
         const double value = signed_orb_minutes(diff, a, kr);
-        // A full list takes no more hits.
-        if (!record_aspect_hit(hits, value)) return;
+        // A full list keeps only the hits closer than its farthest.
+        if (!record_aspect_hit(hits, value)) continue;
         screen.locate(row, kPassCountColumn);
         screen.print(count_text(hits.counter - pass_start));
         aspect_hit_text(hits,

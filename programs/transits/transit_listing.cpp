@@ -31,9 +31,7 @@ void print_positions_hardcopy(pc::Printer& printer, DeskState& state, int k, con
   if (state.view_mode != kViewPositions) {
     printer.print_line(pc::LineBuilder().tab(kCaptionColumn).text(kAspectsCaption).str());
     printer.print_line(pc::LineBuilder().tab(kListingColumn).text(fn_rule_single(kAspectLineWidth)).str());
-    for (int i = 1; i <= n; ++i) {
-      printer.print_line(pc::LineBuilder().tab(kListingColumn).text(hits.listed_line(i)).str());
-    }
+    print_hit_lines(printer, hits, n, kListingColumn);
     printer.print_line("");
   } else {
     print_positions_table(printer, state, k, right);

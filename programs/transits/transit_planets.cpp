@@ -9,6 +9,7 @@ namespace {
 constexpr double kRadixSelector = 7;  // the hand-over record's charts: 7 radix, 8 epoch
 constexpr short kItemOwnColumns = 5;  // below this item a base chart's title follows the chart
 constexpr ColumnRule kTitleByChart{13, 51, true};
+constexpr int kDerivedTitleRow = 4;  // between the header row and the first body's row
 
 }  // namespace
 
@@ -17,8 +18,15 @@ PlanetForm transit_planet_form(const DeskState& state, const TransitPlanetOption
   form.timing = options.timing;
   form.derived_ready_value = options.derived_ready;
   // The rule by chart would put the derived charts' titles at columns 77 and 90, beyond their
-  // body names and the screen; they keep the columns above their names.
-  if (state.menu.item < kItemOwnColumns && state.chart.K < kChartEvent) form.progress.title = kTitleByChart;
+  // body names and the screen; they keep the columns above their names, one row lower, so that
+  // the base chart's title at columns 51 and 64 stays readable beside them.
+  if (state.menu.item < kItemOwnColumns) {
+    if (state.chart.K < kChartEvent) {
+      form.progress.title = kTitleByChart;
+    } else {
+      form.progress.title_row = kDerivedTitleRow;
+    }
+  }
   return form;
 }
 

@@ -100,7 +100,7 @@ void show_transit_aspects(pc::Machine& machine, DeskState& state, Kiro5State& ta
   t.second_title = "TRANSITS/PRENATAL";
   t.middle = {tables.prenatal_date_label, tables.prenatal_time_label};
 
-  search.hits.counter = 0;
+  start_hit_count(search.hits);
   for (int k = kChartEvent; k <= kChartPrenatal; ++k) {
     find_transit_aspects(screen, chart, names, search, k, state.base_chart, kTransitMark);
   }

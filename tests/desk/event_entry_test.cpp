@@ -105,6 +105,49 @@ TEST(DigitEntry, FormLeftOnlyByE) {
   EXPECT_TRUE(r.left);
 }
 
+TEST(DigitEntry, KeysAfterTheFirstAreDigits) {
+  struct Case {
+    const char* what;
+    std::string keys;
+    bool e_form;
+    bool time;
+    const char* text;
+    int beeps;
+  };
+  const std::string kF1("\0;", 2);
+  const Case cases[] = {
+      {"Enter in the minutes is refused, Enter ends the seconds", "09\n\n30\n", false, true,
+       "09h30ms", 2},
+      {"a letter and a blank in the day", "12a 311990\n", false, false, "12/31/1990", 2},
+      {"an extended key in the month", "1" + kF1 + "2311990\n", false, false, "12/31/1990", 1},
+      {"Esc and Tab in the minutes", "10\x1b\t15\n", false, true, "10h15ms", 2},
+      {"the E form takes no Enter in the hours", "1\n2\n3000\n", true, true, "12h30m00s", 2},
+      {"the E form refuses a control key first", "\n\t0115\n", true, true, "01h15ms", 2},
+  };
+  for (const Case& c : cases) {
+    DeskFixture f(c.keys);
+    const DigitEntryForm form{.leave_on_letter_e = c.e_form};
+    const DigitResult r = enter_date_time_digits(
+        f.machine(), {kTimeRow, kEntryColumn, c.time, c.time ? "12h00m00s" : "12/27/2026"}, form);
+    EXPECT_FALSE(r.left) << c.what;
+    EXPECT_EQ(r.text, c.text) << c.what;
+    EXPECT_EQ(f.t.backend.beeps(), c.beeps) << c.what;
+    EXPECT_TRUE(f.t.backend.keys_exhausted()) << c.what;
+  }
+}
+
+TEST(EventEntry, NoControlCharacterReachesTheEventFile) {
+  // Kind, place kept, date kept, then 0 9 Enter Enter 3 0 Enter at the time.
+  DeskFixture f(std::string("Job\n") + "\n" + "\n" + "09\n\n30\n" + "\n\n\n" + "C");
+  set_event_texts(f.state.chart.record(kChartEvent),
+                  {"Birth", "Vienna", "05/17/1950", "14h30m00s", " -16.2200", " 48.1200", " 29"});
+  event_entry(f.machine(), f.state);
+  EXPECT_EQ(f.t.drive.read("EVENT.SEQ"),
+            "Job\r\nVienna\r\n12/27/2026\r\n09h30ms\r\n -16.2200\r\n 48.1200\r\n 29\r\n");
+  EXPECT_EQ(f.screen().text_at(kTimeRow, kEntryColumn, 7), "09h30ms");
+  EXPECT_EQ(f.t.backend.beeps(), 2);
+}
+
 TEST(EventEntry, RepeatReentersEveryFieldAndContinueWritesTheFile) {
   const std::string pass1 = std::string("Wedding\n") + "Graz, Styria\nGraz\n" + "\n" + "\n" + "\n\n\n" + "x" + "R";
   const std::string pass2 = std::string("Wedding, church\n") + "\n" + "06151990\n" + "103000\n" + " -15.2600 \n" +

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/angles.h"
 #include "engine/calendar.h"
@@ -140,6 +143,31 @@ TEST(DateWindow, AFullListStopsAtItsCapacity) {
   f.run();
   EXPECT_EQ(f.state.hits.counter, kHitCapacity);
   EXPECT_EQ(f.state.hits.count(kDirectionCountSlot), kHitCapacity);
+}
+
+TEST(DateWindow, AFullListKeepsTheEarliestDates) {
+  const auto run_until = [](double last_jd) {
+    ArcFixture f(kYearArc, 0);
+    f.pairing = {.K = 0, .K2 = 0, .s1 = 1, .s2 = 18, .p1 = 1, .p2 = 18};
+    for (int i = 1; i <= 18; ++i) {
+      f.chart.positions.LON(0, i) = 20 * i;
+      f.chart.positions.OA(0, i) = 15 * i;
+    }
+    f.window.jd = {kBirthJd, last_jd};
+    f.run();
+    std::vector<double> dates;
+    for (int k = 1; k <= f.state.hits.counter; ++k) dates.push_back(f.state.hits.at(k).value);
+    std::sort(dates.begin(), dates.end());
+    return std::pair{dates, f.state.hits.found};
+  };
+  const auto [kept, found] = run_until(kBirthJd + 200 / kNaibodRateSingle);
+  ASSERT_EQ(kept.size(), static_cast<size_t>(kHitCapacity));
+  ASSERT_GT(found, kHitCapacity);
+  // Every hit dated before the latest date kept is among those kept.
+  const double before_last = *(std::lower_bound(kept.begin(), kept.end(), kept.back()) - 1);
+  const auto [earlier, found_earlier] = run_until((before_last + kept.back()) / 2);
+  ASSERT_LT(found_earlier, kHitCapacity);
+  EXPECT_EQ(earlier, std::vector<double>(kept.begin(), kept.begin() + found_earlier));
 }
 
 TEST(DateWindow, ProgressLineOfEachPairing) {

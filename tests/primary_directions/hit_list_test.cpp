@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,95 @@ TEST(AspectSearch, SkipsTheSamePointAndStopsAtCapacity) {
                            {.m1 = 5, .m2 = 5, .c1 = 5, .c2 = 5, .orb = 1}, hits);
     EXPECT_EQ(hits.count(2), 0);
   }
+}
+
+TEST(AspectSearch, AFullListKeepsTheHitsClosestToExact) {
+  NameTables names = kiro1_names();
+  ChartState chart;
+  DirectedLongitudes directed{};
+  for (int i = 1; i <= kPointLastCusp; ++i) {
+    chart.positions.LON(0, i) = 7.3 * i;
+    directed[0][i] = directed[1][i] = 7.3 * i + 1.1;
+  }
+  pc::Screen screen;
+  // Every hit of the whole search, one moving point at a time so that no list fills.
+  std::vector<double> all;
+  for (int f = 0; f <= 1; ++f) {
+    for (int m = 1; m <= kPointLastCusp; ++m) {
+      HitList part;
+      find_direction_aspects(screen, chart, names, directed,
+                             {.direction = f, .m1 = m, .m2 = m, .orb = 10}, part);
+      for (int k = 1; k <= part.counter; ++k) all.push_back(std::fabs(part.at(k).value));
+    }
+  }
+  std::sort(all.begin(), all.end());
+  ASSERT_GT(all.size(), static_cast<size_t>(kHitCapacity));
+
+  HitList hits;
+  for (int f = 0; f <= 1; ++f) {
+    find_direction_aspects(screen, chart, names, directed, {.direction = f, .orb = 10}, hits);
+  }
+  ASSERT_EQ(hits.count(2), kHitCapacity);
+  EXPECT_EQ(hits.found, static_cast<int>(all.size()));
+  std::vector<double> kept;
+  for (int k = 1; k <= kHitCapacity; ++k) {
+    const AspectHit& h = hits.at(k);
+    kept.push_back(std::fabs(h.value));
+    EXPECT_EQ(h.order, k);
+    EXPECT_TRUE(h.line.ends_with(orb_minutes_text(h.value))) << "line of entry " << k;
+  }
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, std::vector<double>(all.begin(), all.begin() + kHitCapacity));
+  EXPECT_EQ(hit_list_full_note(hits, kHitCapacity),
+            "LIST FULL: " + std::to_string(all.size()) + " HITS FOUND, 120 LISTED");
+}
+
+TEST(RecordAspectHit, AFullListGivesWayToCloserHits) {
+  struct Case {
+    const char* what;
+    int capacity;
+    std::vector<double> values;
+    std::vector<double> kept;  // entries 1 to counter
+    std::string note;
+  };
+  const Case cases[] = {
+      {"below the limit every hit in its place", 3, {5, -2, 7}, {5, -2, 7}, ""},
+      {"a closer hit takes the farthest's entry",
+       3,
+       {5, -9, 7, 1},
+       {5, 1, 7},
+       "LIST FULL: 4 HITS FOUND, 3 LISTED"},
+      {"a farther or equal hit is not kept",
+       2,
+       {5, -2, 6, -5},
+       {5, -2},
+       "LIST FULL: 4 HITS FOUND, 2 LISTED"},
+      {"of equal farthest the latest gives way",
+       2,
+       {4, -4, 1},
+       {4, 1},
+       "LIST FULL: 3 HITS FOUND, 2 LISTED"},
+  };
+  for (const Case& c : cases) {
+    HitList hits;
+    for (double v : c.values) {
+      if (record_aspect_hit(hits, v, c.capacity)) {
+        hits.at(hits.recorded).line = std::to_string(v);
+      }
+    }
+    std::vector<double> kept;
+    for (int k = 1; k <= hits.counter; ++k) {
+      kept.push_back(hits.at(k).value);
+      EXPECT_EQ(hits.at(k).order, k) << c.what;
+      EXPECT_EQ(hits.at(k).line, std::to_string(hits.at(k).value)) << c.what;
+    }
+    EXPECT_EQ(kept, c.kept) << c.what;
+    EXPECT_EQ(hit_list_full_note(hits, hits.counter), c.note) << c.what;
+  }
+  HitList hits;
+  record_aspect_hit(hits, 3);
+  start_hit_count(hits);
+  EXPECT_EQ(hits.found, 0) << "a new count";
 }
 
 TEST(AspectSearch, AppendsAfterEarlierHitsAndShowsItsProgress) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "tests/primary_directions/kiro1_fixture.h"
 #include "tests/support/test_support.h"
 
 namespace kiro {
@@ -134,6 +135,42 @@ TEST(HitListViewer, EscapeByTheProgramsForm) {
     EXPECT_EQ(s.col(), 80);
     EXPECT_EQ(s.fg(), 7);
     EXPECT_EQ(s.bg(), 0);
+  }
+}
+
+TEST(HitListViewer, NoteOfAFullListOnScreenAndPaper) {
+  struct Case {
+    const char* what;
+    HitListView view;
+    int found;
+    int note_row;  // 0: no note
+  };
+  const Case cases[] = {
+      {"below the limit nothing is added", kiro1_view(), 20, 0},
+      {"bar under the window: the note on the row after it", kiro1_view(), 57, 25},
+      {"bar on row 25: the note under the window", {.base_row = 8, .bar = {.row = 25}}, 57, 24},
+      {"window from row 8", {.base_row = 7, .bar = {}}, 57, 23},
+  };
+  const std::string note = "LIST FULL: 57 HITS FOUND, 20 LISTED";
+  for (const Case& c : cases) {
+    TestMachine t("\n");
+    HitList hits = sorted_hits(20);
+    hits.found = c.found;
+    show_hit_list(t.machine, hits, 20, c.view);
+    const pc::Screen& s = t.machine.screen();
+    for (int row = 1; row <= 25; ++row) {
+      const std::string shown = s.text_at(row, 7, static_cast<int>(note.size()));
+      EXPECT_EQ(shown == note, row == c.note_row) << c.what << ", row " << row;
+    }
+    print_hit_lines(t.machine.printer(), hits, 20, 7);
+    t.machine.printer().end_listing();
+    const std::vector<std::string> paper =
+        kiro1::lines_of(testing_support::read_file(t.drive.printer()));
+    ASSERT_EQ(paper.size(), c.note_row ? 21u : 20u) << c.what;
+    EXPECT_EQ(paper[19], std::string(6, ' ') + entry(20)) << c.what;
+    if (c.note_row) {
+      EXPECT_EQ(paper[20], std::string(6, ' ') + note) << c.what;
+    }
   }
 }
 

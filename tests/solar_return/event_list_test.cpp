@@ -37,7 +37,9 @@ TEST(EventListEntry, DateFieldAcceptsOnlyCalendarDates) {
   } cases[] = {{"02291996\n", true},  {"02292000\n", true},  {"02301996\n", false}, {"02311996\n", false},
                {"02291995\n", false}, {"02291900\n", false}, {"04311990\n", false}, {"11311990\n", false},
                {"07311990\n", true},  {"08311990\n", true},  {"13011990\n", false}, {"00101990\n", false},
-               {"ab121990\n", false}, {"12ab1990\n", false}};
+               {"ab121990\n", false},
+               // Letters after the first key are refused as they are keyed: the digits make the date.
+               {"12ab311990\n", true}};
   for (const auto& c : cases) {
     // A refused date is keyed anew: E there drops the event.
     Kiro8Fixture f(9, std::string(c.keys) + (c.accepted ? "Birth\nE" : "E"));

@@ -84,7 +84,11 @@ TEST_F(Kiro8Run, EventsReturnsDirectionsListingsThenKiro) {
   size_t blank = 0;
   while (blank < paper.size() && !paper[blank].empty()) ++blank;
   ASSERT_LT(blank, paper.size());
-  EXPECT_EQ(paper[blank - 1], last_listed) << "viewer and printout end alike";
+  // The search finds more hits than the list holds: both say so after the list.
+  const std::string full_note = std::string(6, ' ') + "LIST FULL: 258 HITS FOUND, 120 LISTED";
+  EXPECT_EQ(frame_row(frames[end_frame], 24), full_note);
+  EXPECT_EQ(paper[blank - 2], last_listed) << "viewer and printout end alike";
+  EXPECT_EQ(paper[blank - 1], full_note);
   EXPECT_EQ(paper[blank + 1], "") << "three empty lines";
   EXPECT_EQ(paper[blank + 2], "");
   size_t page = blank + 3;

@@ -18,11 +18,14 @@ TEST(TransitPlanetForm, ProgressTitleColumn) {
     short chart;
     short progress_column;
     int column;
+    int row = 3;
   };
   const Case cases[] = {
       {1, 0, 1, 51}, {4, 1, 1, 64},  // below item 5 a base chart's title follows the chart
       {5, 0, 1, 35}, {7, 1, 1, 35},  // otherwise the progress column
-      {1, 2, 2, 48}, {1, 3, 3, 61},  // the derived charts keep the columns above their names
+      // The derived charts keep the columns above their names, below item 5 one row lower,
+      // clear of the base chart's title.
+      {1, 2, 2, 48, 4}, {4, 3, 3, 61, 4}, {5, 2, 2, 48}, {6, 3, 3, 61},
   };
   for (const Case& c : cases) {
     DeskState state;
@@ -30,6 +33,7 @@ TEST(TransitPlanetForm, ProgressTitleColumn) {
     state.chart.K = c.chart;
     const PlanetForm form = transit_planet_form(state);
     EXPECT_EQ(form.progress.title.at(c.progress_column, c.chart), c.column) << c.item << " " << c.chart;
+    EXPECT_EQ(form.progress.title_row, c.row) << c.item << " " << c.chart;
     EXPECT_EQ(form.progress.names.at(c.progress_column, c.chart), 13 * c.progress_column + 21);
     EXPECT_EQ(form.derived_ready_value, kTransitChartsReady);
     EXPECT_EQ(form.timing.clock, SampleClock::kSplitEpoch);

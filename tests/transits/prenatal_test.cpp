@@ -135,5 +135,18 @@ TEST(PrenatalChartsSetup, ProgressOnACleanScreenOnlyAfterReadPlanets) {
   }
 }
 
+TEST(PrenatalChartsSetup, BelowItemFiveEveryProgressTitleStaysReadable) {
+  // The base chart computed at load leaves its progress, its title at column 51; the derived
+  // charts' progress is added beside it.
+  TransitFixture g;
+  g.state.menu.item = 1;
+  load_or_compute_planets(g.t.machine, g.state, g.tables);
+  ASSERT_EQ(g.tables.computed_at_load, 1);
+  prenatal_charts_setup(g.t.machine, g.state, g.tables);
+  EXPECT_EQ(g.at(3, 16, 40), "WORKING PLANETS                    RADIX");
+  EXPECT_EQ(g.at(3, 46, 15), "     RADIX     ") << "nothing beside it";
+  EXPECT_EQ(g.at(4, 48, 20), "DIRECT       CONVERS");
+}
+
 }  // namespace
 }  // namespace kiro::kiro5

@@ -39,7 +39,7 @@ void BM_Kiro1AspectSearchAndSort(benchmark::State& state) {
   Run run;
   DirectionSearch search{.orb = static_cast<double>(state.range(0)) / 60};
   for (auto _ : state) {
-    run.hits.counter = 0;
+    start_hit_count(run.hits);
     for (search.direction = kDirect; search.direction <= kConverse; ++search.direction) {
       find_direction_aspects(run.screen, run.chart, run.names, run.directed, search, run.hits);
     }
