@@ -1,4 +1,4 @@
-#include "programs/lunar_return/search_screen.h"
+#include "prompts/search_screen.h"
 
 #include "engine/angles.h"
 #include "engine/return_search.h"

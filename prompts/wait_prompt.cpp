@@ -1,4 +1,4 @@
-#include "programs/lunar_return/wait_prompt.h"
+#include "prompts/wait_prompt.h"
 
 #include "engine/angles.h"
 

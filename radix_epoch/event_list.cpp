@@ -1,4 +1,4 @@
-#include "programs/solar_return/event_list.h"
+#include "radix_epoch/event_list.h"
 
 #include "engine/angles.h"
 #include "engine/calendar.h"

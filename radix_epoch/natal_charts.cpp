@@ -1,4 +1,4 @@
-#include "programs/solar_return/natal_charts.h"
+#include "radix_epoch/natal_charts.h"
 
 namespace kiro::kiro8 {
 namespace {

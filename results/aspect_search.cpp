@@ -1,4 +1,4 @@
-#include "programs/primary_directions/aspect_search.h"
+#include "results/aspect_search.h"
 
 #include <span>
 

@@ -8,8 +8,8 @@
 #include "engine/chart_state.h"
 #include "engine/names.h"
 #include "platform/screen.h"
-#include "programs/primary_directions/directions.h"
-#include "programs/primary_directions/hit_list.h"
+#include "results/directions.h"
+#include "results/hit_list.h"
 
 namespace kiro {
 

@@ -1,4 +1,4 @@
-#include "programs/primary_directions/directions.h"
+#include "results/directions.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "programs/primary_directions/hit_list.h"
+#include "results/hit_list.h"
 
 #include <cmath>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "programs/primary_directions/hit_viewer.h"
+#include "results/hit_viewer.h"
 
 #include <vector>
 

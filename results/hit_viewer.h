@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/machine.h"
-#include "programs/primary_directions/hit_list.h"
+#include "results/hit_list.h"
 
 namespace kiro {
 

@@ -1,4 +1,4 @@
-#include "programs/primary_directions/speculum.h"
+#include "results/speculum.h"
 
 #include <cmath>
 

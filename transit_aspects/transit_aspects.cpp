@@ -1,9 +1,9 @@
-#include "programs/transits/transit_aspects.h"
+#include "transit_aspects/transit_aspects.h"
 
 #include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "engine/angles.h"
-#include "programs/primary_directions/aspect_search.h"
+#include "results/aspect_search.h"
 
 namespace kiro::kiro5 {
 namespace {

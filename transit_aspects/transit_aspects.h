@@ -10,8 +10,8 @@
 #include "engine/chart_state.h"
 #include "engine/names.h"
 #include "platform/machine.h"
-#include "programs/primary_directions/hit_viewer.h"
-#include "programs/transits/transit_state.h"
+#include "results/hit_viewer.h"
+#include "transit_aspects/transit_state.h"
 
 namespace kiro::kiro5 {
 

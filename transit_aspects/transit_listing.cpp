@@ -1,8 +1,8 @@
-#include "programs/transits/transit_listing.h"
+#include "transit_aspects/transit_listing.h"
 
 #include "engine/angles.h"
 #include "platform/files.h"
-#include "programs/transits/transit_state.h"
+#include "transit_aspects/transit_state.h"
 
 namespace kiro::kiro5 {
 namespace {

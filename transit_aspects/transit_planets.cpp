@@ -1,4 +1,4 @@
-#include "programs/transits/transit_planets.h"
+#include "transit_aspects/transit_planets.h"
 
 #include "desk/chart_files.h"
 #include "programs/transits/mundane.h"

@@ -7,7 +7,7 @@
 #include "engine/ephemeris_time.h"
 #include "engine/planets.h"
 #include "platform/machine.h"
-#include "programs/transits/transit_state.h"
+#include "transit_aspects/transit_state.h"
 
 namespace kiro::kiro5 {
 

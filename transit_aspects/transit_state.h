@@ -7,10 +7,10 @@
 #include <string>
 
 #include "desk/desk_state.h"
-#include "programs/primary_directions/directions.h"
-#include "programs/primary_directions/hit_list.h"
-#include "programs/primary_directions/kiro1_directions.h"
-#include "programs/primary_directions/speculum.h"
+#include "results/directions.h"
+#include "results/hit_list.h"
+#include "programs/primary_directions/directions_item.h"
+#include "results/speculum.h"
 
 namespace kiro::kiro5 {
 

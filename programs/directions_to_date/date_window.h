@@ -11,8 +11,8 @@
 #include "engine/names.h"
 #include "platform/machine.h"
 #include "platform/printer.h"
-#include "programs/primary_directions/hit_list.h"
-#include "programs/primary_directions/hit_viewer.h"
+#include "results/hit_list.h"
+#include "results/hit_viewer.h"
 
 namespace kiro::kiro6m {
 

@@ -1,4 +1,4 @@
-#include "programs/directions_to_date/kiro6m_program.h"
+#include "programs/directions_to_date/program.h"
 
 #include <cmath>
 
@@ -7,12 +7,12 @@
 #include "desk/startup.h"
 #include "engine/angles.h"
 #include "platform/keys.h"
-#include "programs/dual_test/kiro7m_charts.h"
-#include "programs/dual_test/kiro7m_screens.h"
-#include "programs/lunar_return/wait_prompt.h"
-#include "programs/primary_directions/speculum.h"
+#include "programs/dual_test/charts.h"
+#include "programs/dual_test/screens.h"
+#include "prompts/wait_prompt.h"
+#include "results/speculum.h"
 #include "programs/solar_return/aspect_listing.h"
-#include "programs/solar_return/natal_charts.h"
+#include "radix_epoch/natal_charts.h"
 
 namespace kiro::kiro6m {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/angles.h"
 #include "engine/apparent.h"
 #include "programs/directions_to_date/date_window.h"
-#include "programs/primary_directions/speculum.h"
+#include "results/speculum.h"
 
 namespace kiro::kiro6m {
 

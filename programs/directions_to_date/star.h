@@ -8,7 +8,7 @@
 
 #include "engine/chart_state.h"
 #include "platform/machine.h"
-#include "programs/primary_directions/hit_list.h"
+#include "results/hit_list.h"
 
 namespace kiro::kiro6m {
 

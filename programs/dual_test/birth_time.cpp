@@ -5,9 +5,9 @@
 #include "engine/calendar.h"
 #include "engine/chart_frame.h"
 #include "engine/series_inner.h"
-#include "programs/dual_test/kiro7m_charts.h"
+#include "programs/dual_test/charts.h"
 #include "programs/dual_test/test_events.h"
-#include "programs/solar_return/natal_charts.h"
+#include "radix_epoch/natal_charts.h"
 
 namespace kiro::kiro7m {
 namespace {

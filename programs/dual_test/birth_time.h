@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/machine.h"
-#include "programs/dual_test/kiro7m_state.h"
+#include "programs/dual_test/state.h"
 
 namespace kiro::kiro7m {
 

@@ -1,7 +1,7 @@
-#include "programs/dual_test/kiro7m_charts.h"
+#include "programs/dual_test/charts.h"
 
 #include "engine/chart_frame.h"
-#include "programs/solar_return/natal_charts.h"
+#include "radix_epoch/natal_charts.h"
 
 namespace kiro::kiro7m {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/chart_frame.h"
 #include "engine/planets.h"
 #include "platform/machine.h"
-#include "programs/dual_test/kiro7m_state.h"
+#include "programs/dual_test/state.h"
 
 namespace kiro::kiro7m {
 

@@ -1,7 +1,7 @@
 #include "programs/dual_test/dual_test.h"
 
 #include "engine/angles.h"
-#include "programs/primary_directions/aspect_search.h"
+#include "results/aspect_search.h"
 #include "programs/solar_return/solar_directions.h"
 
 namespace kiro::kiro7m {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/screen.h"
-#include "programs/dual_test/kiro7m_state.h"
+#include "programs/dual_test/state.h"
 
 namespace kiro::kiro7m {
 

@@ -4,7 +4,7 @@
 
 #include "desk/key_input.h"
 #include "engine/angles.h"
-#include "programs/dual_test/kiro7m_screens.h"
+#include "programs/dual_test/screens.h"
 #include "programs/solar_return/aspect_listing.h"
 
 namespace kiro::kiro7m {

@@ -1,10 +1,10 @@
-#include "programs/dual_test/kiro7m_program.h"
+#include "programs/dual_test/program.h"
 
 #include "desk/startup.h"
 #include "programs/dual_test/birth_time.h"
 #include "programs/dual_test/dual_test.h"
-#include "programs/dual_test/kiro7m_charts.h"
-#include "programs/dual_test/kiro7m_screens.h"
+#include "programs/dual_test/charts.h"
+#include "programs/dual_test/screens.h"
 #include "programs/dual_test/result_menu.h"
 #include "programs/dual_test/test_events.h"
 #include "programs/solar_return/aspect_listing.h"

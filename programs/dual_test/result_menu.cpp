@@ -4,7 +4,7 @@
 #include "desk/main_menu.h"
 #include "engine/angles.h"
 #include "platform/keys.h"
-#include "programs/dual_test/kiro7m_screens.h"
+#include "programs/dual_test/screens.h"
 #include "programs/dual_test/orb_statistics.h"
 #include "programs/solar_return/result_menu.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "programs/dual_test/kiro7m_state.h"
+#include "programs/dual_test/state.h"
 
 namespace kiro::kiro7m {
 

@@ -1,10 +1,10 @@
-#include "programs/dual_test/kiro7m_screens.h"
+#include "programs/dual_test/screens.h"
 
 #include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "engine/angles.h"
 #include "platform/files.h"
-#include "programs/lunar_return/wait_prompt.h"
+#include "prompts/wait_prompt.h"
 
 namespace kiro::kiro7m {
 namespace {

@@ -9,8 +9,8 @@
 #include "desk/listings.h"
 #include "platform/machine.h"
 #include "platform/printer.h"
-#include "programs/dual_test/kiro7m_state.h"
-#include "programs/primary_directions/hit_viewer.h"
+#include "programs/dual_test/state.h"
+#include "results/hit_viewer.h"
 
 namespace kiro::kiro7m {
 

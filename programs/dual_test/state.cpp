@@ -1,4 +1,4 @@
-#include "programs/dual_test/kiro7m_state.h"
+#include "programs/dual_test/state.h"
 
 namespace kiro::kiro7m {
 

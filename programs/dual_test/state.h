@@ -9,9 +9,9 @@
 
 #include "desk/desk_state.h"
 #include "programs/dual_test/test_events.h"
-#include "programs/primary_directions/directions.h"
-#include "programs/primary_directions/hit_list.h"
-#include "programs/primary_directions/speculum.h"
+#include "results/directions.h"
+#include "results/hit_list.h"
+#include "results/speculum.h"
 #include "programs/solar_return/solar_state.h"
 
 namespace kiro::kiro7m {

@@ -3,7 +3,7 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/chart_state.h"
-#include "programs/solar_return/event_list.h"
+#include "radix_epoch/event_list.h"
 
 namespace kiro::kiro7m {
 namespace {

@@ -1,4 +1,4 @@
-#include "programs/kiro/kiro_data.h"
+#include "programs/kiro/data.h"
 
 #include "desk/export_files.h"
 #include "engine/angles.h"

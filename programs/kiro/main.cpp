@@ -1,6 +1,6 @@
 // KIRO: the suite's main program, which keeps the radix and the epoch and starts the others.
 #include "platform/machine.h"
-#include "programs/kiro/kiro_screen.h"
+#include "programs/kiro/screen.h"
 
 namespace {
 

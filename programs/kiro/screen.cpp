@@ -1,4 +1,4 @@
-#include "programs/kiro/kiro_screen.h"
+#include "programs/kiro/screen.h"
 
 #include <array>
 #include <string>

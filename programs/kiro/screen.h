@@ -8,7 +8,7 @@
 
 #include "desk/chart_files.h"
 #include "platform/machine.h"
-#include "programs/kiro/kiro_data.h"
+#include "programs/kiro/data.h"
 
 namespace kiro {
 

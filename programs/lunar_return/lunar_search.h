@@ -12,7 +12,7 @@
 #include "desk/desk_state.h"
 #include "engine/moon_longitude.h"
 #include "platform/screen.h"
-#include "programs/lunar_return/search_screen.h"
+#include "prompts/search_screen.h"
 
 namespace kiro::kiro2 {
 

@@ -1,4 +1,4 @@
-#include "programs/lunar_return/kiro2_program.h"
+#include "programs/lunar_return/program.h"
 
 #include "desk/chart_files.h"
 #include "desk/listings.h"
@@ -7,7 +7,7 @@
 #include "engine/ephemeris_tables.h"
 #include "engine/planets.h"
 #include "programs/lunar_return/lunar_listing.h"
-#include "programs/lunar_return/wait_prompt.h"
+#include "prompts/wait_prompt.h"
 
 namespace kiro::kiro2 {
 namespace {

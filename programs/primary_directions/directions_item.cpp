@@ -1,12 +1,12 @@
-#include "programs/primary_directions/kiro1_directions.h"
+#include "programs/primary_directions/directions_item.h"
 
 #include <string>
 
 #include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "engine/angles.h"
-#include "programs/primary_directions/aspect_search.h"
-#include "programs/primary_directions/kiro1_listing.h"
+#include "results/aspect_search.h"
+#include "programs/primary_directions/listing.h"
 
 namespace kiro::kiro1 {
 namespace {

@@ -7,10 +7,10 @@
 
 #include "desk/desk_state.h"
 #include "platform/machine.h"
-#include "programs/primary_directions/directions.h"
-#include "programs/primary_directions/hit_list.h"
-#include "programs/primary_directions/hit_viewer.h"
-#include "programs/primary_directions/speculum.h"
+#include "results/directions.h"
+#include "results/hit_list.h"
+#include "results/hit_viewer.h"
+#include "results/speculum.h"
 
 namespace kiro::kiro1 {
 

@@ -1,4 +1,4 @@
-#include "programs/primary_directions/kiro1_listing.h"
+#include "programs/primary_directions/listing.h"
 
 #include "engine/angles.h"
 #include "platform/files.h"

@@ -6,7 +6,7 @@
 #include "desk/listings.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
-#include "programs/primary_directions/hit_list.h"
+#include "results/hit_list.h"
 
 namespace kiro::kiro1 {
 

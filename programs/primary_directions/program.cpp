@@ -1,11 +1,11 @@
-#include "programs/primary_directions/kiro1_program.h"
+#include "programs/primary_directions/program.h"
 
 #include "desk/chart_files.h"
 #include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "desk/listings.h"
 #include "engine/planets.h"
-#include "programs/primary_directions/kiro1_listing.h"
+#include "programs/primary_directions/listing.h"
 #include "programs/primary_directions/speculum_screen.h"
 
 namespace kiro::kiro1 {

@@ -7,7 +7,7 @@
 #include "desk/export_files.h"
 #include "desk/main_menu.h"
 #include "platform/machine.h"
-#include "programs/primary_directions/kiro1_directions.h"
+#include "programs/primary_directions/directions_item.h"
 
 namespace kiro::kiro1 {
 

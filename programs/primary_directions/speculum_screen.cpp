@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/angles.h"
-#include "programs/primary_directions/kiro1_listing.h"
+#include "programs/primary_directions/listing.h"
 
 namespace kiro::kiro1 {
 namespace {

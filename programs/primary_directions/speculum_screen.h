@@ -6,7 +6,7 @@
 
 #include "desk/desk_state.h"
 #include "platform/screen.h"
-#include "programs/primary_directions/speculum.h"
+#include "results/speculum.h"
 
 namespace kiro::kiro1 {
 

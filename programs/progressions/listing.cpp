@@ -1,7 +1,7 @@
-#include "programs/progressions/kiro4_listing.h"
+#include "programs/progressions/listing.h"
 
 #include "desk/listings.h"
-#include "programs/transits/transit_listing.h"
+#include "transit_aspects/transit_listing.h"
 
 namespace kiro::kiro4 {
 namespace {

@@ -1,4 +1,4 @@
-#include "programs/progressions/kiro4_program.h"
+#include "programs/progressions/program.h"
 
 #include "programs/progressions/progressed_charts.h"
 #include "programs/progressions/progression_export.h"

@@ -3,7 +3,7 @@
 #include "desk/chart_files.h"
 #include "engine/chart_frame.h"
 #include "programs/progressions/solar_arc.h"
-#include "programs/transits/transit_planets.h"
+#include "transit_aspects/transit_planets.h"
 
 namespace kiro::kiro4 {
 namespace {

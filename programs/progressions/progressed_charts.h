@@ -6,7 +6,7 @@
 #include "desk/desk_state.h"
 #include "engine/names.h"
 #include "platform/machine.h"
-#include "programs/progressions/kiro4_state.h"
+#include "programs/progressions/state.h"
 #include "programs/progressions/progressed_instants.h"
 
 namespace kiro::kiro4 {

@@ -4,7 +4,7 @@
 
 #include "desk/desk_state.h"
 #include "desk/export_files.h"
-#include "programs/progressions/kiro4_state.h"
+#include "programs/progressions/state.h"
 
 namespace kiro::kiro4 {
 

@@ -8,13 +8,13 @@
 #include "engine/angle_format.h"
 #include "engine/angles.h"
 #include "engine/calendar.h"
-#include "programs/primary_directions/hit_viewer.h"
-#include "programs/primary_directions/kiro1_directions.h"
-#include "programs/progressions/kiro4_listing.h"
+#include "results/hit_viewer.h"
+#include "programs/primary_directions/directions_item.h"
+#include "programs/progressions/listing.h"
 #include "programs/progressions/progressed_charts.h"
 #include "programs/progressions/progression_export.h"
-#include "programs/transits/transit_aspects.h"
-#include "programs/transits/transit_listing.h"
+#include "transit_aspects/transit_aspects.h"
+#include "transit_aspects/transit_listing.h"
 
 namespace kiro::kiro4 {
 namespace {

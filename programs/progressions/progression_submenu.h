@@ -6,7 +6,7 @@
 #include "desk/desk_state.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
-#include "programs/progressions/kiro4_state.h"
+#include "programs/progressions/state.h"
 
 namespace kiro::kiro4 {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "programs/progressions/progressed_instants.h"
-#include "programs/transits/transit_state.h"
+#include "transit_aspects/transit_state.h"
 
 namespace kiro::kiro4 {
 

@@ -1,7 +1,7 @@
 #include "programs/solar_return/aspect_listing.h"
 
 #include "engine/angles.h"
-#include "programs/lunar_return/wait_prompt.h"
+#include "prompts/wait_prompt.h"
 
 namespace kiro::kiro8 {
 namespace {

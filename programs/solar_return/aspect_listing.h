@@ -9,7 +9,7 @@
 #include "desk/listings.h"
 #include "platform/machine.h"
 #include "platform/printer.h"
-#include "programs/primary_directions/hit_viewer.h"
+#include "results/hit_viewer.h"
 #include "programs/solar_return/solar_state.h"
 
 namespace kiro::kiro8 {

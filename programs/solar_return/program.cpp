@@ -1,10 +1,10 @@
-#include "programs/solar_return/kiro8_program.h"
+#include "programs/solar_return/program.h"
 
 #include "desk/startup.h"
 #include "engine/angles.h"
 #include "programs/solar_return/aspect_listing.h"
-#include "programs/solar_return/event_list.h"
-#include "programs/solar_return/natal_charts.h"
+#include "radix_epoch/event_list.h"
+#include "radix_epoch/natal_charts.h"
 #include "programs/solar_return/result_menu.h"
 #include "programs/solar_return/solar_directions.h"
 #include "programs/solar_return/solar_search.h"

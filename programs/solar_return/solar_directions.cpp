@@ -7,7 +7,7 @@
 #include "engine/angles.h"
 #include "platform/files.h"
 #include "programs/solar_return/aspect_listing.h"
-#include "programs/solar_return/event_list.h"
+#include "radix_epoch/event_list.h"
 
 namespace kiro::kiro8 {
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/series_outer.h"
 #include "engine/sidereal.h"
 #include "programs/lunar_return/lunar_search.h"
-#include "programs/solar_return/event_list.h"
-#include "programs/solar_return/natal_charts.h"
+#include "radix_epoch/event_list.h"
+#include "radix_epoch/natal_charts.h"
 
 namespace kiro::kiro8 {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/chart_frame.h"
 #include "engine/moon_longitude.h"
 #include "platform/screen.h"
-#include "programs/lunar_return/search_screen.h"
+#include "prompts/search_screen.h"
 #include "programs/solar_return/solar_state.h"
 
 namespace kiro::kiro8 {

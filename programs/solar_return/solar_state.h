@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/chart_state.h"
-#include "programs/primary_directions/hit_list.h"
+#include "results/hit_list.h"
 
 namespace kiro::kiro8 {
 

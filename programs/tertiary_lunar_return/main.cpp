@@ -1,6 +1,6 @@
 // KIRO_3: the tertiary lunar returns, main-menu item 7.
 #include "platform/machine.h"
-#include "programs/tertiary_lunar_return/kiro3_program.h"
+#include "programs/tertiary_lunar_return/program.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "programs/tertiary_lunar_return/kiro3_program.h"
+#include "programs/tertiary_lunar_return/program.h"
 
 #include "programs/tertiary_lunar_return/tert_charts.h"
 

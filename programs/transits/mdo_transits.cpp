@@ -10,8 +10,8 @@
 #include "engine/angles.h"
 #include "programs/transits/mundane.h"
 #include "programs/transits/prenatal.h"
-#include "programs/transits/transit_aspects.h"
-#include "programs/transits/transit_listing.h"
+#include "transit_aspects/transit_aspects.h"
+#include "transit_aspects/transit_listing.h"
 
 namespace kiro::kiro5 {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "desk/desk_state.h"
 #include "platform/machine.h"
-#include "programs/transits/transit_state.h"
+#include "transit_aspects/transit_state.h"
 
 namespace kiro::kiro5 {
 

@@ -11,7 +11,7 @@
 #include "engine/angle_format.h"
 #include "engine/chart_state.h"
 #include "engine/names.h"
-#include "programs/primary_directions/speculum.h"
+#include "results/speculum.h"
 
 namespace kiro::kiro5 {
 

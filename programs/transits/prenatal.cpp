@@ -4,7 +4,7 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/chart_frame.h"
-#include "programs/transits/transit_planets.h"
+#include "transit_aspects/transit_planets.h"
 
 namespace kiro::kiro5 {
 namespace {

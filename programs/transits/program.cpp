@@ -1,9 +1,9 @@
-#include "programs/transits/kiro5_program.h"
+#include "programs/transits/program.h"
 
 #include "engine/angles.h"
 #include "programs/transits/mdo_transits.h"
 #include "programs/transits/prenatal.h"
-#include "programs/transits/transit_planets.h"
+#include "transit_aspects/transit_planets.h"
 #include "programs/transits/transits_run.h"
 
 namespace kiro::kiro5 {

@@ -5,10 +5,10 @@
 #include "desk/listings.h"
 #include "engine/angle_format.h"
 #include "engine/angles.h"
-#include "programs/primary_directions/hit_viewer.h"
+#include "results/hit_viewer.h"
 #include "programs/transits/prenatal.h"
-#include "programs/transits/transit_aspects.h"
-#include "programs/transits/transit_listing.h"
+#include "transit_aspects/transit_aspects.h"
+#include "transit_aspects/transit_listing.h"
 
 namespace kiro::kiro5 {
 namespace {

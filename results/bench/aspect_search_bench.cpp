@@ -7,9 +7,9 @@
 #include "desk/startup.h"
 #include "engine/angles.h"
 #include "platform/screen.h"
-#include "programs/primary_directions/aspect_search.h"
-#include "programs/primary_directions/directions.h"
-#include "programs/primary_directions/hit_list.h"
+#include "results/aspect_search.h"
+#include "results/directions.h"
+#include "results/hit_list.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The result menu's own keys and the ones it hands to the main flow, the menu left standing
 // after a hardcopy, and the working speculum of a chart.
-#include "programs/directions_to_date/kiro6m_program.h"
+#include "programs/directions_to_date/program.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "engine/angles.h"
 #include "platform/failure.h"
-#include "programs/primary_directions/speculum.h"
+#include "results/speculum.h"
 #include "tests/support/test_support.h"
 
 namespace kiro::kiro6m {

@@ -8,7 +8,7 @@
 
 #include "engine/chart_frame.h"
 #include "engine/planets.h"
-#include "programs/solar_return/natal_charts.h"
+#include "radix_epoch/natal_charts.h"
 #include "tests/dual_test/dual_test_fixture.h"
 
 namespace kiro::kiro7m {

@@ -8,8 +8,8 @@
 
 #include "desk/startup.h"
 #include "engine/calendar.h"
-#include "programs/dual_test/kiro7m_charts.h"
-#include "programs/dual_test/kiro7m_state.h"
+#include "programs/dual_test/charts.h"
+#include "programs/dual_test/state.h"
 #include "programs/solar_return/solar_directions.h"
 #include "tests/support/test_support.h"
 

@@ -1,7 +1,7 @@
 // KIRO_7M from its start on a scripted keyboard: the flows of the main loop in both modes, to
 // the screen and to the printer, with more events, the next event, a new birth time and a new
 // combination.
-#include "programs/dual_test/kiro7m_program.h"
+#include "programs/dual_test/program.h"
 
 #include <gtest/gtest.h>
 

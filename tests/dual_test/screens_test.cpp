@@ -1,7 +1,7 @@
 // The screens and listings of an event's results: the listing header, the printed listing,
 // the viewer's key bar, the search for directions, and the positions of the charts with their
 // HARDCOPY/CONTINUE bar.
-#include "programs/dual_test/kiro7m_screens.h"
+#include "programs/dual_test/screens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The files the main program leaves on drive D:: the first run's sample, the charts and the
 // hand-over record written before a program starts, and the planet files and base-chart export
 // that may stay for it.
-#include "programs/kiro/kiro_data.h"
+#include "programs/kiro/data.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "tests/kiro/kiro_fixture.h"
+#include "tests/kiro/fixture.h"
 #include "tests/support/test_support.h"
 
 namespace kiro {

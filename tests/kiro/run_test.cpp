@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/kiro/kiro_fixture.h"
+#include "tests/kiro/fixture.h"
 #include "tests/support/test_support.h"
 
 namespace kiro {

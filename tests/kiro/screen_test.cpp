@@ -1,6 +1,6 @@
 // The main program on a scripted keyboard: its screen, the keys that start the programs and the
 // record each program finds, the programs not built, and the entry of the radix.
-#include "programs/kiro/kiro_screen.h"
+#include "programs/kiro/screen.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "desk/startup.h"
 #include "platform/failure.h"
-#include "tests/kiro/kiro_fixture.h"
+#include "tests/kiro/fixture.h"
 #include "tests/support/test_support.h"
 
 namespace kiro {

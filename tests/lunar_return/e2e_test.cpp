@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "tests/lunar_return/kiro2_fixture.h"
+#include "tests/lunar_return/fixture.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "engine/ephemeris_tables.h"
 #include "engine/moon_longitude.h"
 #include "platform/files.h"
-#include "programs/lunar_return/kiro2_program.h"
+#include "programs/lunar_return/program.h"
 #include "programs/lunar_return/lunar_search.h"
 #include "tests/support/test_support.h"
 

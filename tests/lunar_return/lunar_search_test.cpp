@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/return_search.h"
-#include "tests/lunar_return/kiro2_fixture.h"
+#include "tests/lunar_return/fixture.h"
 
 namespace kiro::kiro2 {
 namespace {

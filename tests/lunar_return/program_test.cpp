@@ -1,7 +1,7 @@
 // KIRO_2's job and its forms of the desk: the return charts' frames, the screens and key bar of
 // the current and prenatal return charts, the printed listing, the export pair, and the event
 // entry with the built-in location.
-#include "programs/lunar_return/kiro2_program.h"
+#include "programs/lunar_return/program.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include "desk/main_menu.h"
 #include "platform/failure.h"
 #include "programs/lunar_return/lunar_listing.h"
-#include "programs/lunar_return/wait_prompt.h"
-#include "tests/lunar_return/kiro2_fixture.h"
+#include "prompts/wait_prompt.h"
+#include "tests/lunar_return/fixture.h"
 
 namespace kiro::kiro2 {
 namespace {

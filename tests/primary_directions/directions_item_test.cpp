@@ -1,4 +1,4 @@
-#include "programs/primary_directions/kiro1_directions.h"
+#include "programs/primary_directions/directions_item.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "programs/primary_directions/kiro1_listing.h"
-#include "tests/primary_directions/kiro1_fixture.h"
+#include "programs/primary_directions/listing.h"
+#include "tests/primary_directions/fixture.h"
 #include "tests/support/test_support.h"
 
 namespace kiro::kiro1 {

@@ -15,7 +15,7 @@
 #include "desk/startup.h"
 #include "engine/angles.h"
 #include "engine/calendar.h"
-#include "programs/primary_directions/kiro1_directions.h"
+#include "programs/primary_directions/directions_item.h"
 
 namespace kiro::kiro1 {
 

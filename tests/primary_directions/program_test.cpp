@@ -1,4 +1,4 @@
-#include "programs/primary_directions/kiro1_program.h"
+#include "programs/primary_directions/program.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "desk/export_files.h"
 #include "platform/failure.h"
-#include "tests/primary_directions/kiro1_fixture.h"
+#include "tests/primary_directions/fixture.h"
 #include "tests/support/test_support.h"
 
 namespace kiro::kiro1 {

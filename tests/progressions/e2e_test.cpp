@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "tests/progressions/kiro4_fixture.h"
+#include "tests/progressions/fixture.h"
 #include "tests/support/test_support.h"
 
 namespace kiro::kiro4 {

@@ -12,7 +12,7 @@
 #include "desk/chart_files.h"
 #include "desk/desk_state.h"
 #include "desk/startup.h"
-#include "programs/progressions/kiro4_state.h"
+#include "programs/progressions/state.h"
 #include "programs/progressions/progressed_charts.h"
 #include "programs/progressions/progression_submenu.h"
 #include "tests/support/test_support.h"

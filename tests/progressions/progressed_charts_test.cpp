@@ -9,7 +9,7 @@
 #include "engine/calendar.h"
 #include "engine/chart_frame.h"
 #include "platform/failure.h"
-#include "tests/progressions/kiro4_fixture.h"
+#include "tests/progressions/fixture.h"
 
 namespace kiro::kiro4 {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "tests/progressions/kiro4_fixture.h"
+#include "tests/progressions/fixture.h"
 
 namespace kiro::kiro4 {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "engine/angle_format.h"
 #include "platform/failure.h"
-#include "programs/transits/transit_aspects.h"
-#include "tests/progressions/kiro4_fixture.h"
+#include "transit_aspects/transit_aspects.h"
+#include "tests/progressions/fixture.h"
 
 namespace kiro::kiro4 {
 namespace {

@@ -1,4 +1,4 @@
-#include "programs/primary_directions/directions.h"
+#include "results/directions.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "desk/startup.h"
 #include "engine/angles.h"
 #include "engine/calendar.h"
-#include "programs/primary_directions/speculum.h"
+#include "results/speculum.h"
 
 namespace kiro {
 namespace {

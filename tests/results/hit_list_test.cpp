@@ -1,4 +1,4 @@
-#include "programs/primary_directions/hit_list.h"
+#include "results/hit_list.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "desk/startup.h"
 #include "engine/angle_format.h"
 #include "platform/screen.h"
-#include "programs/primary_directions/aspect_search.h"
+#include "results/aspect_search.h"
 
 namespace kiro {
 namespace {

@@ -1,6 +1,6 @@
 // The event list: its entry screen with the keyed date field, the C/R/E prompt and the end of an
 // entry, "D:EVENTS.IZT", and the blank-padded date text of a Julian day.
-#include "programs/solar_return/event_list.h"
+#include "radix_epoch/event_list.h"
 
 #include <gtest/gtest.h>
 

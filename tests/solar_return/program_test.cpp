@@ -1,6 +1,6 @@
 // KIRO_8's main loop from its start: no events, the last event's menu, the print mode, and a
 // new combination that works the events again.
-#include "programs/solar_return/kiro8_program.h"
+#include "programs/solar_return/program.h"
 
 #include <gtest/gtest.h>
 

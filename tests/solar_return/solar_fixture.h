@@ -8,9 +8,9 @@
 
 #include "desk/desk_state.h"
 #include "platform/screen.h"
-#include "programs/solar_return/event_list.h"
-#include "programs/solar_return/kiro8_program.h"
-#include "programs/solar_return/natal_charts.h"
+#include "radix_epoch/event_list.h"
+#include "programs/solar_return/program.h"
+#include "radix_epoch/natal_charts.h"
 #include "programs/solar_return/solar_state.h"
 #include "tests/support/test_support.h"
 

@@ -1,4 +1,4 @@
-#include "programs/transits/kiro5_program.h"
+#include "programs/transits/program.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/failure.h"
-#include "programs/transits/transit_planets.h"
+#include "transit_aspects/transit_planets.h"
 #include "tests/transits/transit_fixture.h"
 
 namespace kiro::kiro5 {

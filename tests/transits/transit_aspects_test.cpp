@@ -1,11 +1,11 @@
-#include "programs/transits/transit_aspects.h"
+#include "transit_aspects/transit_aspects.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/failure.h"
-#include "programs/transits/transit_listing.h"
+#include "transit_aspects/transit_listing.h"
 #include "tests/transits/transit_fixture.h"
 
 namespace kiro::kiro5 {

@@ -13,8 +13,8 @@
 #include "desk/startup.h"
 #include "engine/angle_format.h"
 #include "programs/transits/prenatal.h"
-#include "programs/transits/transit_planets.h"
-#include "programs/transits/transit_state.h"
+#include "transit_aspects/transit_planets.h"
+#include "transit_aspects/transit_state.h"
 #include "tests/support/test_support.h"
 
 namespace kiro::kiro5 {

@@ -1,4 +1,4 @@
-#include "programs/transits/transit_listing.h"
+#include "transit_aspects/transit_listing.h"
 
 #include <gtest/gtest.h>
 
