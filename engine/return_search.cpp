@@ -5,6 +5,14 @@
 #include "engine/angles.h"
 
 namespace kiro {
+namespace {
+
+constexpr double kHoursPerDay = 24;
+constexpr double kFullTurn = 360;
+constexpr double kWrapLimit = 220;
+constexpr double kHalfDay = 0.5;
+
+}  // namespace
 
 SearchResult return_search(SearchPoint a, SearchPoint b, const std::function<double(double)>& difference,
                            const std::function<void(short)>& on_step, short min_steps) {
@@ -19,6 +27,26 @@ SearchResult return_search(SearchPoint a, SearchPoint b, const std::function<dou
     if (SGN(f) + SGN(b.f) == 0) a = b;
     b = {x, f};
   }
+}
+
+double wrapped_difference(double longitude, double target) {
+  double f = longitude - target;
+  if (std::fabs(f) > kWrapLimit) f = f - SGN(f) * kFullTurn;
+  return f;
+}
+
+ReturnChartTime return_chart_time(double x) {
+  const double day = INT(x + kHalfDay);
+  const double ut = (x + kHalfDay - day) * kHoursPerDay;
+  return {day, ut, x - ut / kHoursPerDay};
+}
+
+ReturnChartTime fill_return_chart(ChartRecord& chart, double x) {
+  const ReturnChartTime at = return_chart_time(x);
+  chart.ut = at.ut;
+  chart.jd0 = at.jd0;
+  chart.etfrac = at.ut / kHoursPerDay;
+  return at;
 }
 
 }  // namespace kiro

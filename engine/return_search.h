@@ -2,9 +2,13 @@
 // body's longitude and its target, from two instants whose differences enclose the crossing.
 // It stops when the new estimate lies within 1E-6 day of the previous one (from a program's
 // least number of steps on) or after the 16th step, and takes the last estimate either way.
+// Each instant found is then cast as the time of a return chart.
 #pragma once
 
+#include <array>
 #include <functional>
+
+#include "engine/chart_state.h"
 
 namespace kiro {
 
@@ -31,5 +35,25 @@ struct SearchResult {
 // equal the search ends at b, with the steps made so far.
 SearchResult return_search(SearchPoint a, SearchPoint b, const std::function<double(double)>& difference,
                            const std::function<void(short)>& on_step, short min_steps = 1);
+
+// The difference of a longitude from its target, brought back by 360 degrees when beyond 220.
+double wrapped_difference(double longitude, double target);
+
+// The chart time of a found instant x (ephemeris time): the day J = INT(x + 0.5), UT = (x +
+// 0.5 - J) × 24 hours, JD0 = x - UT / 24 (J - 0.5).
+struct ReturnChartTime {
+  double day;
+  double ut;
+  double jd0;
+};
+ReturnChartTime return_chart_time(double x);
+
+// The return chart of instant x: its UT, JD0 and ET fraction (UT / 24) from return_chart_time;
+// the chart time, whose day gives the date text.
+ReturnChartTime fill_return_chart(ChartRecord& chart, double x);
+
+// The labels of the current and the prenatal return on the search screens, and of their targets.
+inline constexpr std::array<const char*, 2> kReturnKindLabels = {"curr.", "pren."};
+inline constexpr std::array<const char*, 2> kReturnTargetLabels = {"L + Pr. : ", "L - Pr. : "};
 
 }  // namespace kiro

@@ -4,7 +4,7 @@
 #include "engine/return_search.h"
 #include "platform/files.h"
 
-namespace kiro {
+namespace kiro::prompts {
 namespace {
 
 int progress_row(const SearchScreenForm& form, int i) {
@@ -45,4 +45,4 @@ void show_search_end(pc::Screen& s, const SearchScreenForm& form, int i, short s
   s.print("O.K.");
 }
 
-}  // namespace kiro
+}  // namespace kiro::prompts

@@ -8,7 +8,7 @@
 
 #include "platform/screen.h"
 
-namespace kiro {
+namespace kiro::prompts {
 
 // Where a program's form of the block stands and what it says.
 struct SearchScreenForm {
@@ -42,4 +42,4 @@ void show_search_step(pc::Screen& screen, const SearchScreenForm& form, int i, s
 // "O.K." over the counter when the search stopped before its last step.
 void show_search_end(pc::Screen& screen, const SearchScreenForm& form, int i, short steps);
 
-}  // namespace kiro
+}  // namespace kiro::prompts

@@ -2,7 +2,7 @@
 
 #include "engine/angles.h"
 
-namespace kiro {
+namespace kiro::prompts {
 namespace {
 
 constexpr int kPromptRow = 24;
@@ -29,4 +29,4 @@ void wait_for_return(pc::Machine& machine, AfterPrompt after) {
   }
 }
 
-}  // namespace kiro
+}  // namespace kiro::prompts

@@ -5,11 +5,11 @@
 
 #include "platform/machine.h"
 
-namespace kiro {
+namespace kiro::prompts {
 
 enum class AfterPrompt { EraseRow, ClearScreen };
 
 // Shows the prompt, waits for any key (extended keys too), then erases it as asked.
 void wait_for_return(pc::Machine& machine, AfterPrompt after);
 
-}  // namespace kiro
+}  // namespace kiro::prompts

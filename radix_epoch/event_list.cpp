@@ -3,7 +3,7 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 
-namespace kiro::kiro8 {
+namespace kiro::radix_epoch {
 namespace {
 
 constexpr int kBoxColumn = 15;
@@ -143,4 +143,4 @@ void event_list_entry(pc::Machine& machine, EventList& events) {
   write_events_izt(machine.files(), events);
 }
 
-}  // namespace kiro::kiro8
+}  // namespace kiro::radix_epoch

@@ -4,15 +4,32 @@
 // dual test's event list too.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "desk/event_entry.h"
 #include "platform/files.h"
 #include "platform/machine.h"
-#include "programs/solar_return/solar_state.h"
 
-namespace kiro::kiro8 {
+namespace kiro::radix_epoch {
+
+// Entry 0 is the entry buffer; events are numbered 1 to 19.
+inline constexpr int kEventSlots = 20;
+inline constexpr int kLastEvent = kEventSlots - 1;
+
+// The events typed in this run.
+struct EventList {
+  std::array<std::string, kEventSlots> date;    // "mm/dd/yyyy" as typed
+  std::array<std::string, kEventSlots> number;  // the number right-aligned in two characters
+  std::array<std::string, kEventSlots> kind;
+  // The Julian day number of the date: its Julian day at 0h + 0.5.
+  std::array<double, kEventSlots> day{};
+  // 1 once the event's aspects have been searched; never cleared in a run.
+  std::array<double, kEventSlots> aspects_listed{};
+  short first = 0;  // the events up to this one were handled before the current entry
+  short last = 0;   // the number of events
+};
 
 inline constexpr const char* kEventListFile = "D:EVENTS.IZT";
 // The file holds events 1 to 6, whatever the number of events.
@@ -66,4 +83,4 @@ void write_events_izt(const pc::Files& files, const EventList& events);
 // (or when the list is full). The file is written at the end.
 void event_list_entry(pc::Machine& machine, EventList& events);
 
-}  // namespace kiro::kiro8
+}  // namespace kiro::radix_epoch

@@ -1,6 +1,8 @@
 #include "radix_epoch/natal_charts.h"
 
-namespace kiro::kiro8 {
+#include "engine/angles.h"
+
+namespace kiro::radix_epoch {
 namespace {
 
 constexpr double kSelectorRadix = 7;
@@ -11,6 +13,11 @@ void read_natal_chart(const pc::Files& files, DeskState& state, int k, const Fra
 }
 
 }  // namespace
+
+NatalCharts natal_charts(double selector) {
+  if (selector >= kSelectorBoth) return {true, kChartRadix};
+  return {false, static_cast<short>(CINT(selector - kSelectorRadix) == kChartEpoch ? kChartEpoch : kChartRadix)};
+}
 
 void chart_place_setup(DeskState& state, int k, const ChartDataRecord& data, const FrameForm& frame) {
   set_chart_data(state.chart, state.names, k, data);
@@ -62,4 +69,4 @@ void load_or_compute_planets(pc::Machine& machine, DeskState& state, const Natal
   }
 }
 
-}  // namespace kiro::kiro8
+}  // namespace kiro::radix_epoch

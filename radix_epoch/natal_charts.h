@@ -8,9 +8,24 @@
 #include "engine/chart_frame.h"
 #include "engine/planets.h"
 #include "platform/machine.h"
-#include "programs/solar_return/solar_state.h"
 
-namespace kiro::kiro8 {
+namespace kiro::radix_epoch {
+
+// The natal charts of the hand-over record's selector: 7 the radix, 8 the epoch, 9 (or more)
+// both. A selector below 9 that names no chart takes the radix.
+struct NatalCharts {
+  bool both = false;
+  short chart = 0;  // the one chart when not both
+
+  int first() const { return both ? 0 : chart; }
+  int last() const { return both ? 1 : chart; }
+  // The chart of the listing headers: the one chart, the radix with both.
+  short header() const { return both ? 0 : chart; }
+  // The entry of the chart titles that names the charts taking part (" R/E  " for both).
+  short title_index() const { return both ? 2 : chart; }
+};
+
+NatalCharts natal_charts(double selector);
 
 // The two samples of the natal and the return charts: the day from 0.02 back, 0.01 added
 // before each sample, then the ET fraction.
@@ -46,4 +61,4 @@ PlanetForm natal_planet_form();
 // positions of each chart.
 void load_or_compute_planets(pc::Machine& machine, DeskState& state, const NatalCharts& charts);
 
-}  // namespace kiro::kiro8
+}  // namespace kiro::radix_epoch

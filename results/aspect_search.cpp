@@ -4,7 +4,7 @@
 
 #include "engine/angles.h"
 
-namespace kiro {
+namespace kiro::results {
 namespace {
 
 // The counter as "## ": two digits right-aligned and a blank.
@@ -62,4 +62,4 @@ void find_direction_aspects(pc::Screen& screen, ChartState& chart, const NameTab
   hits.count_slots.at(static_cast<size_t>(search.count_slot)) = hits.counter;
 }
 
-}  // namespace kiro
+}  // namespace kiro::results

@@ -11,7 +11,7 @@
 #include "results/directions.h"
 #include "results/hit_list.h"
 
-namespace kiro {
+namespace kiro::results {
 
 inline constexpr int kNineAspects = 9;  // 0, 30, 45, 60, 90, 120, 135, 150, 180 degrees
 
@@ -51,4 +51,4 @@ void find_direction_aspects(pc::Screen& screen, ChartState& chart, const NameTab
                             const DirectedLongitudes& directed, const DirectionSearch& search,
                             HitList& hits);
 
-}  // namespace kiro
+}  // namespace kiro::results

@@ -5,7 +5,7 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 
-namespace kiro {
+namespace kiro::results {
 
 double directed_longitude(double oa, double k, double cos_eps) {
   const double o = oa * DEG;
@@ -65,4 +65,4 @@ void directions_copy_for_export(ChartState& chart, DirectionsState& d) {
   d.copied = kDirectionsCopied;
 }
 
-}  // namespace kiro
+}  // namespace kiro::results

@@ -9,7 +9,7 @@
 #include "engine/chart_state.h"
 #include "engine/names.h"
 
-namespace kiro {
+namespace kiro::results {
 
 // The Naibod rate: degrees of arc per day of life.
 inline constexpr double kNaibodRate = 0.00269861;
@@ -63,4 +63,4 @@ void primary_directions_compute(ChartState& chart, const NameTables& names, Dire
 // flag then says they are copied.
 void directions_copy_for_export(ChartState& chart, DirectionsState& d);
 
-}  // namespace kiro
+}  // namespace kiro::results

@@ -7,7 +7,7 @@
 #include "engine/chart_state.h"
 #include "platform/files.h"
 
-namespace kiro {
+namespace kiro::results {
 namespace {
 
 constexpr double kMinutesPerDegree = 60;
@@ -118,4 +118,4 @@ void sort_aspect_hits(HitList& hits, int n) {
   }
 }
 
-}  // namespace kiro
+}  // namespace kiro::results

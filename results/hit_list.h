@@ -11,7 +11,7 @@
 #include "engine/angle_format.h"
 #include "engine/names.h"
 
-namespace kiro {
+namespace kiro::results {
 
 // Hits 1 to 120; index 0 holds nothing. A search stops recording when the list is full.
 inline constexpr int kHitCapacity = 120;
@@ -101,4 +101,4 @@ void format_aspect_line(HitList& hits, const AspectLineText& a, AngleFormat& ang
 // order of i and j. Lines, movers and fixed names stay where they were recorded.
 void sort_aspect_hits(HitList& hits, int n);
 
-}  // namespace kiro
+}  // namespace kiro::results

@@ -5,7 +5,7 @@
 #include "engine/angles.h"
 #include "platform/keys.h"
 
-namespace kiro {
+namespace kiro::results {
 namespace {
 
 constexpr int kLineColumn = 7;
@@ -160,4 +160,4 @@ void search_hits_by_point(pc::Machine& machine, const HitList& hits, int n,
   }
 }
 
-}  // namespace kiro
+}  // namespace kiro::results

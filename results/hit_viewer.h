@@ -10,7 +10,7 @@
 #include "platform/machine.h"
 #include "results/hit_list.h"
 
-namespace kiro {
+namespace kiro::results {
 
 inline constexpr int kWindowLines = 15;
 inline constexpr int kPageStep = 13;  // two lines of the old window stay in view
@@ -80,4 +80,4 @@ struct PointSearch {
 void search_hits_by_point(pc::Machine& machine, const HitList& hits, int n,
                           const PointSearch& search);
 
-}  // namespace kiro
+}  // namespace kiro::results

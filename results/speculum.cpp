@@ -4,7 +4,7 @@
 
 #include "engine/angles.h"
 
-namespace kiro {
+namespace kiro::results {
 namespace {
 
 constexpr double kMundaneQuadrant = 90;  // mundane degrees per quadrant
@@ -116,4 +116,4 @@ void quadrant_labels(const ChartState& chart, SpeculumTable& speculum, int row) 
   }
 }
 
-}  // namespace kiro
+}  // namespace kiro::results

@@ -9,7 +9,7 @@
 
 #include "engine/chart_state.h"
 
-namespace kiro {
+namespace kiro::results {
 
 // MDO and the quadrant tables hold points 1 to 12; index 0 holds nothing.
 inline constexpr int kSpeculumPoints = 13;
@@ -61,4 +61,4 @@ void speculum_compute_point(ChartState& chart, SpeculumTable& speculum);
 // signed oblique ascensions and the MC's (the RAMC). The borders belong to the lower quadrant.
 void quadrant_labels(const ChartState& chart, SpeculumTable& speculum, int row = 0);
 
-}  // namespace kiro
+}  // namespace kiro::results

@@ -1,10 +1,10 @@
-#include "programs/transits/mundane.h"
+#include "transit_aspects/mundane.h"
 
 #include <cmath>
 
 #include "engine/angles.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transit_aspects {
 
 void speculum_compute_bodies(ChartState& chart, SpeculumTable& speculum) {
   speculum.tan_phi = std::tan(chart.current().latitude_rad);
@@ -51,4 +51,4 @@ std::string mundane_hit_line(AngleFormat& angle, const NameTables& names, const 
          mdo_text(angle, names, speculum.mdo(base, b)) + " " + speculum.quadrant_label[kBaseQuadrantRow][b];
 }
 
-}  // namespace kiro::kiro5
+}  // namespace kiro::transit_aspects

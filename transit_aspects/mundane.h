@@ -13,7 +13,9 @@
 #include "engine/names.h"
 #include "results/speculum.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transit_aspects {
+
+using namespace results;
 
 // The quadrant-table row of the base chart; charts 2 and 3 use rows 2 and 3.
 inline constexpr int kBaseQuadrantRow = 1;
@@ -49,4 +51,4 @@ std::string mdo_text(AngleFormat& angle, const NameTables& names, double mdo);
 std::string mundane_hit_line(AngleFormat& angle, const NameTables& names, const SpeculumTable& speculum,
                              int k, int base, const MundaneAspect& hit);
 
-}  // namespace kiro::kiro5
+}  // namespace kiro::transit_aspects

@@ -3,13 +3,18 @@
 #include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "engine/angles.h"
+#include "prompts/orb_question.h"
+#include "prompts/please_wait.h"
 #include "results/aspect_search.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transit_aspects {
+
+using namespace prompts;
+
+using namespace results;
 namespace {
 
 constexpr int kOrbRow = 5, kOrbColumn = 24;
-constexpr int kWaitRow = 8, kWaitColumn = 34;
 
 constexpr int kProgressRowBase = 16;  // chart k's progress on row k + 16
 constexpr int kProgressColumn = 16;
@@ -29,23 +34,14 @@ void input_orb_minutes_transits(pc::Machine& machine, const ChartState& chart, T
                                 bool moving_rows) {
   pc::Screen& screen = machine.screen();
   screen.color(7, 0);
-  do {
-    screen.clear();
-    screen.locate(kOrbRow, kOrbColumn);
-    screen.print("ORBIS IN MINUTES (') of ARC = ");
-    search.orb.minutes = machine.input_number();
-  } while (search.orb.minutes == 0);
+  search.orb.minutes = prompts::ask_orb_minutes(machine, {.row = kOrbRow, .column = kOrbColumn});
   search.orb.degrees = search.orb.minutes / 60;
   if (!moving_rows) return;
   for (int k = kChartEvent; k <= kChartPrenatal; ++k) {
     auto& row = search.directed.at(static_cast<size_t>(directed_row(k, k - kChartEvent)));
     for (int i = 1; i <= kPointLastCusp; ++i) row[static_cast<size_t>(i)] = chart.positions.LON(k, i);
   }
-  screen.locate(kWaitRow, kWaitColumn);
-  screen.cursor_on(false);
-  screen.color(14, 4);
-  screen.print(" PLEASE WAIT ");
-  screen.color(7, 0);
+  prompts::show_please_wait(screen, prompts::kPleaseWaitRow);
 }
 
 void find_transit_aspects(pc::Screen& screen, ChartState& chart, const NameTables& names, TransitSearch& search,
@@ -117,4 +113,4 @@ void aspect_list_menu_transits(pc::Machine& machine, DeskState& state, TransitSe
   screen.print(fn_blanks(kBarWidth));
 }
 
-}  // namespace kiro::kiro5
+}  // namespace kiro::transit_aspects

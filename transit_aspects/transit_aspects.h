@@ -13,7 +13,9 @@
 #include "results/hit_viewer.h"
 #include "transit_aspects/transit_state.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transit_aspects {
+
+using namespace results;
 
 // input_orb_minutes_transits: clears the screen and asks "ORBIS IN MINUTES (') of ARC = " until
 // a number other than 0 is typed; the orb in degrees is that / 60. With `moving_rows` (item 5;
@@ -41,4 +43,4 @@ HitListView transit_hit_list_view();
 void aspect_list_menu_transits(pc::Machine& machine, DeskState& state, TransitSearch& search,
                                const std::function<void()>& print, const PointSearch& point_search);
 
-}  // namespace kiro::kiro5
+}  // namespace kiro::transit_aspects

@@ -4,7 +4,7 @@
 #include "platform/files.h"
 #include "transit_aspects/transit_state.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transit_aspects {
 namespace {
 
 constexpr int kCaptionColumn = 32;
@@ -43,4 +43,4 @@ void print_positions_hardcopy(pc::Printer& printer, DeskState& state, int k, con
   printer.end_listing();
 }
 
-}  // namespace kiro::kiro5
+}  // namespace kiro::transit_aspects

@@ -9,7 +9,9 @@
 #include "platform/screen.h"
 #include "results/hit_list.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transit_aspects {
+
+using namespace results;
 
 // The header from row `title_row` (1 in KIRO_5; the progressions program draws it from row 2).
 // Text rows 3 and 4 hold the left texts (the event labels) at column 7 and the middle texts (the
@@ -27,4 +29,4 @@ void show_listing_header(pc::Screen& screen, const DeskState& state);
 void print_positions_hardcopy(pc::Printer& printer, DeskState& state, int k, const HitList& hits, int n,
                               const RightColumn& right);
 
-}  // namespace kiro::kiro5
+}  // namespace kiro::transit_aspects

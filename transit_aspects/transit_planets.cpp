@@ -1,9 +1,9 @@
 #include "transit_aspects/transit_planets.h"
 
 #include "desk/chart_files.h"
-#include "programs/transits/mundane.h"
+#include "transit_aspects/mundane.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transit_aspects {
 namespace {
 
 constexpr double kRadixSelector = 7;  // the hand-over record's charts: 7 radix, 8 epoch
@@ -37,4 +37,4 @@ void load_or_compute_planets(pc::Machine& machine, DeskState& state, Kiro5State&
   speculum_compute_bodies(state.chart, tables.speculum);
 }
 
-}  // namespace kiro::kiro5
+}  // namespace kiro::transit_aspects

@@ -9,7 +9,7 @@
 #include "platform/machine.h"
 #include "transit_aspects/transit_state.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transit_aspects {
 
 // KIRO_5 forms the time of its first sample as (JD0 - 2451545) + (ET fraction - 0.02).
 inline constexpr SampleTiming kTransitSampleTiming{SampleClock::kSplitEpoch, 0.02};
@@ -34,4 +34,4 @@ void compute_planets(pc::Machine& machine, DeskState& state, const TransitPlanet
 // whether the planets were computed, then speculum_compute_bodies for the base chart.
 void load_or_compute_planets(pc::Machine& machine, DeskState& state, Kiro5State& tables);
 
-}  // namespace kiro::kiro5
+}  // namespace kiro::transit_aspects

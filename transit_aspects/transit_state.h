@@ -9,10 +9,12 @@
 #include "desk/desk_state.h"
 #include "results/directions.h"
 #include "results/hit_list.h"
-#include "programs/primary_directions/directions_item.h"
+#include "results/result_key_bar.h"
 #include "results/speculum.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transit_aspects {
+
+using namespace results;
 
 // The derived-charts-ready value of KIRO_5: charts 2 and 3 hold the current and the prenatal
 // transit chart.
@@ -30,7 +32,7 @@ struct TransitSearch {
   // Rows 4 (chart 2, direct) and 7 (chart 3, converse) hold the moving longitudes.
   DirectedLongitudes directed{};
   HitList hits;
-  kiro1::Orb orb;
+  results::Orb orb;
   // The key that left the bar under the aspect list: "M" skips the result bar.
   std::string last_key;
 };
@@ -52,4 +54,4 @@ struct Kiro5State {
   short column_shift = 0;
 };
 
-}  // namespace kiro::kiro5
+}  // namespace kiro::transit_aspects

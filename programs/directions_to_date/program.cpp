@@ -7,14 +7,18 @@
 #include "desk/startup.h"
 #include "engine/angles.h"
 #include "platform/keys.h"
-#include "programs/dual_test/charts.h"
-#include "programs/dual_test/screens.h"
+#include "radix_epoch/natal_planets.h"
+#include "radix_epoch/hardcopy_bar.h"
 #include "prompts/wait_prompt.h"
 #include "results/speculum.h"
-#include "programs/solar_return/aspect_listing.h"
+#include "prompts/please_wait.h"
 #include "radix_epoch/natal_charts.h"
 
-namespace kiro::kiro6m {
+namespace kiro::directions_to_date {
+
+using namespace prompts;
+using namespace results;
+using namespace radix_epoch;
 namespace {
 
 constexpr int kScreenRows = 25;
@@ -31,7 +35,7 @@ void clear_hits(Kiro6mState& s) {
   s.arcs.pairing_start = 0;
 }
 
-void please_wait(pc::Machine& machine) { kiro8::show_please_wait(machine.screen(), kiro7m::kPleaseWaitRow); }
+void please_wait(pc::Machine& machine) { prompts::show_please_wait_screen(machine.screen(), prompts::kPleaseWaitRow); }
 
 // The combination menu at the base row; the answer 0 hands over to the exit program.
 void choose_combination(pc::Machine& machine, int base_row, Kiro6mState& s) {
@@ -81,9 +85,9 @@ void read_menu_nur(pc::Machine& machine, Kiro6mState& s) {
   DeskState& desk = s.desk;
   desk.menu = read_menu_state_head(machine.files());
   s.mode = desk.menu.item;
-  s.charts = kiro8::natal_charts(desk.menu.charts);
+  s.charts = radix_epoch::natal_charts(desk.menu.charts);
   s.star.chart = star_chart(desk.menu.charts);
-  kiro8::load_chart_data(machine.files(), desk, s.charts, kKiro6mFrame);
+  radix_epoch::load_chart_data(machine.files(), desk, s.charts, kKiro6mFrame);
   desk.chart.K = s.K0();
 }
 
@@ -110,11 +114,11 @@ void load_positions(pc::Machine& machine, Kiro6mState& s) {
   if (desk.menu.positions_stored == 0) {
     screen.color(7, 0);
     screen.clear();
-    kiro7m::compute_natal_planets(machine, desk, s.charts, kKiro6mFrame, speculum);
+    radix_epoch::compute_natal_planets(machine, desk, s.charts, kKiro6mFrame, speculum);
   } else {
-    const kiro7m::PlanetFileReading reading{.cast_frame = false, .speculum = speculum};
+    const radix_epoch::PlanetFileReading reading{.cast_frame = false, .speculum = speculum};
     for (int k = s.charts.first(); k <= s.charts.last(); ++k) {
-      kiro7m::read_planet_positions(machine, desk, k, reading);
+      radix_epoch::read_planet_positions(machine, desk, k, reading);
     }
   }
   desk.chart.K = s.K0();
@@ -173,12 +177,12 @@ void print_listing(pc::Printer& printer, const Kiro6mState& s) {
 
 void positions_screen_selected(pc::Machine& machine, Kiro6mState& s) {
   DeskState& desk = s.desk;
-  const kiro7m::HardcopyContinueForm bar{.return_after_print = false, .redraw_after_key = true};
+  const radix_epoch::HardcopyContinueForm bar{.return_after_print = false, .redraw_after_key = true};
   for (int k = s.charts.first(); k <= s.charts.last(); ++k) {
     set_positions_texts(s, k);
     show_listing_header(machine.screen(), desk, positions_form(k));
     show_positions_screen(machine.screen(), desk, k);
-    kiro7m::positions_hardcopy_continue(
+    radix_epoch::positions_hardcopy_continue(
         machine, [&machine, &desk, k] { print_positions_hardcopy(machine.printer(), desk, k, positions_form(k)); },
         bar);
   }
@@ -279,4 +283,4 @@ void kiro6m_entry(pc::Machine& machine) {
   kiro6m_start(machine, s);
 }
 
-}  // namespace kiro::kiro6m
+}  // namespace kiro::directions_to_date

@@ -11,9 +11,11 @@
 #include "programs/directions_to_date/date_window.h"
 #include "programs/directions_to_date/menus.h"
 #include "programs/directions_to_date/star.h"
-#include "programs/solar_return/solar_state.h"
+#include "radix_epoch/natal_charts.h"
 
-namespace kiro::kiro6m {
+namespace kiro::directions_to_date {
+
+using namespace radix_epoch;
 
 inline constexpr const char* kMainProgram = "KIRO.EXE";
 inline constexpr const char* kExitProgram = "yelt";
@@ -24,7 +26,7 @@ inline const FrameForm kKiro6mFrame{.cusp_frame = true};
 struct Kiro6mState {
   DeskState desk;
   short mode = kModeDirections;
-  kiro8::NatalCharts charts;
+  radix_epoch::NatalCharts charts;
   ChartLabelTexts labels;
   DateWindow window;
   // The ranges of the last combination; empty (point 0 against point 0) before the first.
@@ -88,4 +90,4 @@ int pd_result_menu(pc::Machine& machine, Kiro6mState& s);
 // The program's entry: the text colours, the tables, then the start.
 void kiro6m_entry(pc::Machine& machine);
 
-}  // namespace kiro::kiro6m
+}  // namespace kiro::directions_to_date

@@ -8,7 +8,9 @@
 #include "programs/directions_to_date/date_window.h"
 #include "results/speculum.h"
 
-namespace kiro::kiro6m {
+namespace kiro::directions_to_date {
+
+using namespace results;
 
 namespace {
 
@@ -194,4 +196,4 @@ double star_base_figures(pc::Machine& machine, ChartState& chart, Star& star, Hi
   }
 }
 
-}  // namespace kiro::kiro6m
+}  // namespace kiro::directions_to_date

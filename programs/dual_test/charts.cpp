@@ -1,49 +1,19 @@
 #include "programs/dual_test/charts.h"
 
-#include "engine/chart_frame.h"
 #include "radix_epoch/natal_charts.h"
 
-namespace kiro::kiro7m {
-namespace {
+namespace kiro::dual_test {
 
-constexpr double kSelectorRadix = 7;
-constexpr double kSelectorBoth = 9;
-// The chart's title above its two columns of body names.
-constexpr ColumnRule kTitleByChart{13, 51, true};
-constexpr ColumnRule kNamesByChart{13, 50, true};
-
-// The selector of the charts taking part, as the ephemeris driver reads it.
-double selector_of(const kiro8::NatalCharts& charts) {
-  return charts.both ? kSelectorBoth : kSelectorRadix + charts.chart;
-}
-
-}  // namespace
-
-PlanetForm kiro7m_planet_form() {
-  PlanetForm form;
-  form.progress.title = kTitleByChart;
-  form.progress.names = kNamesByChart;
-  return form;
-}
+using namespace radix_epoch;
 
 void chart_speculum(Kiro7mState& s) {
   speculum_compute_chart(s.desk.chart, s.speculum);
 }
 
-void read_planet_positions(pc::Machine& machine, DeskState& desk, int k,
-                           const PlanetFileReading& form) {
-  ChartState& chart = desk.chart;
-  chart.K = static_cast<short>(k);
-  read_planet_file(chart, EngineIo{machine.screen(), machine.files(), desk.names});
-  if (form.cast_frame) chart_frame(chart, desk.names, kiro8::kNatalFrame);
-  chart_equatorial(chart);
-  if (form.speculum) form.speculum(desk);
-}
-
 void load_chart_data(pc::Machine& machine, Kiro7mState& s) {
   DeskState& desk = s.desk;
   if (!s.charts_loaded) {
-    kiro8::load_chart_data(machine.files(), desk, s.charts);
+    radix_epoch::load_chart_data(machine.files(), desk, s.charts);
     s.charts_loaded = true;
   }
   machine.screen().color(7, 0);
@@ -60,28 +30,8 @@ void load_chart_data(pc::Machine& machine, Kiro7mState& s) {
 }
 
 void compute_natal_planets(pc::Machine& machine, Kiro7mState& s) {
-  compute_natal_planets(machine, s.desk, s.charts, kiro8::kNatalFrame,
+  compute_natal_planets(machine, s.desk, s.charts, kNatalFrame,
                         [&s](DeskState&) { chart_speculum(s); });
 }
 
-void compute_natal_planets(pc::Machine& machine, DeskState& desk, const kiro8::NatalCharts& charts,
-                           const FrameForm& frame, const std::function<void(DeskState&)>& speculum) {
-  ChartState& chart = desk.chart;
-  const int first = charts.first(), last = charts.last();
-  machine.screen().clear();
-  for (chart.K = static_cast<short>(first); chart.K <= last; ++chart.K) {
-    chart_set_time(chart, desk.names, frame);
-  }
-  // A chart index above the epoch would make the driver compute derived charts.
-  chart.K = charts.header();
-  const EngineIo io{machine.screen(), machine.files(), desk.names};
-  compute_planets(chart, desk.ephemeris, io, selector_of(charts), desk.menu.positions_stored,
-                  kiro7m_planet_form());
-  for (chart.K = static_cast<short>(first); chart.K <= last; ++chart.K) {
-    chart_equatorial(chart);
-    speculum(desk);
-  }
-  chart.K = charts.header();
-}
-
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

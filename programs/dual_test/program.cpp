@@ -7,16 +7,19 @@
 #include "programs/dual_test/screens.h"
 #include "programs/dual_test/result_menu.h"
 #include "programs/dual_test/test_events.h"
-#include "programs/solar_return/aspect_listing.h"
-#include "programs/solar_return/solar_directions.h"
+#include "prompts/please_wait.h"
+#include "radix_epoch/aspect_angles.h"
 
-namespace kiro::kiro7m {
+namespace kiro::dual_test {
+
+using namespace prompts;
+using namespace radix_epoch;
 namespace {
 
 constexpr int kScreenRows = 25;
 
 void please_wait(pc::Machine& machine) {
-  kiro8::show_please_wait(machine.screen(), kPleaseWaitRow);
+  prompts::show_please_wait_screen(machine.screen(), prompts::kPleaseWaitRow);
 }
 
 }  // namespace
@@ -123,10 +126,10 @@ void kiro7m_startup(pc::Machine& machine, Kiro7mState& s) {
   machine.screen().color(7, 0);
   machine.screen().clear();
   fill_name_tables(s.desk.names, StartupOptions{});
-  kiro8::add_negative_aspect_angles(s.desk.names);
+  radix_epoch::add_negative_aspect_angles(s.desk.names);
   s.desk.menu = read_menu_state_head(machine.files());
   s.mode = s.desk.menu.item;
-  s.charts = kiro8::natal_charts(s.desk.menu.charts);
+  s.charts = radix_epoch::natal_charts(s.desk.menu.charts);
   kiro7m_main_loop(machine, s);
 }
 
@@ -135,4 +138,4 @@ void kiro7m_entry(pc::Machine& machine) {
   kiro7m_startup(machine, s);
 }
 
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

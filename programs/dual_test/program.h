@@ -7,7 +7,7 @@
 #include "platform/machine.h"
 #include "programs/dual_test/state.h"
 
-namespace kiro::kiro7m {
+namespace kiro::dual_test {
 
 // Event i run: its header texts, the hit counter from 0, the test of the mode and the sort of
 // its hits.
@@ -30,4 +30,4 @@ bool correction_followup(pc::Machine& machine, Kiro7mState& s, int key);
 // The program's entry.
 void kiro7m_entry(pc::Machine& machine);
 
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

@@ -6,7 +6,9 @@
 #include "platform/files.h"
 #include "prompts/wait_prompt.h"
 
-namespace kiro::kiro7m {
+namespace kiro::dual_test {
+
+using namespace prompts;
 namespace {
 
 constexpr int kTitleRow = 2;
@@ -22,10 +24,6 @@ constexpr int kBarRow = 25;
 constexpr int kBarHelpColumn = 2;
 constexpr int kBarContinueColumn = 63;
 
-constexpr int kKeyRow = 24;
-constexpr int kKeyRowColumn = 7;
-constexpr int kKeyRowWidth = 70;
-constexpr int kKeyLabelsColumn = 27;
 
 void set_listing_texts(Kiro7mState& s) {
   ListingTexts& t = s.desk.listing;
@@ -40,17 +38,6 @@ void set_listing_texts(Kiro7mState& s) {
 
 void print_closing(pc::Printer& printer) {
   for (int blank = 0; blank < kClosingLines; ++blank) printer.print_line("");
-}
-
-void draw_key_row(pc::Screen& screen) {
-  screen.locate(kKeyRow, kKeyLabelsColumn);
-  bar_label(screen, " HARDCOPY ---> H ", 1, 3, "   ");
-  bar_label(screen, " CONTINUE ---> C ", 6, 3, "");
-}
-
-void blank_key_row(pc::Screen& screen) {
-  screen.locate(kKeyRow, kKeyRowColumn);
-  screen.print(fn_blanks(kKeyRowWidth));
 }
 
 }  // namespace
@@ -126,25 +113,6 @@ void filter_hits_by_body(pc::Machine& machine, Kiro7mState& s) {
   wait_for_return(machine, AfterPrompt::ClearScreen);
 }
 
-void positions_hardcopy_continue(pc::Machine& machine, const std::function<void()>& print,
-                                 const HardcopyContinueForm& form) {
-  pc::Screen& screen = machine.screen();
-  screen.locate(kKeyRow, kKeyRowColumn);
-  screen.cursor_on(false);
-  screen.print(fn_blanks(kKeyRowWidth));
-  draw_key_row(screen);
-  for (;;) {
-    const int code = wait_key_upper(machine);
-    blank_key_row(screen);
-    if (code == 'C') return;
-    if (code == 'H') {
-      print();
-      if (form.return_after_print) return;
-    }
-    if (form.redraw_after_key) draw_key_row(screen);
-  }
-}
-
 void show_positions_screen(pc::Screen& screen, Kiro7mState& s, int k) {
   s.header = HeaderTexts{};
   s.header.event_line = "  " + s.desk.names.ChartTitles.at(static_cast<size_t>(k)) + " PLANETS";
@@ -168,4 +136,4 @@ void positions_screen_selected(pc::Machine& machine, Kiro7mState& s) {
   s.caption_flag = event_caption;
 }
 
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

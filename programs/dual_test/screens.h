@@ -1,7 +1,6 @@
 // The screens and listings around the results of an event: the listing header with the
 // event's texts, the list viewer, the printed listing, the search by point, and the positions
-// of the charts with their HARDCOPY/CONTINUE bar (whose form the directions-to-a-date program
-// shares).
+// of the charts with their HARDCOPY/CONTINUE bar.
 #pragma once
 
 #include <functional>
@@ -10,12 +9,15 @@
 #include "platform/machine.h"
 #include "platform/printer.h"
 #include "programs/dual_test/state.h"
+#include "radix_epoch/hardcopy_bar.h"
 #include "results/hit_viewer.h"
 
-namespace kiro::kiro7m {
+namespace kiro::dual_test {
 
-// " PLEASE WAIT " on a cleared screen stands on row 8 (kiro8::show_please_wait).
-inline constexpr int kPleaseWaitRow = 8;
+using namespace radix_epoch;
+
+using namespace results;
+
 // The window of the list viewer starts on row 9.
 inline constexpr int kListBaseRow = 8;
 
@@ -47,19 +49,6 @@ void show_event_hits(pc::Machine& machine, Kiro7mState& s, int i);
 // has that name, in one walk; then " proceed with "RETURN" ".
 void filter_hits_by_body(pc::Machine& machine, Kiro7mState& s);
 
-// What the HARDCOPY/CONTINUE bar does after a key.
-struct HardcopyContinueForm {
-  // H returns after printing (the dual test), or keeps the bar (the directions to a date).
-  bool return_after_print = true;
-  // Any key without a meaning draws the labels again; otherwise the bar stays blanked.
-  bool redraw_after_key = false;
-};
-
-// positions_hardcopy_continue: " HARDCOPY ---> H " and " CONTINUE ---> C " on row 24 from
-// column 27, the row blanked from column 7 after every key; C returns, H prints.
-void positions_hardcopy_continue(pc::Machine& machine, const std::function<void()>& print,
-                                 const HardcopyContinueForm& form = {});
-
 // show_positions_screen (KIRO_7M form): under the header "  " + title + " PLANETS",
 // "POSITIONS", the chart's RAMC text, the positions table of chart k from row 7.
 void show_positions_screen(pc::Screen& screen, Kiro7mState& s, int k);
@@ -68,4 +57,4 @@ void show_positions_screen(pc::Screen& screen, Kiro7mState& s, int k);
 // its HARDCOPY/CONTINUE bar. The event's header texts and caption flag are the same afterwards.
 void positions_screen_selected(pc::Machine& machine, Kiro7mState& s);
 
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

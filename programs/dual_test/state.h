@@ -12,9 +12,13 @@
 #include "results/directions.h"
 #include "results/hit_list.h"
 #include "results/speculum.h"
-#include "programs/solar_return/solar_state.h"
+#include "radix_epoch/natal_charts.h"
 
-namespace kiro::kiro7m {
+namespace kiro::dual_test {
+
+using namespace radix_epoch;
+
+using namespace results;
 
 // The hand-over record's item.
 inline constexpr short kModeDualTest = 3;
@@ -62,7 +66,7 @@ struct Kiro7mState {
   DeskState desk;
   short mode = kModeDualTest;
   // The charts of the selector.
-  kiro8::NatalCharts charts;
+  radix_epoch::NatalCharts charts;
   bool charts_loaded = false;
   // 1 when the planets were read from the planet files.
   double positions_read = 0;
@@ -88,4 +92,4 @@ struct Kiro7mState {
 // The hit list, the window start and every event's hit count back to zero.
 void clear_aspect_hits(Kiro7mState& s);
 
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

@@ -5,10 +5,10 @@
 
 #include "programs/ephemeris_tests/q79_ephemeris.h"
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 
 void mercury_theory(Q79Ephemeris& q);
 void venus_theory(Q79Ephemeris& q);
 void mars_theory(Q79Ephemeris& q);
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

@@ -6,7 +6,7 @@
 #include "engine/names.h"
 #include "programs/kiro/suite_programs.h"
 
-namespace kiro {
+namespace kiro::kiro {
 namespace {
 
 constexpr const char* kNoon = "12h00m00s";
@@ -118,4 +118,4 @@ MenuState store_data(const pc::Files& files, KiroData& data, MenuState record,
   return record;
 }
 
-}  // namespace kiro
+}  // namespace kiro::kiro

@@ -12,7 +12,7 @@
 #include "desk/startup.h"
 #include "platform/files.h"
 
-namespace kiro {
+namespace kiro::kiro {
 
 // The chart selector of the hand-over record.
 inline constexpr double kChartsRadix = 7;
@@ -59,4 +59,4 @@ KiroData load_kiro_data(const pc::Files& files);
 MenuState store_data(const pc::Files& files, KiroData& data, MenuState record,
                      const std::string& today);
 
-}  // namespace kiro
+}  // namespace kiro::kiro

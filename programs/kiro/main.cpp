@@ -6,7 +6,7 @@ namespace {
 
 void kiro_entry(pc::Machine& machine) {
   const std::filesystem::path folder = pc::executable_folder();
-  kiro::kiro_main(machine, [&folder](std::string_view program_file) {
+  kiro::kiro::kiro_main(machine, [&folder](std::string_view program_file) {
     return pc::program_available(program_file, folder);
   });
 }

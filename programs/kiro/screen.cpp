@@ -11,7 +11,7 @@
 #include "engine/angles.h"
 #include "programs/kiro/suite_programs.h"
 
-namespace kiro {
+namespace kiro::kiro {
 namespace {
 
 const char kTopLeft = static_cast<char>(201);
@@ -231,4 +231,4 @@ void kiro_main(pc::Machine& machine, const ProgramCheck& available) {
   }
 }
 
-}  // namespace kiro
+}  // namespace kiro::kiro

@@ -10,7 +10,7 @@
 #include "platform/machine.h"
 #include "programs/kiro/data.h"
 
-namespace kiro {
+namespace kiro::kiro {
 
 // Whether a program file can be started, its executable being built.
 using ProgramCheck = std::function<bool(std::string_view program_file)>;
@@ -39,4 +39,4 @@ void chart_entry(pc::Machine& machine, ChartDataRecord& chart, int k);
 // data and starts it (a program not built is not taken), E stores the data and ends.
 [[noreturn]] void kiro_main(pc::Machine& machine, const ProgramCheck& available);
 
-}  // namespace kiro
+}  // namespace kiro::kiro

@@ -7,26 +7,19 @@
 #include "engine/ephemeris_tables.h"
 #include "engine/planets.h"
 #include "programs/lunar_return/lunar_listing.h"
+#include "prompts/please_wait.h"
 #include "prompts/wait_prompt.h"
 
-namespace kiro::kiro2 {
+namespace kiro::lunar_return {
+
+using namespace prompts;
 namespace {
 
 constexpr double kSecondsPerHour = 3600;
-constexpr int kPleaseWaitRow = 8;
 constexpr int kPleaseWaitColumn = 32;
 // The blanks that erase " PLEASE WAIT " when the base chart's planets were not computed.
 constexpr int kPleaseWaitEraseColumn = 30;
 constexpr int kPleaseWaitEraseWidth = 20;
-
-void show_please_wait(pc::Screen& s) {
-  s.clear();
-  s.locate(kPleaseWaitRow, kPleaseWaitColumn);
-  s.cursor_on(false);
-  s.color(14, 4);
-  s.print(" PLEASE WAIT ");
-  s.color(7, 0);
-}
 
 }  // namespace
 
@@ -68,7 +61,7 @@ void lunar_return_driver(pc::Machine& machine, DeskState& state, Kiro2State& k2)
   set_event_displays(state);
   load_or_compute_planets(machine, state);
   const double event_jd0 = date_string_to_jd(state.chart.record(kChartEvent).date);
-  show_please_wait(s);
+  prompts::show_please_wait_screen(s, prompts::kPleaseWaitRow, kPleaseWaitColumn);
 
   read_fundamental_args(state.ephemeris.args);
   lunar_return_search(s, state, k2.returns, event_jd0);
@@ -76,7 +69,7 @@ void lunar_return_driver(pc::Machine& machine, DeskState& state, Kiro2State& k2)
   state.names.ChartTitles[kChartPrenatal] = "CONVERS";
   state.ephemeris.moon_only = 0;
   if (state.planets_computed_this_run != 1) {
-    s.locate(kPleaseWaitRow, kPleaseWaitEraseColumn);
+    s.locate(prompts::kPleaseWaitRow, kPleaseWaitEraseColumn);
     s.print(fn_blanks(kPleaseWaitEraseWidth));
   }
 
@@ -138,4 +131,4 @@ void kiro2_entry(pc::Machine& machine) {
   run_menu_program(machine, state, kiro2_program(k2));
 }
 
-}  // namespace kiro::kiro2
+}  // namespace kiro::lunar_return

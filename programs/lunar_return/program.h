@@ -14,7 +14,7 @@
 #include "platform/machine.h"
 #include "programs/lunar_return/lunar_search.h"
 
-namespace kiro::kiro2 {
+namespace kiro::lunar_return {
 
 inline constexpr int kOwnItem = 3;
 // The export code of the pair "D:HAUS2.IPH" and "D:HAUS21.IPH".
@@ -64,4 +64,4 @@ MenuProgram kiro2_program(Kiro2State& k2);
 // The program's entry: the menu program from its start.
 void kiro2_entry(pc::Machine& machine);
 
-}  // namespace kiro::kiro2
+}  // namespace kiro::lunar_return

@@ -8,18 +8,17 @@
 #include "results/aspect_search.h"
 #include "programs/primary_directions/listing.h"
 
-namespace kiro::kiro1 {
+namespace kiro::primary_directions {
+
+using namespace results;
 namespace {
 
 constexpr int kBarRow = 24;
-constexpr int kResultBarColumn = 11;
 constexpr int kPageBarColumn = 7;
 constexpr int kPageBarWidth = 70;
 constexpr int kListBarColumn = 6;
 constexpr int kListBarWidth = 72;
 constexpr int kRowWidth = 79;
-constexpr int kOrbRow = 5, kOrbColumn = 24;
-constexpr int kWaitRow = 8, kWaitColumn = 34;
 
 // The directions page.
 constexpr int kPageCaptionRow = 7;
@@ -47,51 +46,6 @@ void put(pc::Screen& screen, int row, int col, const std::string& text) {
 }
 
 }  // namespace
-
-void directions_result_menu(pc::Machine& machine, DeskState& state, Orb& orb,
-                            const ResultMenuForm& form) {
-  pc::Screen& screen = machine.screen();
-  screen.locate(kBarRow, kResultBarColumn);
-  if (state.view_mode != kViewPositions) bar_label(screen, " POSITIONS ---> P ", 1, 3, "   ");
-  if (state.view_mode != kViewAspects) bar_label(screen, " ASPECTS ---> A ", 0, 3, "   ");
-  bar_label(screen, form.leave_label.c_str(), 6, 3, form.after_leave.c_str());
-  for (;;) {
-    const int code = wait_key_upper(machine);
-    if (code == 'P') {
-      state.view_mode = kViewPositions;
-      return;
-    }
-    if (code == 'A') {
-      state.view_mode = kViewAspects;
-      if (form.ask_orb) {
-        form.ask_orb();
-      } else {
-        input_orb_minutes(machine, orb);
-      }
-      return;
-    }
-    if (code == form.leave_key) {
-      state.view_mode = kViewMenu;
-      return;
-    }
-  }
-}
-
-void input_orb_minutes(pc::Machine& machine, Orb& orb) {
-  pc::Screen& screen = machine.screen();
-  do {
-    screen.clear();
-    screen.locate(kOrbRow, kOrbColumn);
-    screen.print("ORBIS IN MINUTES (') of ARC = ");
-    orb.minutes = machine.input_number();
-  } while (orb.minutes == 0);
-  orb.degrees = orb.minutes / 60;
-  screen.locate(kWaitRow, kWaitColumn);
-  screen.cursor_on(false);
-  screen.color(14, 4);
-  screen.print(" PLEASE WAIT ");
-  screen.color(7, 0);
-}
 
 void show_directions_page(pc::Screen& screen, DeskState& state, const DirectionsState& d) {
   ChartState& chart = state.chart;
@@ -237,4 +191,4 @@ void primary_directions_run(pc::Machine& machine, DeskState& state, Kiro1State& 
   }
 }
 
-}  // namespace kiro::kiro1
+}  // namespace kiro::primary_directions

@@ -2,7 +2,6 @@
 // page, and their aspects in the hit-list viewer with its key bar, point search and printout.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "desk/desk_state.h"
@@ -10,9 +9,12 @@
 #include "results/directions.h"
 #include "results/hit_list.h"
 #include "results/hit_viewer.h"
+#include "results/result_key_bar.h"
 #include "results/speculum.h"
 
-namespace kiro::kiro1 {
+namespace kiro::primary_directions {
+
+using namespace results;
 
 // The view-mode cell is KIRO_1's screen mode: kViewMenu leaves for the main menu,
 // kViewPositions is a page (the directions, or item 1's positions or speculum), kViewAspects
@@ -21,11 +23,6 @@ namespace kiro::kiro1 {
 // KIRO_1 keeps the hits of both directions in count slot 2.
 inline constexpr int kCountSlot = 2;
 
-struct Orb {
-  double minutes = 0;  // as typed
-  double degrees = 0;
-};
-
 // KIRO_1's own tables beside the desk's state.
 struct Kiro1State {
   SpeculumTable speculum;
@@ -33,27 +30,6 @@ struct Kiro1State {
   HitList hits;
   Orb orb;
 };
-
-// How a program's form of the result key bar differs: the last label and the key that leaves
-// the bar, the blanks drawn after that label, and the orb question that A runs.
-struct ResultMenuForm {
-  std::string leave_label = " MENU ---> M ";
-  char leave_key = 'M';
-  std::string after_leave;
-  // Empty: input_orb_minutes into the orb given to the bar.
-  std::function<void()> ask_orb;
-};
-
-// The result key bar on row 24, drawn over what the screen shows: POSITIONS unless the mode is
-// the page, ASPECTS unless it is the aspect list, then the form's leave label (MENU in KIRO_1).
-// P, A (which then asks for the orb) and the leave key (M) set the mode, whether or not they
-// are offered.
-void directions_result_menu(pc::Machine& machine, DeskState& state, Orb& orb,
-                            const ResultMenuForm& form = {});
-
-// "ORBIS IN MINUTES (') of ARC = ", asked again until a number other than 0 is typed; then
-// " PLEASE WAIT ", which stays while the search runs. A negative orb finds nothing.
-void input_orb_minutes(pc::Machine& machine, Orb& orb);
 
 // The page "PRIMARY DIRECTIONS" under the listing header: the directed longitudes of chart K,
 // direct on the left and converse on the right, with the directed RAMC, the arc and the cusps.
@@ -75,4 +51,4 @@ void aspect_list_menu(pc::Machine& machine, DeskState& state, Kiro1State& tables
 // and its pages until the user goes back to the main menu.
 void primary_directions_run(pc::Machine& machine, DeskState& state, Kiro1State& tables);
 
-}  // namespace kiro::kiro1
+}  // namespace kiro::primary_directions

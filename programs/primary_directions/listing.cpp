@@ -3,7 +3,7 @@
 #include "engine/angles.h"
 #include "platform/files.h"
 
-namespace kiro::kiro1 {
+namespace kiro::primary_directions {
 namespace {
 
 constexpr int kTitleRow = 2;
@@ -37,4 +37,4 @@ void print_aspect_listing(pc::Printer& printer, const DeskState& state, const Hi
   printer.end_listing();
 }
 
-}  // namespace kiro::kiro1
+}  // namespace kiro::primary_directions

@@ -8,7 +8,9 @@
 #include "platform/screen.h"
 #include "results/hit_list.h"
 
-namespace kiro::kiro1 {
+namespace kiro::primary_directions {
+
+using namespace results;
 
 // The row above the first line of a hit list under the header with the aspect caption.
 inline constexpr int kListBaseRow = 8;
@@ -23,4 +25,4 @@ void show_listing_header(pc::Screen& screen, const DeskState& state, bool aspect
 // the lines of the sorted hits 1 to n, an empty line, and two empty lines to close.
 void print_aspect_listing(pc::Printer& printer, const DeskState& state, const HitList& hits, int n);
 
-}  // namespace kiro::kiro1
+}  // namespace kiro::primary_directions

@@ -8,7 +8,7 @@
 #include "programs/primary_directions/listing.h"
 #include "programs/primary_directions/speculum_screen.h"
 
-namespace kiro::kiro1 {
+namespace kiro::primary_directions {
 namespace {
 
 constexpr double kRadixSelector = 7;  // the hand-over record's charts: 7 radix, 8 epoch
@@ -141,4 +141,4 @@ void kiro1_entry(pc::Machine& machine) {
   run_menu_program(machine, state, kiro1_program(tables));
 }
 
-}  // namespace kiro::kiro1
+}  // namespace kiro::primary_directions

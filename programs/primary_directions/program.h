@@ -9,7 +9,7 @@
 #include "platform/machine.h"
 #include "programs/primary_directions/directions_item.h"
 
-namespace kiro::kiro1 {
+namespace kiro::primary_directions {
 
 // The export code of the directed pair "D:HAUS1.IPH" and "D:HAUS11.IPH".
 inline constexpr ExportCode kDirectionsExportCode = 1;
@@ -36,4 +36,4 @@ MenuProgram kiro1_program(Kiro1State& tables);
 // The program's entry: the normal colours 7 on 0, then the menu program.
 void kiro1_entry(pc::Machine& machine);
 
-}  // namespace kiro::kiro1
+}  // namespace kiro::primary_directions

@@ -3,7 +3,9 @@
 #include "desk/listings.h"
 #include "transit_aspects/transit_listing.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
+
+using namespace transit_aspects;
 namespace {
 
 constexpr int kTitleRow = 2;
@@ -11,11 +13,11 @@ constexpr int kTitleRow = 2;
 }  // namespace
 
 void show_listing_header(pc::Screen& screen, const DeskState& state) {
-  kiro::show_listing_header(screen, state, kiro5::listing_form(kTitleRow));
+  kiro::show_listing_header(screen, state, transit_aspects::listing_form(kTitleRow));
 }
 
 void show_listing_header_here(pc::Screen& screen, const DeskState& state) {
-  kiro::show_listing_header_here(screen, state, kiro5::listing_form(kTitleRow));
+  kiro::show_listing_header_here(screen, state, transit_aspects::listing_form(kTitleRow));
 }
 
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

@@ -6,7 +6,7 @@
 #include "desk/desk_state.h"
 #include "platform/screen.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
 
 // The row above the first line of a hit list under the header with the aspects caption.
 inline constexpr int kListBaseRow = 8;
@@ -17,4 +17,4 @@ void show_listing_header(pc::Screen& screen, const DeskState& state);
 // The second entry: the same lines from the row the cursor stands on, without clearing.
 void show_listing_header_here(pc::Screen& screen, const DeskState& state);
 
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

@@ -4,7 +4,7 @@
 #include "programs/progressions/progression_export.h"
 #include "programs/progressions/progression_submenu.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
 namespace {
 
 // A refused date or time is shown again in yellow on magenta.
@@ -35,4 +35,4 @@ void kiro4_entry(pc::Machine& machine) {
   run_menu_program(machine, state, kiro4_program(tables));
 }
 
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

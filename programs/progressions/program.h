@@ -8,7 +8,7 @@
 #include "platform/machine.h"
 #include "programs/progressions/state.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
 
 // The main-menu item that KIRO_4 serves itself.
 inline constexpr int kProgressionsItem = 4;
@@ -21,4 +21,4 @@ MenuProgram kiro4_program(Kiro4State& tables);
 // The program's entry: the colours 7 on 0, then the menu program.
 void kiro4_entry(pc::Machine& machine);
 
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

@@ -3,7 +3,7 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
 namespace {
 
 constexpr double kHoursPerDay = 24;
@@ -28,4 +28,4 @@ ProgressionTable progressed_instants(double birth_jd, double event_jd) {
   return table;
 }
 
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

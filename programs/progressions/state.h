@@ -6,7 +6,9 @@
 #include "programs/progressions/progressed_instants.h"
 #include "transit_aspects/transit_state.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
+
+using namespace transit_aspects;
 
 // The derived-charts-ready value of KIRO_4: charts 2 and 3 hold the progressed charts.
 inline constexpr double kProgressedChartsReady = 4;
@@ -18,7 +20,7 @@ struct Kiro4State {
   // 1 once the base chart's planets were loaded (or computed) in this run.
   double planets_loaded = 0;
   // Rows 4 and 7 of its moving longitudes hold charts 2 and 3 when the aspects are searched.
-  kiro5::TransitSearch search;
+  transit_aspects::TransitSearch search;
 };
 
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

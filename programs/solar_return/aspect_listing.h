@@ -12,15 +12,14 @@
 #include "results/hit_viewer.h"
 #include "programs/solar_return/solar_state.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
+
+using namespace results;
 
 inline constexpr int kListBaseRow = 8;  // the list starts on row 9
+// " PLEASE WAIT " on a cleared screen: row 4 during the aspect search, 6 otherwise.
 inline constexpr int kSearchWaitRow = 4;
 inline constexpr int kWaitRow = 6;
-
-// show_please_wait: clears the screen and shows " PLEASE WAIT " in 14 on 4 at column 34 of
-// `row` (KIRO_8: 4 during the aspect search, 6 otherwise), the cursor hidden.
-void show_please_wait(pc::Screen& screen, int row);
 
 // The header of KIRO_8's listings from row 2: the event's short heading at column 5 (7 on
 // paper), the title at `title_column` (34 on paper), the name ending at column 76; the date
@@ -54,4 +53,4 @@ void show_solar_aspects(pc::Machine& machine, DeskState& state, Kiro8State& k8);
 // aspect header; then " proceed with "RETURN" ".
 void filter_hits_by_body(pc::Machine& machine, DeskState& state, Kiro8State& k8);
 
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

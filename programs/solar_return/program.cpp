@@ -8,8 +8,13 @@
 #include "programs/solar_return/result_menu.h"
 #include "programs/solar_return/solar_directions.h"
 #include "programs/solar_return/solar_search.h"
+#include "prompts/please_wait.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
+
+using namespace prompts;
+
+using namespace radix_epoch;
 namespace {
 
 constexpr int kHeadingRow = 3;
@@ -73,11 +78,7 @@ void event_progress_header(pc::Screen& s, Kiro8State& k8, int n) {
   s.print(" WORKING PRECESSION  " + h.long_heading +
           fn_blanks(kHeadingWidth - static_cast<double>(h.long_heading.size())));
   s.color(7, 0);
-  s.locate(kWaitRow, kWaitColumn);
-  s.cursor_on(false);
-  s.color(14, 4);
-  s.print(" PLEASE WAIT ");
-  s.color(7, 0);
+  prompts::show_please_wait(s, kWaitRow, kWaitColumn);
 }
 
 void work_event(pc::Machine& machine, DeskState& state, Kiro8State& k8, int n) {
@@ -128,4 +129,4 @@ void kiro8_entry(pc::Machine& machine) {
   kiro8_startup(machine, state, k8);
 }
 
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

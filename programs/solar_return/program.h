@@ -8,7 +8,7 @@
 #include "platform/machine.h"
 #include "programs/solar_return/solar_state.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
 
 // The start-up tables: the desk's, with the title " R/E  " of both natal charts, the solar
 // return labels as the titles of charts 4 to 7, and the negative aspect angles.
@@ -32,4 +32,4 @@ void work_event(pc::Machine& machine, DeskState& state, Kiro8State& k8, int n);
 // The program's entry.
 void kiro8_entry(pc::Machine& machine);
 
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

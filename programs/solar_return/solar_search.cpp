@@ -10,11 +10,12 @@
 #include "engine/series_inner.h"
 #include "engine/series_outer.h"
 #include "engine/sidereal.h"
-#include "programs/lunar_return/lunar_search.h"
 #include "radix_epoch/event_list.h"
 #include "radix_epoch/natal_charts.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
+
+using namespace radix_epoch;
 namespace {
 
 constexpr double kHoursPerDay = 24;
@@ -113,23 +114,19 @@ void solar_return_exact(pc::Screen& screen, DeskState& state, Kiro8State& k8, in
     const int ri = return_index(k, j);
     SolarReturn& r = k8.returns[static_cast<size_t>(ri)];
     const double target = natal_sun + r.precession;
-    show_search_progress(screen, form, j, kKindLabels[static_cast<size_t>(j)],
-                         unsigned_text(chart, state.names, r.precession), kTargetLabels[static_cast<size_t>(j)],
+    show_search_progress(screen, form, j, kReturnKindLabels[static_cast<size_t>(j)],
+                         unsigned_text(chart, state.names, r.precession), kReturnTargetLabels[static_cast<size_t>(j)],
                          unsigned_text(chart, state.names, target));
     const SearchResult found = return_search(
         bracket_end(eph, r.approx - kExactSpan, target, true), bracket_end(eph, r.approx + kExactSpan, target, false),
-        [&](double x) { return kiro2::wrapped_difference(sun_longitude_at_jd(eph, x), target); },
+        [&](double x) { return wrapped_difference(sun_longitude_at_jd(eph, x), target); },
         [&](short n) { show_search_step(screen, form, j, n); }, kSolarMinSteps);
     show_search_end(screen, form, j, found.steps);
     r.exact = found.x;
     r.steps = found.steps;
 
-    const kiro2::ReturnChartTime at = kiro2::return_chart_time(found.x);
-    r.date_text = jd_to_date_string(at.day);
     ChartRecord& c = chart.record(return_chart(ri));
-    c.ut = at.ut;
-    c.jd0 = at.jd0;
-    c.etfrac = at.ut / kHoursPerDay;
+    r.date_text = jd_to_date_string(fill_return_chart(c, found.x).day);
     chart.angle.mode = kFormatTime;
     format_angle(chart.angle, c.ut, 0, state.names);
     c.time = chart.angle.texts.time;
@@ -201,4 +198,4 @@ void solar_returns(pc::Screen& screen, DeskState& state, Kiro8State& k8) {
   working_planets_returns(screen, state, k8);
 }
 
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

@@ -4,7 +4,7 @@
 
 namespace {
 
-void kiro3_entry(pc::Machine& machine) { kiro::kiro3::kiro3_main(machine); }
+void kiro3_entry(pc::Machine& machine) { kiro::tertiary_lunar_return::kiro3_main(machine); }
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include "programs/tertiary_lunar_return/tert_charts.h"
 
-namespace kiro::kiro3 {
+namespace kiro::tertiary_lunar_return {
 
 MenuProgram kiro3_program(Kiro3State& k3) {
   MenuProgram program;
@@ -19,4 +19,4 @@ void kiro3_main(pc::Machine& machine) {
   run_menu_program(machine, state, kiro3_program(k3));
 }
 
-}  // namespace kiro::kiro3
+}  // namespace kiro::tertiary_lunar_return

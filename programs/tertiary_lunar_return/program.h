@@ -6,7 +6,7 @@
 #include "platform/machine.h"
 #include "programs/tertiary_lunar_return/tert_returns.h"
 
-namespace kiro::kiro3 {
+namespace kiro::tertiary_lunar_return {
 
 inline constexpr int kOwnItem = 7;
 
@@ -16,4 +16,4 @@ MenuProgram kiro3_program(Kiro3State& k3);
 // The program from its start: the desk's start-up, the load and the job, then the main menu.
 [[noreturn]] void kiro3_main(pc::Machine& machine);
 
-}  // namespace kiro::kiro3
+}  // namespace kiro::tertiary_lunar_return

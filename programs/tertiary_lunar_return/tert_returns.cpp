@@ -14,7 +14,7 @@
 #include "engine/sidereal.h"
 #include "programs/tertiary_lunar_return/tert_charts.h"
 
-namespace kiro::kiro3 {
+namespace kiro::tertiary_lunar_return {
 namespace {
 
 constexpr double kHoursPerDay = 24;
@@ -304,4 +304,4 @@ void tert_lunar_run(pc::Machine& machine, DeskState& state, Kiro3State& k3) {
   tert_lunar_loop(machine, state, k3);
 }
 
-}  // namespace kiro::kiro3
+}  // namespace kiro::tertiary_lunar_return

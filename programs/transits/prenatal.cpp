@@ -6,7 +6,9 @@
 #include "engine/chart_frame.h"
 #include "transit_aspects/transit_planets.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transits {
+
+using namespace transit_aspects;
 namespace {
 
 constexpr double kHoursPerDay = 24;
@@ -81,4 +83,4 @@ void prenatal_charts_setup(pc::Machine& machine, DeskState& state, Kiro5State& t
   tables.prenatal_ready = 1;
 }
 
-}  // namespace kiro::kiro5
+}  // namespace kiro::transits

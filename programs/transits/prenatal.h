@@ -7,7 +7,9 @@
 #include "platform/machine.h"
 #include "transit_aspects/transit_state.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transits {
+
+using namespace transit_aspects;
 
 // The prenatal instant 2 × birth − event (Julian days) as a civil date and a time of day.
 struct PrenatalInstant {
@@ -29,4 +31,4 @@ PrenatalInstant prenatal_instant(double birth, double event);
 // labels as the header's left texts; then prenatal_ready = 1.
 void prenatal_charts_setup(pc::Machine& machine, DeskState& state, Kiro5State& tables);
 
-}  // namespace kiro::kiro5
+}  // namespace kiro::transits

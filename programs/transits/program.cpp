@@ -6,7 +6,9 @@
 #include "transit_aspects/transit_planets.h"
 #include "programs/transits/transits_run.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transits {
+
+using namespace transit_aspects;
 namespace {
 
 constexpr int kTransitsItem = 5;
@@ -54,4 +56,4 @@ void kiro5_entry(pc::Machine& machine) {
   run_menu_program(machine, state, kiro5_program(tables));
 }
 
-}  // namespace kiro::kiro5
+}  // namespace kiro::transits

@@ -9,7 +9,9 @@
 #include "platform/machine.h"
 #include "transit_aspects/transit_state.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transits {
+
+using namespace transit_aspects;
 
 // The export code of the transit pair "D:HAUS7.IPH" and "D:HAUS71.IPH".
 inline constexpr ExportCode kTransitExportCode = 7;
@@ -28,4 +30,4 @@ MenuProgram kiro5_program(Kiro5State& tables);
 
 void kiro5_entry(pc::Machine& machine);
 
-}  // namespace kiro::kiro5
+}  // namespace kiro::transits

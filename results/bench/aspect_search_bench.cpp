@@ -14,6 +14,7 @@
 namespace {
 
 using namespace kiro;
+using namespace kiro::results;
 
 // A chart whose points are spread round the zodiac, directed by about one degree.
 struct Run {

@@ -9,7 +9,7 @@
 #include "engine/calendar.h"
 #include "tests/support/test_support.h"
 
-namespace kiro::kiro6m {
+namespace kiro::directions_to_date {
 namespace {
 
 using testing_support::TestMachine;
@@ -214,4 +214,4 @@ TEST(DateWindow, ListingHeaderOnScreenAndPaper) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro6m
+}  // namespace kiro::directions_to_date

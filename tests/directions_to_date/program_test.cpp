@@ -13,7 +13,9 @@
 #include "results/speculum.h"
 #include "tests/support/test_support.h"
 
-namespace kiro::kiro6m {
+namespace kiro::directions_to_date {
+
+using namespace results;
 namespace {
 
 using testing_support::TestMachine;
@@ -108,4 +110,4 @@ TEST(WorkingSpeculum, PointsOneToTwelveOfTheChartCuspsAsTheFrameLeftThem) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro6m
+}  // namespace kiro::directions_to_date

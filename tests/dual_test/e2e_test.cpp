@@ -11,7 +11,7 @@
 #include "desk/startup.h"
 #include "tests/dual_test/dual_test_fixture.h"
 
-namespace kiro::kiro7m {
+namespace kiro::dual_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -180,4 +180,4 @@ TEST_F(Kiro7mEndToEnd, CorrectionAtANewTimeThenNewData) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

@@ -11,7 +11,7 @@
 #include "platform/failure.h"
 #include "tests/dual_test/dual_test_fixture.h"
 
-namespace kiro::kiro7m {
+namespace kiro::dual_test {
 namespace {
 
 using testing_support::frame_row;
@@ -227,4 +227,4 @@ TEST(Kiro7mRun, StoredPositionsGiveTheSameListAsComputedOnes) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

@@ -11,7 +11,7 @@
 #include "programs/dual_test/dual_test.h"
 #include "tests/dual_test/dual_test_fixture.h"
 
-namespace kiro::kiro7m {
+namespace kiro::dual_test {
 namespace {
 
 // Row `row` of a headless frame back in code page 437, so that columns count characters.
@@ -233,4 +233,4 @@ TEST(HardcopyContinue, TheDualTestAndTheDirectionsToADateForms) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

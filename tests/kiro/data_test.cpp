@@ -10,7 +10,7 @@
 #include "tests/kiro/fixture.h"
 #include "tests/support/test_support.h"
 
-namespace kiro {
+namespace kiro::kiro {
 namespace {
 
 using testing_support::TempDrive;
@@ -163,4 +163,4 @@ TEST(StoreData, AnEventOnlyWhenThereIsNone) {
 }
 
 }  // namespace
-}  // namespace kiro
+}  // namespace kiro::kiro

@@ -9,7 +9,7 @@
 #include "tests/kiro/fixture.h"
 #include "tests/support/test_support.h"
 
-namespace kiro {
+namespace kiro::kiro {
 namespace {
 
 namespace fs = std::filesystem;
@@ -130,4 +130,4 @@ TEST(KiroRun, ChainThroughKiro1AndBack) {
 }
 
 }  // namespace
-}  // namespace kiro
+}  // namespace kiro::kiro

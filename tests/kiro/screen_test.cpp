@@ -12,7 +12,7 @@
 #include "tests/kiro/fixture.h"
 #include "tests/support/test_support.h"
 
-namespace kiro {
+namespace kiro::kiro {
 namespace {
 
 using namespace kiro_testing;
@@ -173,4 +173,4 @@ TEST(KiroEntry, RepeatGoesThroughTheFieldsAgain) {
 }
 
 }  // namespace
-}  // namespace kiro
+}  // namespace kiro::kiro

@@ -14,8 +14,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using kiro::kiro2::testing::lines_of;
-using kiro::kiro2::testing::read_file;
+using kiro::lunar_return::testing::lines_of;
+using kiro::lunar_return::testing::read_file;
 using testing_support::find_frame;
 using testing_support::frame_row;
 

@@ -24,7 +24,7 @@
 #include "programs/lunar_return/lunar_search.h"
 #include "tests/support/test_support.h"
 
-namespace kiro::kiro2::testing {
+namespace kiro::lunar_return::testing {
 
 inline constexpr double kHoursPerDay = 24;
 
@@ -116,4 +116,4 @@ inline std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-}  // namespace kiro::kiro2::testing
+}  // namespace kiro::lunar_return::testing

@@ -10,7 +10,7 @@
 #include "engine/return_search.h"
 #include "tests/lunar_return/fixture.h"
 
-namespace kiro::kiro2 {
+namespace kiro::lunar_return {
 namespace {
 
 using testing::angle_between;
@@ -216,4 +216,4 @@ TEST(SearchScreen, CounterAndEnd) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro2
+}  // namespace kiro::lunar_return

@@ -13,9 +13,12 @@
 #include "platform/failure.h"
 #include "programs/lunar_return/lunar_listing.h"
 #include "prompts/wait_prompt.h"
+#include "engine/return_search.h"
 #include "tests/lunar_return/fixture.h"
 
-namespace kiro::kiro2 {
+namespace kiro::lunar_return {
+
+using namespace prompts;
 namespace {
 
 using testing::Kiro2Fixture;
@@ -322,4 +325,4 @@ TEST(WaitForReturn, PromptAndAfter) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro2
+}  // namespace kiro::lunar_return

@@ -10,7 +10,7 @@
 #include "tests/primary_directions/fixture.h"
 #include "tests/support/test_support.h"
 
-namespace kiro::kiro1 {
+namespace kiro::primary_directions {
 namespace {
 
 using testing_support::TestMachine;
@@ -249,4 +249,4 @@ TEST(PrimaryDirectionsRun, FromThePageToTheAspects) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro1
+}  // namespace kiro::primary_directions

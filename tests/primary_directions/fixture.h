@@ -17,7 +17,7 @@
 #include "engine/calendar.h"
 #include "programs/primary_directions/directions_item.h"
 
-namespace kiro::kiro1 {
+namespace kiro::primary_directions {
 
 inline const std::string kDeg(1, kDegreeSign);
 
@@ -78,4 +78,4 @@ inline std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-}  // namespace kiro::kiro1
+}  // namespace kiro::primary_directions

@@ -10,7 +10,7 @@
 #include "tests/primary_directions/fixture.h"
 #include "tests/support/test_support.h"
 
-namespace kiro::kiro1 {
+namespace kiro::primary_directions {
 namespace {
 
 using testing_support::TestMachine;
@@ -123,4 +123,4 @@ TEST(Kiro1Program, ItemsGraphicPromptAndFrame) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro1
+}  // namespace kiro::primary_directions

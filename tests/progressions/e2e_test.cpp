@@ -12,7 +12,7 @@
 #include "tests/progressions/fixture.h"
 #include "tests/support/test_support.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
 namespace {
 
 namespace fs = std::filesystem;
@@ -167,4 +167,4 @@ TEST_F(Kiro4Run, FilesLeftOnDriveD) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

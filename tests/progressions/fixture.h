@@ -17,7 +17,7 @@
 #include "programs/progressions/progression_submenu.h"
 #include "tests/support/test_support.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
 
 inline constexpr const char* kRadix =
     "JOHN SAMPLE\r\nPARIS\r\n03/10/1985\r\n14h30m00s\r\n -2.2100\r\n 48.5100\r\n 55\r\n";
@@ -66,4 +66,4 @@ inline std::vector<std::string> lines_of(const std::string& text) {
 
 using testing_support::read_file;
 
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

@@ -8,7 +8,7 @@
 #include "platform/failure.h"
 #include "tests/support/test_support.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
 namespace {
 
 // A refused date is shown again in yellow on magenta before it is keyed anew, then the
@@ -44,4 +44,4 @@ TEST(Kiro4Program, GraphicPromptEndsTheProgram) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

@@ -11,7 +11,7 @@
 #include "platform/failure.h"
 #include "tests/progressions/fixture.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
 namespace {
 
 double angle_off(double a, double b) {
@@ -121,4 +121,4 @@ TEST(ProgressedCharts, BasePlanetsLoadedOnce) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "tests/progressions/fixture.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
 namespace {
 
 // Charts 2 and 3 with longitudes that tell them apart, and the ready flag given.
@@ -79,4 +79,4 @@ TEST(ProgressionExport, CodeLoggedWhenItChanges) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

@@ -10,7 +10,7 @@
 #include "engine/calendar.h"
 #include "results/speculum.h"
 
-namespace kiro {
+namespace kiro::results {
 namespace {
 
 const std::string kDeg(1, kDegreeSign);
@@ -222,4 +222,4 @@ TEST(DirectionsCopyForExport, ChartsTwoAndThreeTakeTheDirectedLongitudes) {
 }
 
 }  // namespace
-}  // namespace kiro
+}  // namespace kiro::results

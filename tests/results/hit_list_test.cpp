@@ -10,7 +10,7 @@
 #include "platform/screen.h"
 #include "results/aspect_search.h"
 
-namespace kiro {
+namespace kiro::results {
 namespace {
 
 const std::string kDeg(1, kDegreeSign);
@@ -193,4 +193,4 @@ TEST(ClearAspectHits, EverythingBackToZero) {
 }
 
 }  // namespace
-}  // namespace kiro
+}  // namespace kiro::results

@@ -8,7 +8,7 @@
 #include "platform/failure.h"
 #include "tests/support/test_support.h"
 
-namespace kiro {
+namespace kiro::results {
 namespace {
 
 using testing_support::TestMachine;
@@ -220,4 +220,4 @@ TEST(PointSearch, AsksInABoxAndListsEveryMatchScrolling) {
 }
 
 }  // namespace
-}  // namespace kiro
+}  // namespace kiro::results

@@ -9,7 +9,9 @@
 #include "platform/files.h"
 #include "tests/solar_return/solar_fixture.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
+
+using namespace radix_epoch;
 namespace {
 
 using testing::Kiro8Fixture;
@@ -153,4 +155,4 @@ TEST(EventDates, DayNumbersComeBackAsBlankPaddedDates) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

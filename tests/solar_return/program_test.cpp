@@ -7,7 +7,7 @@
 #include "platform/failure.h"
 #include "tests/solar_return/solar_fixture.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
 namespace {
 
 using testing_support::frame_row;
@@ -98,4 +98,4 @@ TEST(Kiro8MainLoop, NewCombinationWorksTheEventsAgain) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

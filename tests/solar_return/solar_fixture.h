@@ -14,7 +14,9 @@
 #include "programs/solar_return/solar_state.h"
 #include "tests/support/test_support.h"
 
-namespace kiro::kiro8::testing {
+namespace kiro::solar_return::testing {
+
+using namespace radix_epoch;
 
 struct Birth {
   std::string date;
@@ -81,4 +83,4 @@ inline std::string trimmed(std::string s) {
   return s;
 }
 
-}  // namespace kiro::kiro8::testing
+}  // namespace kiro::solar_return::testing

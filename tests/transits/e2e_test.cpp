@@ -14,8 +14,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using kiro::kiro5::lines_of;
-using kiro::kiro5::read_file;
+using kiro::transits::lines_of;
+using kiro::transits::read_file;
 using testing_support::find_frame;
 using testing_support::frame_row;
 
@@ -28,8 +28,8 @@ struct Kiro5Run : ::testing::Test {
   void SetUp() override {
     // KIRO_5 starts its siblings from its own folder: the one started here is a stand-in.
     testing_support::install_programs(programs, {{"kiro_5", "kiro_5"}, {"echo_program", "kiro_2"}});
-    drive.write("RADIX.SEQ", kiro::kiro5::kRadix);
-    drive.write("EVENT.SEQ", kiro::kiro5::kEvent);
+    drive.write("RADIX.SEQ", kiro::transits::kRadix);
+    drive.write("EVENT.SEQ", kiro::transits::kEvent);
     drive.write("MENU_NUR.SEQ", " 5             5             7             0             0 \r\n");
     const std::string keys = std::string("php") + "p" +  // chart 2, printed; chart 3; the result bar
                              "a45\n" + std::string("\0P\0Q\0G\n", 7) +  // aspects: Down, PgDn, Home

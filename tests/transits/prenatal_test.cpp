@@ -8,7 +8,7 @@
 #include "engine/calendar.h"
 #include "tests/transits/transit_fixture.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transits {
 namespace {
 
 TEST(PrenatalInstant, MirrorsTheEventAboutTheBirth) {
@@ -117,4 +117,4 @@ TEST(PrenatalChartsSetup, ProgressOnACleanScreenOnlyAfterReadPlanets) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro5
+}  // namespace kiro::transits

@@ -9,7 +9,9 @@
 #include "transit_aspects/transit_planets.h"
 #include "tests/transits/transit_fixture.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transits {
+
+using namespace transit_aspects;
 namespace {
 
 TEST(TransitPlanetForm, ProgressTitleColumn) {
@@ -149,4 +151,4 @@ TEST(TransitDispatch, ByMenuAndPrenatalChartsOncePerEvent) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro5
+}  // namespace kiro::transits

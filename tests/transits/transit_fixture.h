@@ -17,7 +17,9 @@
 #include "transit_aspects/transit_state.h"
 #include "tests/support/test_support.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transits {
+
+using namespace transit_aspects;
 
 inline const std::string kDeg(1, kDegreeSign);
 
@@ -69,4 +71,4 @@ inline std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-}  // namespace kiro::kiro5
+}  // namespace kiro::transits
