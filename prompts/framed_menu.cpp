@@ -44,13 +44,13 @@ void draw_framed_menu(pc::Screen& s, int row, const std::vector<std::string>& li
   const std::string side = std::string(1, kVertical) + " " + kVertical;
   std::vector<std::string> rows;
   rows.push_back(static_cast<char>(201) + fn_rule_double(kMenuWidth + 4) + static_cast<char>(187));
-  rows.push_back(std::string(1, kVertical) + " " + static_cast<char>(201) + fn_rule_double(kMenuWidth) +
-                 static_cast<char>(187) + " " + kVertical);
+  rows.push_back(std::string(1, kVertical) + " " + static_cast<char>(201) +
+                 fn_rule_double(kMenuWidth) + static_cast<char>(187) + " " + kVertical);
   for (const std::string& line : lines) {
     rows.push_back(side + (line.empty() ? fn_blanks(kMenuWidth) : line) + side);
   }
-  rows.push_back(std::string(1, kVertical) + " " + static_cast<char>(200) + fn_rule_double(kMenuWidth) +
-                 static_cast<char>(188) + " " + kVertical);
+  rows.push_back(std::string(1, kVertical) + " " + static_cast<char>(200) +
+                 fn_rule_double(kMenuWidth) + static_cast<char>(188) + " " + kVertical);
   rows.push_back(static_cast<char>(200) + fn_rule_double(kMenuWidth + 4) + static_cast<char>(188));
   for (const std::string& text : rows) {
     s.locate(row++, kMenuColumn);

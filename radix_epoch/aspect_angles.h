@@ -11,7 +11,8 @@ namespace kiro::radix_epoch {
 
 // The seven angles after the nine aspects in the angle table, entries 9 to 15; the solar
 // directions and the dual test search only the nine.
-inline constexpr std::array<double, 7> kNegativeAspectAngles = {-30, -45, -60, -90, -120, -135, -150};
+inline constexpr std::array<double, 7> kNegativeAspectAngles = {-30,  -45,  -60, -90,
+                                                                -120, -135, -150};
 inline constexpr int kSearchedAngles = 9;
 
 // The seven negative angles into entries 9 to 15 of the angle table, which then holds 16.

@@ -34,7 +34,8 @@ void read_planet_positions(pc::Machine& machine, DeskState& desk, int k,
 }
 
 void compute_natal_planets(pc::Machine& machine, DeskState& desk, const NatalCharts& charts,
-                           const FrameForm& frame, const std::function<void(DeskState&)>& speculum) {
+                           const FrameForm& frame,
+                           const std::function<void(DeskState&)>& speculum) {
   ChartState& chart = desk.chart;
   const int first = charts.first(), last = charts.last();
   machine.screen().clear();

@@ -14,8 +14,8 @@
 namespace kiro::radix_epoch {
 
 // KIRO_7M's progress of the ephemeris driver, which the directions-to-a-date program shares:
-// "WORKING PLANETS" at row 3, column 16, the chart's title at
-// row 3, column 13K + 51, the body names from row 5 in columns 13K + 50 and 13K + 55.
+// "WORKING PLANETS" at row 3, column 16, the chart's title at row 3, column 13K + 51, the body
+// names from row 5 in columns 13K + 50 and 13K + 55.
 PlanetForm kiro7m_planet_form();
 
 // How a program's form of the planet-file reader differs.
@@ -32,11 +32,10 @@ void read_planet_positions(pc::Machine& machine, DeskState& desk, int k,
                            const PlanetFileReading& form);
 
 // The planets of the charts taking part computed (the screen cleared first, each chart's
-// frame cast again) and written to their planet files, which sets positions_stored to 1 in
-// memory; then the equatorial positions and the speculum of each: the frame that each chart's is cast again with,
-// and the program's speculum of the chart in the chart-index cell. The cell is left at the
-// header chart of `charts`.
-void compute_natal_planets(pc::Machine& machine, DeskState& desk, const radix_epoch::NatalCharts& charts,
+// frame cast again with `frame`) and written to their planet files, which sets
+// positions_stored to 1 in memory; then the equatorial positions and `speculum` of each. The
+// chart-index cell is left at the header chart of `charts`.
+void compute_natal_planets(pc::Machine& machine, DeskState& desk, const NatalCharts& charts,
                            const FrameForm& frame, const std::function<void(DeskState&)>& speculum);
 
 }  // namespace kiro::radix_epoch

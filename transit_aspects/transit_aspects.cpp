@@ -10,8 +10,8 @@
 namespace kiro::transit_aspects {
 
 using namespace prompts;
-
 using namespace results;
+
 namespace {
 
 constexpr int kOrbRow = 5, kOrbColumn = 24;

@@ -19,6 +19,7 @@ namespace kiro::directions_to_date {
 using namespace prompts;
 using namespace results;
 using namespace radix_epoch;
+
 namespace {
 
 constexpr int kScreenRows = 25;

@@ -13,8 +13,8 @@
 namespace kiro::dual_test {
 
 using namespace prompts;
-
 using namespace radix_epoch;
+
 namespace {
 
 constexpr double kJ2000 = 2451545;

@@ -7,8 +7,8 @@
 namespace kiro::dual_test {
 
 using namespace radix_epoch;
-
 using namespace results;
+
 namespace {
 
 constexpr int kEventNumberColumn = 6;

@@ -12,6 +12,7 @@
 namespace kiro::dual_test {
 
 using namespace prompts;
+
 namespace {
 
 constexpr int kTitleColumn = 35;

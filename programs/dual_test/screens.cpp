@@ -9,6 +9,7 @@
 namespace kiro::dual_test {
 
 using namespace prompts;
+
 namespace {
 
 constexpr int kTitleRow = 2;

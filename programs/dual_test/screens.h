@@ -15,7 +15,6 @@
 namespace kiro::dual_test {
 
 using namespace radix_epoch;
-
 using namespace results;
 
 // The window of the list viewer starts on row 9.

@@ -17,7 +17,6 @@
 namespace kiro::dual_test {
 
 using namespace radix_epoch;
-
 using namespace results;
 
 // The hand-over record's item.

@@ -8,6 +8,7 @@
 namespace kiro::dual_test {
 
 using namespace radix_epoch;
+
 namespace {
 
 constexpr int kFirstRowBase = 4;  // page position p stands on row 2p + 4

@@ -13,6 +13,7 @@
 namespace kiro::lunar_return {
 
 using namespace prompts;
+
 namespace {
 
 constexpr double kSecondsPerHour = 3600;

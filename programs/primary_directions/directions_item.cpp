@@ -11,6 +11,7 @@
 namespace kiro::primary_directions {
 
 using namespace results;
+
 namespace {
 
 constexpr int kBarRow = 24;

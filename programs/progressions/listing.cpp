@@ -6,6 +6,7 @@
 namespace kiro::progressions {
 
 using namespace transit_aspects;
+
 namespace {
 
 constexpr int kTitleRow = 2;

@@ -8,6 +8,7 @@
 namespace kiro::progressions {
 
 using namespace transit_aspects;
+
 namespace {
 
 constexpr double kHoursPerDay = 24;

@@ -20,6 +20,7 @@ namespace kiro::progressions {
 
 using namespace results;
 using namespace transit_aspects;
+
 namespace {
 
 constexpr double kHoursPerDay = 24;

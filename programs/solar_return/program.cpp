@@ -13,8 +13,8 @@
 namespace kiro::solar_return {
 
 using namespace prompts;
-
 using namespace radix_epoch;
+
 namespace {
 
 constexpr int kHeadingRow = 3;

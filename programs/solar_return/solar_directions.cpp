@@ -14,8 +14,8 @@
 namespace kiro::solar_return {
 
 using namespace prompts;
-
 using namespace radix_epoch;
+
 namespace {
 
 constexpr double kFullTurn = 360;

@@ -16,6 +16,7 @@
 namespace kiro::solar_return {
 
 using namespace radix_epoch;
+
 namespace {
 
 constexpr double kHoursPerDay = 24;

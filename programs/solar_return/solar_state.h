@@ -16,6 +16,7 @@ namespace kiro::solar_return {
 
 using namespace results;
 using namespace radix_epoch;
+
 // The date text of the event lists, not the engine's.
 using radix_epoch::jd_to_date_string;
 

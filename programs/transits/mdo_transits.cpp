@@ -16,6 +16,7 @@
 namespace kiro::transits {
 
 using namespace transit_aspects;
+
 namespace {
 
 constexpr int kCaptionRow = 6, kCaptionColumn = 11;

@@ -9,6 +9,7 @@
 namespace kiro::transits {
 
 using namespace transit_aspects;
+
 namespace {
 
 constexpr double kHoursPerDay = 24;

@@ -14,6 +14,7 @@ namespace kiro::transits {
 
 using namespace results;
 using namespace transit_aspects;
+
 namespace {
 
 constexpr int kBarRow = 24;

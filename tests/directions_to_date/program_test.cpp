@@ -16,6 +16,7 @@
 namespace kiro::directions_to_date {
 
 using namespace results;
+
 namespace {
 
 using testing_support::TestMachine;

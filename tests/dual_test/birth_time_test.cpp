@@ -14,6 +14,7 @@
 namespace kiro::dual_test {
 
 using namespace radix_epoch;
+
 namespace {
 
 TEST(FastPlanetSamples, TheInstantAndOneSinglePrecisionHundredthBefore) {

@@ -19,6 +19,7 @@
 namespace kiro::lunar_return {
 
 using namespace prompts;
+
 namespace {
 
 using testing::Kiro2Fixture;

@@ -14,6 +14,7 @@
 namespace kiro {
 
 using namespace results;
+
 namespace {
 
 const std::string kDeg(1, kDegreeSign);

@@ -13,6 +13,7 @@
 namespace kiro::progressions {
 
 using namespace transit_aspects;
+
 namespace {
 
 using testing_support::frame_row;

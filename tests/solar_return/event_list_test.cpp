@@ -12,6 +12,7 @@
 namespace kiro::solar_return {
 
 using namespace radix_epoch;
+
 namespace {
 
 using testing::Kiro8Fixture;

@@ -13,6 +13,7 @@
 namespace kiro::transits {
 
 using namespace transit_aspects;
+
 namespace {
 
 constexpr std::array<double, 3> kAngles = {0, 90, 180};

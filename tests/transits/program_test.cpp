@@ -12,6 +12,7 @@
 namespace kiro::transits {
 
 using namespace transit_aspects;
+
 namespace {
 
 TEST(TransitPlanetForm, ProgressTitleColumn) {

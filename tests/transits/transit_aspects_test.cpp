@@ -11,6 +11,7 @@
 namespace kiro::transits {
 
 using namespace transit_aspects;
+
 namespace {
 
 // Every base point at 0 and every moving point at 7.5 degrees, as far from an aspect as

@@ -9,6 +9,7 @@
 namespace kiro::transits {
 
 using namespace transit_aspects;
+
 namespace {
 
 TEST(ShowListingHeader, AspectsCaptionUnlessPositionsOrMundane) {
