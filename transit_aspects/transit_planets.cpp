@@ -1,7 +1,6 @@
 #include "transit_aspects/transit_planets.h"
 
 #include "desk/chart_files.h"
-#include "transit_aspects/mundane.h"
 
 namespace kiro::transit_aspects {
 namespace {
@@ -27,14 +26,6 @@ void compute_planets(pc::Machine& machine, DeskState& state, const TransitPlanet
   // The menu programs work on one base chart: "both" (9) computes the radix, as it loads it.
   kiro::compute_planets(state.chart, state.ephemeris, io, kRadixSelector + state.base_chart,
                         state.menu.positions_stored, transit_planet_form(state, options));
-}
-
-void load_or_compute_planets(pc::Machine& machine, DeskState& state, Kiro5State& tables) {
-  const bool computed = kiro::load_or_compute_planets(
-      machine, state, [](pc::Machine& m, DeskState& s) { compute_planets(m, s); });
-  tables.computed_at_load = computed ? 1 : 0;
-  state.chart.K = state.base_chart;
-  speculum_compute_bodies(state.chart, tables.speculum);
 }
 
 }  // namespace kiro::transit_aspects

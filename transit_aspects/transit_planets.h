@@ -1,6 +1,6 @@
-// KIRO_5's ephemeris driver and its loading of the base chart's planets: the base chart, or
-// the derived charts 2 and 3 with their ready flag, with the progress title placed by the
-// hand-over record's item; and after the load, the speculum of the base chart's bodies.
+// KIRO_5's ephemeris driver, which the progressions program shares: the base chart, or the
+// derived charts 2 and 3 with their ready flag, with the progress title placed by the
+// hand-over record's item.
 #pragma once
 
 #include "desk/desk_state.h"
@@ -29,9 +29,5 @@ PlanetForm transit_planet_form(const DeskState& state, const TransitPlanetOption
 // compute_planets, KIRO_5 form: with the chart-index cell at 2 or more the derived charts 2 and
 // 3 (no file, the ready flag set); otherwise the base chart, written to its planet file.
 void compute_planets(pc::Machine& machine, DeskState& state, const TransitPlanetOptions& options = {});
-
-// load_or_compute_planets, KIRO_5 form: the desk's load with the driver above, the flag of
-// whether the planets were computed, then speculum_compute_bodies for the base chart.
-void load_or_compute_planets(pc::Machine& machine, DeskState& state, Kiro5State& tables);
 
 }  // namespace kiro::transit_aspects

@@ -1,7 +1,5 @@
-// What KIRO_5 keeps beside the desk's state: the moving charts and the hit list of the transit
-// aspects, the speculum of the mundane transits, the prenatal labels and the cells of the RAMC
-// correction. The aspect part is a struct of its own, so that the progressions program, which
-// lists its aspects by the same screens, keeps one too.
+// The transit aspect search that KIRO_5 and the progressions program keep in their states: the
+// moving charts and the hit list with its orb, and the view mode and count slot they share.
 #pragma once
 
 #include <string>
@@ -24,8 +22,6 @@ inline constexpr double kTransitChartsReady = 5;
 inline constexpr double kViewMundane = 3;
 // The hits of both moving charts are counted in slot 2.
 inline constexpr int kTransitCountSlot = 2;
-// The main-menu item of the MDO transits.
-inline constexpr int kMundaneItem = 6;
 
 // The aspects of two moving charts (2 and 3) against the base chart.
 struct TransitSearch {
@@ -35,23 +31,6 @@ struct TransitSearch {
   results::Orb orb;
   // The key that left the bar under the aspect list: "M" skips the result bar.
   std::string last_key;
-};
-
-struct Kiro5State {
-  TransitSearch search;
-  // Rows 1 (base chart), 2 and 3 (charts 2 and 3) of the quadrant tables.
-  SpeculumTable speculum;
-  // 1 when the last load computed the base chart's planets, 0 when it read them.
-  short computed_at_load = 0;
-  // 1 once charts 2 and 3 are set up for the event; a new event clears it.
-  short prenatal_ready = 0;
-  // "pren.date : " + the prenatal date, and the ditto line with the prenatal UT.
-  std::string prenatal_date_label;
-  std::string prenatal_time_label;
-  // The base chart's quadrants (table row 1) are made once per run.
-  short base_quadrants_done = 0;
-  // 6 after a correction: the corrected RAMC text stands six columns further left.
-  short column_shift = 0;
 };
 
 }  // namespace kiro::transit_aspects

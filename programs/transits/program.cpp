@@ -3,6 +3,7 @@
 #include "engine/angles.h"
 #include "programs/transits/mdo_transits.h"
 #include "programs/transits/prenatal.h"
+#include "programs/transits/base_chart.h"
 #include "transit_aspects/transit_planets.h"
 #include "programs/transits/transits_run.h"
 

@@ -7,7 +7,7 @@
 #include "desk/export_files.h"
 #include "desk/main_menu.h"
 #include "platform/machine.h"
-#include "transit_aspects/transit_state.h"
+#include "programs/transits/state.h"
 
 namespace kiro::transits {
 

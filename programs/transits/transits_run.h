@@ -5,7 +5,7 @@
 
 #include "desk/desk_state.h"
 #include "platform/machine.h"
-#include "transit_aspects/transit_state.h"
+#include "programs/transits/state.h"
 
 namespace kiro::transits {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "programs/transits/base_chart.h"
 #include "transit_aspects/transit_planets.h"
 #include "tests/transits/transit_fixture.h"
 

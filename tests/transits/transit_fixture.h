@@ -14,6 +14,8 @@
 #include "engine/angle_format.h"
 #include "programs/transits/prenatal.h"
 #include "transit_aspects/transit_planets.h"
+#include "programs/transits/base_chart.h"
+#include "programs/transits/state.h"
 #include "transit_aspects/transit_state.h"
 #include "tests/support/test_support.h"
 
