@@ -82,7 +82,7 @@ TEST(NewBirthTime, TheFastPlanetsAreThoseOfTheWholeComputationAtThatTime) {
   enter_new_birth_time(f.t.machine, f.s);
   ChartState whole = f.s.desk.chart;
   whole.K = kChartRadix;
-  chart_set_time(whole, f.s.desk.names, solar_return::kNatalFrame);
+  chart_set_time(whole, f.s.desk.names, radix_epoch::kNatalFrame);
   Ephemeris eph;
   read_fundamental_args(eph.args);
   const EngineIo io{f.t.machine.screen(), f.t.machine.files(), f.s.desk.names};

@@ -10,7 +10,7 @@
 #include "engine/calendar.h"
 #include "programs/dual_test/charts.h"
 #include "programs/dual_test/state.h"
-#include "programs/solar_return/solar_directions.h"
+#include "radix_epoch/aspect_angles.h"
 #include "tests/support/test_support.h"
 
 namespace kiro::dual_test {
@@ -31,10 +31,10 @@ struct DualTestFixture {
     t.drive.write("RADIX.SEQ", kRadixFile);
     t.drive.write("EPOCH.SEQ", kEpochFile);
     fill_name_tables(s.desk.names, StartupOptions{});
-    solar_return::add_negative_aspect_angles(s.desk.names);
+    radix_epoch::add_negative_aspect_angles(s.desk.names);
     s.mode = mode;
     s.desk.menu = {.item = mode, .menu = 1, .charts = selector};
-    s.charts = solar_return::natal_charts(selector);
+    s.charts = radix_epoch::natal_charts(selector);
     load_chart_data(t.machine, s);
   }
 
