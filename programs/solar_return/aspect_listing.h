@@ -1,6 +1,7 @@
 // The aspect list of the solar directions on the screen and on paper: KIRO_8's listing header
 // with the event's heading and the header chart's texts, the list viewer on rows 9 to 23 with
-// its key bar on row 25, the printout, the search by body, and the " PLEASE WAIT " note.
+// its key bar on row 25, the printout, the search by body, and the rows of the " PLEASE WAIT "
+// note.
 #pragma once
 
 #include <string>
