@@ -8,6 +8,11 @@
 namespace kiro {
 namespace {
 
+constexpr double kHoursPerDay = 24;
+constexpr double kFullTurn = 360;
+constexpr double kWrapLimit = 220;
+constexpr double kHalfDay = 0.5;
+
 using Difference = std::function<double(double)>;
 using Progress = std::function<void(short)>;
 
@@ -59,6 +64,26 @@ SearchResult return_search(SearchPoint a, SearchPoint b, const Difference& diffe
   if (!w) return first;
   if (w->a.f == 0) return {w->a.x, first.steps, true};
   return regula_falsi(w->a, w->b, difference, on_step, static_cast<short>(first.steps + 1), 1);
+}
+
+double wrapped_difference(double longitude, double target) {
+  double f = longitude - target;
+  if (std::fabs(f) > kWrapLimit) f = f - SGN(f) * kFullTurn;
+  return f;
+}
+
+ReturnChartTime return_chart_time(double x) {
+  const double day = INT(x + kHalfDay);
+  const double ut = (x + kHalfDay - day) * kHoursPerDay;
+  return {day, ut, x - ut / kHoursPerDay};
+}
+
+ReturnChartTime fill_return_chart(ChartRecord& chart, double x) {
+  const ReturnChartTime at = return_chart_time(x);
+  chart.ut = at.ut;
+  chart.jd0 = at.jd0;
+  chart.etfrac = at.ut / kHoursPerDay;
+  return at;
 }
 
 }  // namespace kiro

@@ -5,9 +5,13 @@
 // the tolerance had ends that did not enclose its crossing (a target further from the bracket
 // than the bracket reaches): it brackets the crossing again next to its last estimate and goes
 // on from there.
+// Each instant found is then cast as the time of a return chart.
 #pragma once
 
+#include <array>
 #include <functional>
+
+#include "engine/chart_state.h"
 
 namespace kiro {
 
@@ -46,5 +50,25 @@ SearchResult return_search(SearchPoint a, SearchPoint b,
                            const std::function<double(double)>& difference,
                            const std::function<void(short)>& on_step, short min_steps = 1,
                            double window = kLunarWindow);
+
+// The difference of a longitude from its target, brought back by 360 degrees when beyond 220.
+double wrapped_difference(double longitude, double target);
+
+// The chart time of a found instant x (ephemeris time): the day J = INT(x + 0.5), UT = (x +
+// 0.5 - J) × 24 hours, JD0 = x - UT / 24 (J - 0.5).
+struct ReturnChartTime {
+  double day;
+  double ut;
+  double jd0;
+};
+ReturnChartTime return_chart_time(double x);
+
+// The return chart of instant x: its UT, JD0 and ET fraction (UT / 24) from return_chart_time;
+// the chart time, whose day gives the date text.
+ReturnChartTime fill_return_chart(ChartRecord& chart, double x);
+
+// The labels of the current and the prenatal return on the search screens, and of their targets.
+inline constexpr std::array<const char*, 2> kReturnKindLabels = {"curr.", "pren."};
+inline constexpr std::array<const char*, 2> kReturnTargetLabels = {"L + Pr. : ", "L - Pr. : "};
 
 }  // namespace kiro

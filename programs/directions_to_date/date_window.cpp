@@ -9,7 +9,7 @@
 #include "engine/calendar.h"
 #include "platform/files.h"
 
-namespace kiro::kiro6m {
+namespace kiro::directions_to_date {
 
 namespace {
 
@@ -283,4 +283,4 @@ HitListView direction_hit_list_view() {
   return view;
 }
 
-}  // namespace kiro::kiro6m
+}  // namespace kiro::directions_to_date

@@ -11,10 +11,12 @@
 #include "engine/names.h"
 #include "platform/machine.h"
 #include "platform/printer.h"
-#include "programs/primary_directions/hit_list.h"
-#include "programs/primary_directions/hit_viewer.h"
+#include "results/hit_list.h"
+#include "results/hit_viewer.h"
 
-namespace kiro::kiro6m {
+namespace kiro::directions_to_date {
+
+using namespace results;
 
 // The Naibod rate and the widening of the window's arcs, both held in single precision.
 inline constexpr double kNaibodRateSingle = 0.002698610071092844;
@@ -114,4 +116,4 @@ void print_direction_listing(pc::Printer& printer, const ChartState& chart, cons
 // The viewer's form: the key bar on row 25, Esc ends the program.
 HitListView direction_hit_list_view();
 
-}  // namespace kiro::kiro6m
+}  // namespace kiro::directions_to_date

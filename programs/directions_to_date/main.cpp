@@ -1,7 +1,7 @@
 // KIRO_6M: the primary directions to a window of dates and the star research.
 #include "platform/machine.h"
-#include "programs/directions_to_date/kiro6m_program.h"
+#include "programs/directions_to_date/program.h"
 
 int main(int argc, char** argv) {
-  pc::run_program("KIRO_6M", argc, argv, kiro::kiro6m::kiro6m_entry);
+  pc::run_program("KIRO_6M", argc, argv, kiro::directions_to_date::kiro6m_entry);
 }

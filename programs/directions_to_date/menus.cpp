@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-namespace kiro::kiro6m {
+namespace kiro::directions_to_date {
 
 namespace {
 
@@ -118,4 +118,4 @@ void draw_result_menu(pc::Screen& screen, short mode) {
   }
 }
 
-}  // namespace kiro::kiro6m
+}  // namespace kiro::directions_to_date

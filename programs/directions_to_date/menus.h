@@ -6,7 +6,7 @@
 #include "platform/machine.h"
 #include "programs/directions_to_date/date_window.h"
 
-namespace kiro::kiro6m {
+namespace kiro::directions_to_date {
 
 // The modes of the hand-over record's item.
 inline constexpr short kModeDirections = 1;
@@ -28,4 +28,4 @@ double pd_combination_menu(pc::Machine& machine, int base_row, ArcPairing& pairi
 // STAR in mode 2.
 void draw_result_menu(pc::Screen& screen, short mode);
 
-}  // namespace kiro::kiro6m
+}  // namespace kiro::directions_to_date

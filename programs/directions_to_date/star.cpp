@@ -6,9 +6,11 @@
 #include "engine/angles.h"
 #include "engine/apparent.h"
 #include "programs/directions_to_date/date_window.h"
-#include "programs/primary_directions/speculum.h"
+#include "results/speculum.h"
 
-namespace kiro::kiro6m {
+namespace kiro::directions_to_date {
+
+using namespace results;
 
 namespace {
 
@@ -186,4 +188,4 @@ double star_base_figures(pc::Machine& machine, ChartState& chart, Star& star, Hi
   }
 }
 
-}  // namespace kiro::kiro6m
+}  // namespace kiro::directions_to_date

@@ -8,9 +8,11 @@
 
 #include "engine/chart_state.h"
 #include "platform/machine.h"
-#include "programs/primary_directions/hit_list.h"
+#include "results/hit_list.h"
 
-namespace kiro::kiro6m {
+namespace kiro::directions_to_date {
+
+using namespace results;
 
 // The largest |tan φ × tan δ| for which the star's ascensional difference is computed.
 inline constexpr double kAscensionalLimit = 0.999999999999;
@@ -62,4 +64,4 @@ bool star_control_display(pc::Machine& machine, ChartState& chart, Star& star);
 // again for every revision. Returns the last choice: 3 or more is END.
 double star_base_figures(pc::Machine& machine, ChartState& chart, Star& star, HitList& hits);
 
-}  // namespace kiro::kiro6m
+}  // namespace kiro::directions_to_date

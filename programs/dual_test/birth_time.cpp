@@ -5,11 +5,16 @@
 #include "engine/calendar.h"
 #include "engine/chart_frame.h"
 #include "engine/series_inner.h"
-#include "programs/dual_test/kiro7m_charts.h"
+#include "programs/dual_test/charts.h"
+#include "prompts/please_wait.h"
 #include "programs/dual_test/test_events.h"
-#include "programs/solar_return/natal_charts.h"
+#include "radix_epoch/natal_charts.h"
 
-namespace kiro::kiro7m {
+namespace kiro::dual_test {
+
+using namespace prompts;
+using namespace radix_epoch;
+
 namespace {
 
 constexpr double kJ2000 = 2451545;
@@ -66,7 +71,7 @@ void recompute_birth_time(pc::Screen& screen, Kiro7mState& s) {
   r.ut_display = "UT : " + r.time;
   read_fundamental_args(s.desk.ephemeris.args);
   r.ut = time_text_to_hours(r.time);
-  chart_frame(chart, s.desk.names, kiro8::kNatalFrame);
+  chart_frame(chart, s.desk.names, radix_epoch::kNatalFrame);
   s.header.ramc_field = r.ramc_display;
   compute_fast_planets(screen, s);
   chart_equatorial(chart);
@@ -93,14 +98,10 @@ void enter_new_birth_time(pc::Machine& machine, Kiro7mState& s) {
   } else {
     r.time = time.text;
   }
-  screen.locate(kWaitRow, kWaitColumn);
-  screen.cursor_on(false);
-  screen.color(14, 4);
-  screen.print(" PLEASE WAIT ");
-  screen.color(7, 0);
+  prompts::show_please_wait(screen, kWaitRow, kWaitColumn);
   screen.locate(kTitleRow, kiro7m_planet_form().progress.title.at(0, k));
   screen.print(s.desk.names.ChartTitles.at(static_cast<size_t>(k)));
   recompute_birth_time(screen, s);
 }
 
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

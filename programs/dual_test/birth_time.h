@@ -5,9 +5,9 @@
 #pragma once
 
 #include "platform/machine.h"
-#include "programs/dual_test/kiro7m_state.h"
+#include "programs/dual_test/state.h"
 
-namespace kiro::kiro7m {
+namespace kiro::dual_test {
 
 // The two samples of the fast planets, days from JD 2451545.0: t − 0.01 and t for t = JD0 +
 // ET fraction − 2451545, by steps of 0.01 held in single precision.
@@ -28,4 +28,4 @@ void recompute_birth_time(pc::Screen& screen, Kiro7mState& s);
 // WAIT " and the chart recomputed.
 void enter_new_birth_time(pc::Machine& machine, Kiro7mState& s);
 
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

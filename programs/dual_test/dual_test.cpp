@@ -1,10 +1,14 @@
 #include "programs/dual_test/dual_test.h"
 
 #include "engine/angles.h"
-#include "programs/primary_directions/aspect_search.h"
-#include "programs/solar_return/solar_directions.h"
+#include "results/aspect_search.h"
+#include "radix_epoch/aspect_angles.h"
 
-namespace kiro::kiro7m {
+namespace kiro::dual_test {
+
+using namespace radix_epoch;
+using namespace results;
+
 namespace {
 
 constexpr int kEventNumberColumn = 6;
@@ -35,7 +39,7 @@ void blank_progress_rows(pc::Screen& screen, int rows) {
 }  // namespace
 
 std::string dual_test_orb_text(double value) {
-  return (value > 0 ? "-" : " ") + kiro8::format_fixed2(value) + "'";
+  return (value > 0 ? "-" : " ") + radix_epoch::format_fixed2(value) + "'";
 }
 
 void compute_directed_positions(Kiro7mState& s, int i, int d) {
@@ -48,7 +52,7 @@ void find_direction_aspects(pc::Screen& screen, Kiro7mState& s, int d, int c,
                             const PointRanges& ranges) {
   const int row = kProgressRow + static_cast<int>((2 * d + c) * s.row_step());
   for (int f = kDirect; f <= kConverse; ++f) {
-    kiro::find_direction_aspects(
+    results::find_direction_aspects(
         screen, s.desk.chart, s.desk.names, s.directed,
         DirectionSearch{.moving_chart = d,
                         .direction = f,
@@ -103,4 +107,4 @@ void correction_event(pc::Screen& screen, Kiro7mState& s, int i) {
   s.events.hits_of(i) = s.hits.counter;
 }
 
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

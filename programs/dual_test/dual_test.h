@@ -7,9 +7,9 @@
 #include <string>
 
 #include "platform/screen.h"
-#include "programs/dual_test/kiro7m_state.h"
+#include "programs/dual_test/state.h"
 
-namespace kiro::kiro7m {
+namespace kiro::dual_test {
 
 // The progress lines of the searches: row 18 and below by pairing, the event number at
 // column 6, the lines from column 16.
@@ -51,4 +51,4 @@ void dual_test_event(pc::Screen& screen, Kiro7mState& s, int i);
 // event's hit count is then the hit counter.
 void correction_event(pc::Screen& screen, Kiro7mState& s, int i);
 
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

@@ -4,10 +4,13 @@
 
 #include "desk/key_input.h"
 #include "engine/angles.h"
-#include "programs/dual_test/kiro7m_screens.h"
-#include "programs/solar_return/aspect_listing.h"
+#include "programs/dual_test/screens.h"
+#include "prompts/please_wait.h"
 
-namespace kiro::kiro7m {
+namespace kiro::dual_test {
+
+using namespace prompts;
+
 namespace {
 
 constexpr int kPageColumn = 7;
@@ -62,7 +65,7 @@ std::optional<std::vector<std::string>> orb_statistics_with(const pc::Files& fil
 void orb_statistics(pc::Machine& machine, const Kiro7mState& s) {
   pc::Screen& screen = machine.screen();
   screen.clear();
-  kiro8::show_please_wait(screen, kPleaseWaitRow);
+  prompts::show_please_wait_screen(screen, prompts::kPleaseWaitRow);
   const OrbCounts counts = count_orbs(s.hits, s.events.hits_of(s.run.current));
 
   screen.clear();
@@ -94,4 +97,4 @@ void orb_statistics(pc::Machine& machine, const Kiro7mState& s) {
   machine.files().write_lines(kOrbStatisticsFile, *lines);
 }
 
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

@@ -9,9 +9,9 @@
 
 #include "platform/files.h"
 #include "platform/machine.h"
-#include "programs/dual_test/kiro7m_state.h"
+#include "programs/dual_test/state.h"
 
-namespace kiro::kiro7m {
+namespace kiro::dual_test {
 
 inline constexpr const char* kOrbStatisticsFile = "STATIST.DAT";
 // The program's table holds 30 lines of the file.
@@ -40,4 +40,4 @@ std::optional<std::vector<std::string>> orb_statistics_with(const pc::Files& fil
 // file, written back whole; a full file is left as it is, with a beep. Any other key returns.
 void orb_statistics(pc::Machine& machine, const Kiro7mState& s);
 
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

@@ -4,11 +4,15 @@
 #include "desk/main_menu.h"
 #include "engine/angles.h"
 #include "platform/keys.h"
-#include "programs/dual_test/kiro7m_screens.h"
+#include "programs/dual_test/screens.h"
 #include "programs/dual_test/orb_statistics.h"
-#include "programs/solar_return/result_menu.h"
+#include "prompts/framed_menu.h"
+#include "prompts/orb_question.h"
 
-namespace kiro::kiro7m {
+namespace kiro::dual_test {
+
+using namespace prompts;
+
 namespace {
 
 constexpr int kTitleColumn = 35;
@@ -46,7 +50,7 @@ double ask_number(pc::Machine& machine, int row, int column, const std::string& 
 }
 
 void kiro7m_title_box(pc::Screen& screen) {
-  kiro8::draw_title_box(screen, " CORRECTION ", kTitleColumn);
+  prompts::draw_title_box(screen, " CORRECTION ", kTitleColumn);
 }
 
 double correction_combination_menu(pc::Machine& machine) {
@@ -77,22 +81,8 @@ void ask_orb_and_output(pc::Machine& machine, Kiro7mState& s) {
   s.run.orb_minutes = ask_number(machine, row, kQuestionColumn,
                                  "ORBIS IN MINUTES (') of ARC = ", [](double n) { return n == 0; });
   s.run.orb = s.run.orb_minutes / 60;
-  screen.locate(row + 2, kQuestionColumn);
-  screen.cursor_on(false);
-  screen.color(14, 4);
-  screen.print(" SCREEN ----> S  or  PRINT ----> P ");
-  screen.color(7, 0);
-  for (;;) {
-    const std::string key = machine.wait_key();
-    if (key == "S" || key == "s") {
-      s.run.output = kToScreen;
-      return;
-    }
-    if (key == "P" || key == "p") {
-      s.run.output = kToPrinter;
-      return;
-    }
-  }
+  const auto output = prompts::ask_screen_or_print(machine, row + 2, kQuestionColumn, true);
+  s.run.output = output == prompts::Output::Printer ? kToPrinter : kToScreen;
 }
 
 std::string event_menu_header(const TestEventList& events, int i) {
@@ -102,7 +92,7 @@ std::string event_menu_header(const TestEventList& events, int i) {
 }
 
 std::vector<std::string> result_menu_lines(const Kiro7mState& s, int i) {
-  using kiro8::menu_item;
+  using prompts::menu_item;
   std::vector<std::string> lines{"", menu_item("    HARDCOPY of listing      ", key_text('H')),
                                  menu_item("    Repeat OUTPUT (Screen)   ", key_text('R')),
                                  menu_item("    Search for DIRECTIONS    ", key_text('D'))};
@@ -136,7 +126,7 @@ int dual_test_result_menu(pc::Machine& machine, Kiro7mState& s) {
     screen.print(event_menu_header(s.events, i));
     screen.color(7, 0);
     screen.cursor_on(false);
-    kiro8::draw_framed_menu(screen, kMenuRow, result_menu_lines(s, i));
+    prompts::draw_framed_menu(screen, kMenuRow, result_menu_lines(s, i));
 
     const int key = wait_key_upper(machine);
     switch (key) {
@@ -167,4 +157,4 @@ int dual_test_result_menu(pc::Machine& machine, Kiro7mState& s) {
   }
 }
 
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "programs/dual_test/kiro7m_state.h"
+#include "programs/dual_test/state.h"
 
-namespace kiro::kiro7m {
+namespace kiro::dual_test {
 
 // A number typed after `prompt` at (row, column) and ended by Enter, asked again at the same
 // place (the refused answer blanked) while `refused` holds for it.
@@ -42,4 +42,4 @@ std::vector<std::string> result_menu_lines(const Kiro7mState& s, int i);
 // positions), Y (the orb statistics), D (the search for directions) and R (the list again).
 int dual_test_result_menu(pc::Machine& machine, Kiro7mState& s);
 
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

@@ -3,9 +3,12 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/chart_state.h"
-#include "programs/solar_return/event_list.h"
+#include "radix_epoch/event_list.h"
 
-namespace kiro::kiro7m {
+namespace kiro::dual_test {
+
+using namespace radix_epoch;
+
 namespace {
 
 constexpr int kFirstRowBase = 4;  // page position p stands on row 2p + 4
@@ -43,18 +46,18 @@ void event_list_entry(pc::Machine& machine, TestEventList& events) {
   pc::Screen& s = machine.screen();
   s.color(7, 0);
   s.clear();
-  kiro8::draw_entry_box(s);
+  radix_epoch::draw_entry_box(s);
   for (;;) {
     ++events.screen_position;
     const size_t n = slot(++events.count);
-    events.number[n] = kiro8::event_number_text(events.count);
+    events.number[n] = radix_epoch::event_number_text(events.count);
     const int row = 2 * events.screen_position + kFirstRowBase;
-    events.date[0] = kiro8::kDateTemplate;
-    kiro8::draw_event_line(s, row, events.number[n]);
+    events.date[0] = radix_epoch::kDateTemplate;
+    radix_epoch::draw_event_line(s, row, events.number[n]);
     char answer = 'R';
     while (answer == 'R') {
       const DigitResult date =
-          kiro8::date_entry(machine, row, kiro8::kDateFieldColumn, events.date[0], kDateFieldForm);
+          radix_epoch::date_entry(machine, row, radix_epoch::kDateFieldColumn, events.date[0], kDateFieldForm);
       if (date.left) {
         s.locate(row, kLineColumn);
         s.print(fn_blanks(kLineWidth));
@@ -65,8 +68,8 @@ void event_list_entry(pc::Machine& machine, TestEventList& events) {
         return;
       }
       events.date[n] = date.text;
-      events.kind[n] = kiro8::enter_event_kind(machine, row);
-      answer = kiro8::continue_repeat_end(machine, row);
+      events.kind[n] = radix_epoch::enter_event_kind(machine, row);
+      answer = radix_epoch::continue_repeat_end(machine, row);
     }
     events.day[n] = date_string_to_jd(events.date[n]);
     if (answer == 'E' || events.count >= kTestEventCapacity) return;
@@ -77,4 +80,4 @@ void event_list_entry(pc::Machine& machine, TestEventList& events) {
   }
 }
 
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

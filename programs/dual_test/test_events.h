@@ -9,7 +9,7 @@
 #include "desk/event_entry.h"
 #include "platform/machine.h"
 
-namespace kiro::kiro7m {
+namespace kiro::dual_test {
 
 inline constexpr int kTestEventCapacity = 18;
 // Entry 0 serves the entry screen; the events are 1 to 18.
@@ -60,4 +60,4 @@ struct TestEventList {
 // 18th event, and does nothing when the list is full.
 void event_list_entry(pc::Machine& machine, TestEventList& events);
 
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 
 struct DataItem {
   std::string_view text;  // empty for a number
@@ -28,4 +28,4 @@ class DataReader {
   std::size_t pos_ = 0;
 };
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

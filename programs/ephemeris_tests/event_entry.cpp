@@ -5,7 +5,7 @@
 #include "engine/angles.h"
 #include "platform/machine.h"
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 namespace {
 
 constexpr char kBoxTopLeft = static_cast<char>(201), kBoxTopRight = static_cast<char>(187);
@@ -113,4 +113,4 @@ bool repeat_entry(pc::Machine& m) {
   }
 }
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

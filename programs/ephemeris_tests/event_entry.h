@@ -9,7 +9,7 @@ class Machine;
 class Screen;
 }  // namespace pc
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 
 struct EventTexts {
   std::string kind = "TEST";
@@ -39,4 +39,4 @@ void enter_event_date_time(pc::Machine& m, EventTexts& event);
 // (repeat the entry), false for C or c; other keys are ignored.
 bool repeat_entry(pc::Machine& m);
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

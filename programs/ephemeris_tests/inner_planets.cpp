@@ -6,7 +6,7 @@
 
 #include "programs/ephemeris_tests/orbit_position.h"
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 namespace {
 
 constexpr double kSecondsPerDegree = 3600;
@@ -187,4 +187,4 @@ void mars_theory(Q79Ephemeris& q) {
   planet_theory(q, kBodyMars);
 }
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

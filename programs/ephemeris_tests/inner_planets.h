@@ -7,7 +7,7 @@
 
 #include "programs/ephemeris_tests/q79_ephemeris.h"
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 
 void mercury_theory(Q79Ephemeris& q);
 void venus_theory(Q79Ephemeris& q);
@@ -24,4 +24,4 @@ struct PerturbingArguments {
 // q.elements, the Kepler solution (E, r, u) into q.work; returns the perturbation arguments.
 PerturbingArguments unperturbed_orbit(Q79Ephemeris& q, int body);
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

@@ -6,7 +6,7 @@
 #include "engine/chart_state.h"
 #include "programs/ephemeris_tests/orbit_position.h"
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 namespace {
 
 // The mean arguments: value in revolutions at JD 2451545.0 and rate in revolutions a day.
@@ -131,4 +131,4 @@ void moon_theory(Q79Ephemeris& q) {
   store_body_position(q, kiro::kPointMoon, m.longitude, m.latitude);
 }
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

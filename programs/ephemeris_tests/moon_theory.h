@@ -5,7 +5,7 @@
 
 #include "programs/ephemeris_tests/q79_ephemeris.h"
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 
 struct MoonPosition {
   double longitude = 0;  // degrees, [0, 360)
@@ -18,4 +18,4 @@ MoonPosition moon_position(const OrbitConstants& k, double t, double T);
 // The Moon of the event as body 2, by the true obliquity of the Sun part.
 void moon_theory(Q79Ephemeris& q);
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

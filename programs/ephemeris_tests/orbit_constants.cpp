@@ -1,6 +1,6 @@
 #include "programs/ephemeris_tests/orbit_constants.h"
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 namespace {
 
 constexpr double kPi = 3.141592653589;
@@ -20,4 +20,4 @@ OrbitConstants init_orbit_constants() {
   return k;
 }
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

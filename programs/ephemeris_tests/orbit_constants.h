@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 
 // A constant the programs held in single precision, as the double it widens to.
 constexpr double single(double x) {
@@ -51,4 +51,4 @@ inline double fn_cos_deg(const OrbitConstants& k, double x) {
   return std::cos(x * k.PI / 180);
 }
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 namespace {
 
 constexpr int kKeplerSteps = 5;
@@ -109,4 +109,4 @@ void heliocentric_vector(Q79Ephemeris& q, int b) {
                 (x0 * so + y0 * co) * si};
 }
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

@@ -6,7 +6,7 @@
 
 #include "programs/ephemeris_tests/q79_ephemeris.h"
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 
 struct Spherical {
   double longitude = 0;  // degrees, [0, 360)
@@ -43,4 +43,4 @@ void solve_kepler_orbit(Q79Ephemeris& q, int b);
 // velocity of the unperturbed orbit.
 void heliocentric_vector(Q79Ephemeris& q, int b);
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

@@ -1,6 +1,6 @@
 #include "programs/ephemeris_tests/outer_planet_data.h"
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 namespace {
 
 // The corrections of each planet, orders N - 1 down to 0, x, y and z within an order, in
@@ -39,4 +39,4 @@ std::vector<DataItem> outer_planet_block() {
   return block;
 }
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

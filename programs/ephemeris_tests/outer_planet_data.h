@@ -10,7 +10,7 @@
 
 #include "programs/ephemeris_tests/data_block.h"
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 
 // The x, y and z corrections of one order, units of 5e-7.
 struct ChebyshevOrder {
@@ -38,4 +38,4 @@ extern const std::array<OuterPlanetRecord, kOuterPlanetCount> kOuterPlanetRecord
 // the end mark.
 std::vector<DataItem> outer_planet_block();
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

@@ -8,7 +8,7 @@
 #include "programs/ephemeris_tests/orbit_position.h"
 #include "programs/ephemeris_tests/outer_planet_data.h"
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 namespace {
 
 constexpr double kDays1950 = 18262.423;  // 1950.0 in days from 1900 January 0.5
@@ -203,4 +203,4 @@ bool outer_planets_driver(Q79Ephemeris& q, std::span<const DataItem> block, pc::
   return true;
 }
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

@@ -14,7 +14,7 @@ namespace pc {
 class Screen;
 }
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 
 // The quantities every outer planet of one computation shares.
 struct OuterFrame {
@@ -68,4 +68,4 @@ HeliocentricState corrected_orbit(const KeplerOrbit& orbit, const Corrections& c
 bool outer_planets_driver(Q79Ephemeris& q, std::span<const DataItem> block, pc::Screen& screen,
                           std::span<const std::string> point_names);
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

@@ -2,7 +2,7 @@
 
 #include "platform/screen.h"
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 
 void start_text_screen(pc::Screen& screen) {
   screen.set_rows(25);
@@ -31,4 +31,4 @@ kiro::NameTables read_program_tables() {
   return n;
 }
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

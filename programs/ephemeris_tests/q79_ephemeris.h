@@ -9,7 +9,7 @@
 #include "engine/chart_state.h"
 #include "programs/ephemeris_tests/orbit_constants.h"
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 
 struct Vector3 {
   double x = 0, y = 0, z = 0;
@@ -65,4 +65,4 @@ struct Q79Ephemeris {
   kiro::PositionTable positions;
 };
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

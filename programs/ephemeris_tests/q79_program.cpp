@@ -11,7 +11,7 @@
 #include "programs/ephemeris_tests/program_tables.h"
 #include "programs/ephemeris_tests/sun_theory.h"
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 namespace {
 
 constexpr char kDitto = '"';
@@ -163,4 +163,4 @@ Q79Choice q79_result_menu(pc::Machine& m, Q79Program& p) {
   }
 }
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

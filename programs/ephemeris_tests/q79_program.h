@@ -18,7 +18,7 @@ class Printer;
 class Screen;
 }  // namespace pc
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 
 // Everything one run of the program holds, as at program start.
 struct Q79Program {
@@ -54,4 +54,4 @@ enum class Q79Choice { kNewEvent, kEnd };
 // HARDCOPY entry.
 Q79Choice q79_result_menu(pc::Machine& m, Q79Program& p);
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

@@ -3,5 +3,5 @@
 #include "programs/ephemeris_tests/q79_program.h"
 
 int main(int argc, char** argv) {
-  pc::run_program("Q_79", argc, argv, eph::q79_main);
+  pc::run_program("Q_79", argc, argv, kiro::ephemeris_tests::q79_main);
 }

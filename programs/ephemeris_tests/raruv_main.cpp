@@ -3,5 +3,5 @@
 #include "programs/ephemeris_tests/raruv_program.h"
 
 int main(int argc, char** argv) {
-  pc::run_program("RARUV", argc, argv, eph::raruv_main);
+  pc::run_program("RARUV", argc, argv, kiro::ephemeris_tests::raruv_main);
 }

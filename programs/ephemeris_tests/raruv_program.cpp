@@ -10,7 +10,7 @@
 #include "programs/ephemeris_tests/program_tables.h"
 #include "programs/ephemeris_tests/q79_ephemeris.h"
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 namespace {
 
 constexpr int kLeft = 7;
@@ -243,4 +243,4 @@ RaruvChoice raruv_result_menu(pc::Machine& m, RaruvProgram& p) {
   return choice;
 }
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

@@ -18,7 +18,7 @@ class Printer;
 class Screen;
 }  // namespace pc
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 
 inline constexpr int kSunMethods = 3;
 
@@ -59,4 +59,4 @@ void print_sun_comparison(pc::Printer& printer, RaruvProgram& p);
 enum class RaruvChoice { kNewEvent, kPrinted, kEnd };
 RaruvChoice raruv_result_menu(pc::Machine& m, RaruvProgram& p);
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

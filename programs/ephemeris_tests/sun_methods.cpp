@@ -11,7 +11,7 @@
 #include "programs/ephemeris_tests/q79_ephemeris.h"
 #include "programs/ephemeris_tests/sun_theory.h"
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 namespace {
 
 constexpr double kJ2000Offset = 2451545.02;  // sample 0 stands 0.02 day before the first step
@@ -217,4 +217,4 @@ SunRow sun_method_elements(const OrbitConstants& k, const SunInstant& at,
   return row;
 }
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

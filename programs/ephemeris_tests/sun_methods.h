@@ -5,7 +5,7 @@
 
 #include "programs/ephemeris_tests/orbit_constants.h"
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 
 // The event as the methods take it.
 struct SunInstant {
@@ -45,4 +45,4 @@ Polar2 xy_to_polar(const OrbitConstants& k, double x, double y);
 // The perturbations of method 3, degrees, at T centuries from 1900 January 0.5.
 double sun_elements_perturbations(const OrbitConstants& k, double T, double moon_mean_longitude);
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

@@ -7,7 +7,7 @@
 #include "engine/chart_state.h"
 #include "programs/ephemeris_tests/orbit_position.h"
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 namespace {
 
 using namespace sun_arg;
@@ -264,4 +264,4 @@ void sun_theory(Q79Ephemeris& q) {
   geocentric_apparent(q, kiro::kPointSun, Vector3{}, Vector3{});
 }
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

@@ -5,7 +5,7 @@
 
 #include "programs/ephemeris_tests/q79_ephemeris.h"
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 
 // The mean arguments a1 to a11 (index 0 unused), degrees in [0, 360).
 namespace sun_arg {
@@ -51,4 +51,4 @@ SunTheory sun_theory_steps(const OrbitConstants& k, double d, double T);
 // The Sun of the event: the results for the other bodies, then the apparent place as body 1.
 void sun_theory(Q79Ephemeris& q);
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

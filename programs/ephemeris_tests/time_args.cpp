@@ -1,6 +1,6 @@
 #include "programs/ephemeris_tests/q79_ephemeris.h"
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 namespace {
 
 constexpr double kJd1900 = 2415020;        // 1900 January 0.5
@@ -18,4 +18,4 @@ TimeArgs time_args(double jd0, double ut, double delta_t) {
   return a;
 }
 
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

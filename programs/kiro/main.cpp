@@ -1,12 +1,12 @@
 // KIRO: the suite's main program, which keeps the radix and the epoch and starts the others.
 #include "platform/machine.h"
-#include "programs/kiro/kiro_screen.h"
+#include "programs/kiro/screen.h"
 
 namespace {
 
 void kiro_entry(pc::Machine& machine) {
   const std::filesystem::path folder = pc::executable_folder();
-  kiro::kiro_main(machine, [&folder](std::string_view program_file) {
+  kiro::kiro::kiro_main(machine, [&folder](std::string_view program_file) {
     return pc::program_available(program_file, folder);
   });
 }

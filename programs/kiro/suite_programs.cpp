@@ -5,7 +5,7 @@
 
 #include "desk/main_menu.h"
 
-namespace kiro {
+namespace kiro::kiro {
 namespace {
 
 constexpr std::array<SuiteProgram, kMenuItems> kMainMenu = {{
@@ -55,4 +55,4 @@ const SuiteProgram* program_of_key(int key) {
   return nullptr;
 }
 
-}  // namespace kiro
+}  // namespace kiro::kiro

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-namespace kiro {
+namespace kiro::kiro {
 
 // The items of the main program's own menu, which the hand-over record's `item` carries to the
 // program started: the directions-to-a-date program reads 1 or 2, the dual-test program 3 or
@@ -44,4 +44,4 @@ std::span<const SuiteProgram> other_programs();
 // The program a key (upper case) starts; nothing for any other key.
 const SuiteProgram* program_of_key(int key);
 
-}  // namespace kiro
+}  // namespace kiro::kiro

@@ -2,7 +2,7 @@
 
 #include "engine/angle_format.h"
 
-namespace kiro::kiro2 {
+namespace kiro::lunar_return {
 namespace {
 
 constexpr int kSecondTitleColumn = 41;
@@ -84,4 +84,4 @@ PositionsBar lunar_positions_bar(std::function<void()> print) {
           {}};
 }
 
-}  // namespace kiro::kiro2
+}  // namespace kiro::lunar_return

@@ -12,7 +12,7 @@
 #include "platform/machine.h"
 #include "programs/lunar_return/lunar_search.h"
 
-namespace kiro::kiro2 {
+namespace kiro::lunar_return {
 
 inline constexpr const char* kCurrentTitle = "LUNAR RETURN , Sid. current";
 inline constexpr const char* kPrenatalTitle = "LUNAR RETURN , Sid. pren.";
@@ -46,4 +46,4 @@ void hardcopy_lunar_return(pc::Printer& printer, DeskState& state, int c);
 // to 1 and M or C leave it 0, H and P leave it 1; hardcopy_done stands for the printed mark.
 PositionsBar lunar_positions_bar(std::function<void()> print);
 
-}  // namespace kiro::kiro2
+}  // namespace kiro::lunar_return

@@ -8,12 +8,11 @@
 #include "engine/return_search.h"
 #include "engine/sidereal.h"
 
-namespace kiro::kiro2 {
+namespace kiro::lunar_return {
 namespace {
 
 constexpr double kHoursPerDay = 24;
 constexpr double kFullTurn = 360;
-constexpr double kWrapLimit = 220;
 // The Moon's steps from the start: degrees per day stepping back to before the crossing, then
 // degrees per day stepping forward to beyond it, each with half a day more.
 constexpr double kBackStepRate = 11;
@@ -46,18 +45,6 @@ LunarBracket lunar_return_bracket(Ephemeris& eph, double natal_moon, double star
   return b;
 }
 
-double wrapped_difference(double longitude, double target) {
-  double f = longitude - target;
-  if (std::fabs(f) > kWrapLimit) f = f - SGN(f) * kFullTurn;
-  return f;
-}
-
-ReturnChartTime return_chart_time(double x) {
-  const double day = INT(x + kHalfDay);
-  const double ut = (x + kHalfDay - day) * kHoursPerDay;
-  return {day, ut, x - ut / kHoursPerDay};
-}
-
 void lunar_return_search(pc::Screen& screen, DeskState& state, LunarReturns& returns,
                          double event_jd0) {
   ChartState& chart = state.chart;
@@ -71,7 +58,7 @@ void lunar_return_search(pc::Screen& screen, DeskState& state, LunarReturns& ret
 
   for (int i = kCurrentReturn; i <= kPrenatalReturn; ++i) {
     state.names.ChartLabels[static_cast<size_t>(i + kChartEvent)] =
-        kReturnChartLabels[static_cast<size_t>(i)];
+        kReturnKindLabels[static_cast<size_t>(i)];
   }
   show_search_caption(screen, kLunarSearchScreen, state.names.ChartTitles[static_cast<size_t>(b)],
                       unsigned_text(state, natal_moon));
@@ -86,7 +73,7 @@ void lunar_return_search(pc::Screen& screen, DeskState& state, LunarReturns& ret
     const double target = natal_moon + r.correction;
     show_search_progress(screen, kLunarSearchScreen, i,
                          state.names.ChartLabels[static_cast<size_t>(i + kChartEvent)],
-                         unsigned_text(state, r.correction), kTargetLabels[static_cast<size_t>(i)],
+                         unsigned_text(state, r.correction), kReturnTargetLabels[static_cast<size_t>(i)],
                          unsigned_text(state, target));
 
     // The bracket's differences taken from the target, each kept on its side of the crossing.
@@ -105,14 +92,9 @@ void lunar_return_search(pc::Screen& screen, DeskState& state, LunarReturns& ret
     r.steps = found.steps;
     r.met = found.met;
 
-    const ReturnChartTime at = return_chart_time(r.found);
-    r.date_text = jd_to_date_string(at.day);
-    ChartRecord& c = chart.record(i + kChartEvent);
-    c.ut = at.ut;
-    c.jd0 = at.jd0;
-    c.etfrac = at.ut / kHoursPerDay;
+    r.date_text = jd_to_date_string(fill_return_chart(chart.record(i + kChartEvent), r.found).day);
     r.precession_text = "PRECESSION   :" + unsigned_text(state, r.correction);
   }
 }
 
-}  // namespace kiro::kiro2
+}  // namespace kiro::lunar_return

@@ -12,9 +12,11 @@
 #include "desk/desk_state.h"
 #include "engine/moon_longitude.h"
 #include "platform/screen.h"
-#include "programs/lunar_return/search_screen.h"
+#include "prompts/search_screen.h"
 
-namespace kiro::kiro2 {
+namespace kiro::lunar_return {
+
+using namespace prompts;
 
 inline constexpr int kCurrentReturn = 0;
 inline constexpr int kPrenatalReturn = 1;
@@ -29,8 +31,6 @@ inline constexpr InstantForm kLunarReturnMoon{
 
 // The search screen on rows 18 to 21.
 inline const SearchScreenForm kLunarSearchScreen{};
-inline constexpr std::array<const char*, 2> kReturnChartLabels = {"curr.", "pren."};
-inline constexpr std::array<const char*, 2> kTargetLabels = {"L + Pr. : ", "L - Pr. : "};
 
 // One return: where its search started, its sidereal correction (degrees), the instant found
 // (Julian day, ephemeris time) with its date (that of its chart once the chart is framed) and
@@ -66,18 +66,6 @@ struct LunarBracket {
 // Needs the fundamental arguments loaded.
 LunarBracket lunar_return_bracket(Ephemeris& eph, double natal_moon, double start, double s);
 
-// The difference of a longitude from its target, brought back by 360 degrees when beyond 220.
-double wrapped_difference(double longitude, double target);
-
-// The chart time of a found instant x (ephemeris time): the day J = INT(x + 0.5), UT = (x +
-// 0.5 - J) × 24 hours, JD0 = x - UT / 24 (J - 0.5).
-struct ReturnChartTime {
-  double day;
-  double ut;
-  double jd0;
-};
-ReturnChartTime return_chart_time(double x);
-
 // Both returns of the event held in chart 2 against the base chart: the labels of the return
 // charts, the caption block and the progress lines on the screen, both records, and JD0, UT and
 // ET fraction of charts 2 and 3 at their found instants. `event_jd0` is the event date's Julian
@@ -86,4 +74,4 @@ ReturnChartTime return_chart_time(double x);
 void lunar_return_search(pc::Screen& screen, DeskState& state, LunarReturns& returns,
                          double event_jd0);
 
-}  // namespace kiro::kiro2
+}  // namespace kiro::lunar_return

@@ -1,8 +1,8 @@
 // KIRO_1: main-menu items 1 and 2, the positions and speculum of the base chart and its
 // primary directions to the event date.
 #include "platform/machine.h"
-#include "programs/primary_directions/kiro1_program.h"
+#include "programs/primary_directions/program.h"
 
 int main(int argc, char** argv) {
-  pc::run_program("KIRO_1", argc, argv, kiro::kiro1::kiro1_entry);
+  pc::run_program("KIRO_1", argc, argv, kiro::primary_directions::kiro1_entry);
 }

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/angles.h"
-#include "programs/primary_directions/kiro1_listing.h"
+#include "programs/primary_directions/listing.h"
 
-namespace kiro::kiro1 {
+namespace kiro::primary_directions {
 namespace {
 
 constexpr int kCaptionRow = 7;
@@ -76,4 +76,4 @@ void speculum_screen(pc::Screen& screen, DeskState& state, SpeculumTable& specul
   }
 }
 
-}  // namespace kiro::kiro1
+}  // namespace kiro::primary_directions

@@ -6,9 +6,11 @@
 
 #include "desk/desk_state.h"
 #include "platform/screen.h"
-#include "programs/primary_directions/speculum.h"
+#include "results/speculum.h"
 
-namespace kiro::kiro1 {
+namespace kiro::primary_directions {
+
+using namespace results;
 
 // The line of point i of chart K (70 characters from column 7). A circumpolar point shows its
 // right ascension and declination, then "circumpolar" where the MDO stands and dashes for the
@@ -20,4 +22,4 @@ std::string speculum_line(ChartState& chart, const NameTables& names, const Spec
 // (row 0) are computed first.
 void speculum_screen(pc::Screen& screen, DeskState& state, SpeculumTable& speculum);
 
-}  // namespace kiro::kiro1
+}  // namespace kiro::primary_directions

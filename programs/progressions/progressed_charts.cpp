@@ -3,15 +3,18 @@
 #include "desk/chart_files.h"
 #include "engine/chart_frame.h"
 #include "programs/progressions/solar_arc.h"
-#include "programs/transits/transit_planets.h"
+#include "transit_aspects/transit_planets.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
+
+using namespace transit_aspects;
+
 namespace {
 
 constexpr double kHoursPerDay = 24;
 // KIRO_4's driver: the transit program's progress columns, its own ready value, and the time
 // of the samples formed as the common driver forms it.
-constexpr kiro5::TransitPlanetOptions kPlanetOptions{.derived_ready = kProgressedChartsReady,
+constexpr transit_aspects::TransitPlanetOptions kPlanetOptions{.derived_ready = kProgressedChartsReady,
                                                      .timing = SampleTiming{}};
 constexpr short kBija = 1;
 constexpr short kSecond = 3;
@@ -33,7 +36,7 @@ void cast_progressed_frame(ChartState& chart, const NameTables& names, int base,
 
 void load_base_planets(pc::Machine& machine, DeskState& state, Kiro4State& tables) {
   load_or_compute_planets(machine, state, [](pc::Machine& m, DeskState& s) {
-    kiro5::compute_planets(m, s, kPlanetOptions);
+    transit_aspects::compute_planets(m, s, kPlanetOptions);
   });
   tables.planets_loaded = 1;
 }
@@ -52,7 +55,7 @@ void compute_progressed_charts(pc::Machine& machine, DeskState& state, Kiro4Stat
     load_base_planets(machine, state, tables);
   }
   chart.K = kChartEvent;
-  kiro5::compute_planets(machine, state, kPlanetOptions);
+  transit_aspects::compute_planets(machine, state, kPlanetOptions);
   for (int k = kChartEvent; k <= kChartPrenatal; ++k) {
     chart.K = static_cast<short>(k);
     chart_equatorial(chart);
@@ -60,4 +63,4 @@ void compute_progressed_charts(pc::Machine& machine, DeskState& state, Kiro4Stat
   if (tables.u == kBija || tables.u == kSecond) solar_arc_mc(chart, base);
 }
 
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

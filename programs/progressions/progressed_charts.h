@@ -6,10 +6,10 @@
 #include "desk/desk_state.h"
 #include "engine/names.h"
 #include "platform/machine.h"
-#include "programs/progressions/kiro4_state.h"
+#include "programs/progressions/state.h"
 #include "programs/progressions/progressed_instants.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
 
 // The frame of chart k for a progressed instant: longitude, latitude and DELTA T of the base
 // chart; JD0 = the instant's midnight, UT = its hours; then chart_frame.
@@ -26,4 +26,4 @@ void load_base_planets(pc::Machine& machine, DeskState& state, Kiro4State& table
 // declinations, and for BIJA and SECOND the solar arc.
 void compute_progressed_charts(pc::Machine& machine, DeskState& state, Kiro4State& tables);
 
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

@@ -4,7 +4,7 @@
 #include "engine/calendar.h"
 #include "engine/chart_time.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
 namespace {
 
 constexpr double kHoursPerDay = 24;
@@ -31,4 +31,4 @@ ProgressionTable progressed_instants(double birth_jd, double event_jd) {
   return table;
 }
 
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
 
 // Every instant is held and worked on as a Julian day less this offset.
 inline constexpr double kJdOffset = 2360000;
@@ -56,4 +56,4 @@ ProgressedInstant progressed_instant(double t);
 // of each key; PRO = birth + q, RE = birth - q.
 ProgressionTable progressed_instants(double birth_jd, double event_jd);
 
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

@@ -2,7 +2,7 @@
 
 #include "engine/angles.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
 
 ExportCode progression_export_code(short u) { return CINT((u + 5) / 2.0); }
 
@@ -24,4 +24,4 @@ PairExport progression_pair_export(const Kiro4State& tables) {
   };
 }
 
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

@@ -4,9 +4,9 @@
 
 #include "desk/desk_state.h"
 #include "desk/export_files.h"
-#include "programs/progressions/kiro4_state.h"
+#include "programs/progressions/state.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
 
 inline constexpr ExportCode kFirstProgressionCode = 3;  // BIJA
 inline constexpr ExportCode kLastProgressionCode = 6;   // TERT II
@@ -19,4 +19,4 @@ ExportCode progression_export_code(short u);
 // not the code logged last.
 PairExport progression_pair_export(const Kiro4State& tables);
 
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

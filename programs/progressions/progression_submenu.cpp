@@ -8,15 +8,19 @@
 #include "engine/angle_format.h"
 #include "engine/angles.h"
 #include "engine/calendar.h"
-#include "programs/primary_directions/hit_viewer.h"
-#include "programs/primary_directions/kiro1_directions.h"
-#include "programs/progressions/kiro4_listing.h"
+#include "results/hit_viewer.h"
+#include "results/result_key_bar.h"
+#include "programs/progressions/listing.h"
 #include "programs/progressions/progressed_charts.h"
 #include "programs/progressions/progression_export.h"
-#include "programs/transits/transit_aspects.h"
-#include "programs/transits/transit_listing.h"
+#include "transit_aspects/transit_aspects.h"
+#include "transit_aspects/transit_listing.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
+
+using namespace results;
+using namespace transit_aspects;
+
 namespace {
 
 constexpr double kHoursPerDay = 24;
@@ -71,7 +75,7 @@ void show_submenu_screen(pc::Screen& screen, DeskState& state, const Progression
   state.listing.second_title = "SUB-MENU";
   state.view_mode = kViewPositions;
   screen.locate(kHeaderRow, kHeaderColumn);
-  kiro4::show_listing_header_here(screen, state);
+  progressions::show_listing_header_here(screen, state);
   screen.locate(kCaptionRow, kCaptionColumn);
   screen.print("DATE         TIME               DATE         TIME");
   screen.locate(kRuleRow, kLabelColumn);
@@ -104,16 +108,16 @@ short read_submenu_key(pc::Machine& machine) {
 }
 
 void progression_result_menu(pc::Machine& machine, DeskState& state, Kiro4State& tables) {
-  const kiro1::ResultMenuForm form{
+  const results::ResultMenuForm form{
       .leave_label = " CONTINUE ---> C ",
       .leave_key = 'C',
       .after_leave = "   ",
       .ask_orb =
           [&] {
-            kiro5::input_orb_minutes_transits(machine, state.chart, tables.search, true);
+            transit_aspects::input_orb_minutes_transits(machine, state.chart, tables.search, true);
           },
   };
-  kiro1::directions_result_menu(machine, state, tables.search.orb, form);
+  results::directions_result_menu(machine, state, tables.search.orb, form);
 }
 
 void show_progressed_positions(pc::Machine& machine, DeskState& state, Kiro4State& tables) {
@@ -128,13 +132,13 @@ void show_progressed_positions(pc::Machine& machine, DeskState& state, Kiro4Stat
   t.row_offset = kPositionsRowOffset;
   int k = kChartEvent;
   const PositionsBar bar = aspects_positions_bar([&] {
-    kiro5::print_positions_hardcopy(machine.printer(), state, k, tables.search.hits, 0, right);
+    transit_aspects::print_positions_hardcopy(machine.printer(), state, k, tables.search.hits, 0, right);
   });
   for (; k <= kChartPrenatal; ++k) {
     format_angle(chart.angle, chart.record(k).ramc, 0, state.names);
     t.column60 = "RAMC : " + chart.angle.texts.unsigned_text;
     state.view_mode = kViewPositions;
-    kiro4::show_listing_header(screen, state);
+    progressions::show_listing_header(screen, state);
     show_positions_screen(screen, state, k, right);
     positions_footer_menu(machine, state, k, bar);
     if (state.view_mode != kViewPositions) return;
@@ -147,7 +151,7 @@ void show_progressed_aspects(pc::Machine& machine, DeskState& state, Kiro4State&
   pc::Screen& screen = machine.screen();
   ChartState& chart = state.chart;
   NameTables& names = state.names;
-  kiro5::TransitSearch& search = tables.search;
+  transit_aspects::TransitSearch& search = tables.search;
   names.ChartLabels[kChartEvent] = kProLetters;
   names.ChartLabels[kChartPrenatal] = kReLetters;
   ListingTexts& t = state.listing;
@@ -157,23 +161,23 @@ void show_progressed_aspects(pc::Machine& machine, DeskState& state, Kiro4State&
 
   start_hit_count(search.hits);
   for (int k = kChartEvent; k <= kChartPrenatal; ++k) {
-    kiro5::find_transit_aspects(screen, chart, names, search, k, state.base_chart, kAspectMark);
+    transit_aspects::find_transit_aspects(screen, chart, names, search, k, state.base_chart, kAspectMark);
   }
-  const int n = search.hits.count(kiro5::kTransitCountSlot);
+  const int n = search.hits.count(transit_aspects::kTransitCountSlot);
   sort_aspect_hits(search.hits, n);
-  kiro4::show_listing_header(screen, state);
+  progressions::show_listing_header(screen, state);
   const HitListView view{.base_row = kListBaseRow, .bar = {}, .escape = EscapeAction::EndProgram};
   show_hit_list(machine, search.hits, n, view);
   const PointSearch point_search{.draw_header =
                                      [&] {
                                        state.view_mode = kViewAspects;
-                                       kiro4::show_listing_header(screen, state);
+                                       progressions::show_listing_header(screen, state);
                                      },
                                  .first_row = kListBaseRow + 1};
-  kiro5::aspect_list_menu_transits(
+  transit_aspects::aspect_list_menu_transits(
       machine, state, search,
       [&] {
-        kiro5::print_positions_hardcopy(machine.printer(), state, state.base_chart, search.hits, n, {});
+        transit_aspects::print_positions_hardcopy(machine.printer(), state, state.base_chart, search.hits, n, {});
       },
       point_search);
   clear_aspect_hits(search.hits);
@@ -233,7 +237,7 @@ void progression_submenu(pc::Machine& machine, DeskState& state, Kiro4State& tab
         show_progressed_positions(machine, state, tables);
         if (state.view_mode == kViewPositions) continue;
         if (state.view_mode == kViewAspects) {
-          kiro5::input_orb_minutes_transits(machine, chart, tables.search, true);
+          transit_aspects::input_orb_minutes_transits(machine, chart, tables.search, true);
         }
       }
       if (state.view_mode != kViewAspects) break;
@@ -243,4 +247,4 @@ void progression_submenu(pc::Machine& machine, DeskState& state, Kiro4State& tab
   }
 }
 
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

@@ -6,9 +6,9 @@
 #include "desk/desk_state.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
-#include "programs/progressions/kiro4_state.h"
+#include "programs/progressions/state.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
 
 // The entry of the sub-menu: the progressed instants of the event (chart 2's date and UT) from
 // the birth instant of the base chart, and the header texts: the event's kind as the title, the
@@ -47,4 +47,4 @@ bool change_bar(pc::Machine& machine, DeskState& state, Kiro4State& tables);
 // change bar (the pair of the key shown stays for the export).
 void progression_submenu(pc::Machine& machine, DeskState& state, Kiro4State& tables);
 
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

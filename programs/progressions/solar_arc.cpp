@@ -3,7 +3,7 @@
 #include "engine/angles.h"
 #include "engine/chart_frame.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
 namespace {
 
 constexpr double kTurn = 360;
@@ -28,4 +28,4 @@ void solar_arc_mc(ChartState& chart, int base) {
   }
 }
 
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

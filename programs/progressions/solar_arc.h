@@ -5,7 +5,7 @@
 
 #include "engine/chart_state.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
 
 // For chart 2 (dir +1) and chart 3 (dir -1): arc = (RA of its Sun - RA of the base chart's
 // Sun) × dir, brought into [0, 360); RAMC = RAMC(base) + dir × arc in [0, 360); the cusps 13 to
@@ -14,4 +14,4 @@ namespace kiro::kiro4 {
 // cell at 3.
 void solar_arc_mc(ChartState& chart, int base);
 
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

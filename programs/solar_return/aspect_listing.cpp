@@ -1,12 +1,14 @@
 #include "programs/solar_return/aspect_listing.h"
 
 #include "engine/angles.h"
-#include "programs/lunar_return/wait_prompt.h"
+#include "prompts/wait_prompt.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
+
+using namespace prompts;
+
 namespace {
 
-constexpr int kWaitColumn = 34;
 constexpr int kTitleRow = 2;
 constexpr int kHeadingColumn = 5;
 constexpr int kPrintedHeadingColumn = 7;
@@ -37,15 +39,6 @@ ListingForm aspect_form(const Kiro8State& k8) {
 }
 
 }  // namespace
-
-void show_please_wait(pc::Screen& screen, int row) {
-  screen.clear();
-  screen.locate(row, kWaitColumn);
-  screen.cursor_on(false);
-  screen.color(14, 4);
-  screen.print(" PLEASE WAIT ");
-  screen.color(7, 0);
-}
 
 ListingForm solar_listing_form(int chart, int title_column) {
   return {.title_row = kTitleRow,
@@ -122,4 +115,4 @@ void filter_hits_by_body(pc::Machine& machine, DeskState& state, Kiro8State& k8)
   wait_for_return(machine, AfterPrompt::ClearScreen);
 }
 
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

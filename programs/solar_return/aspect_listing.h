@@ -1,6 +1,7 @@
 // The aspect list of the solar directions on the screen and on paper: KIRO_8's listing header
 // with the event's heading and the header chart's texts, the list viewer on rows 9 to 23 with
-// its key bar on row 25, the printout, the search by body, and the " PLEASE WAIT " note.
+// its key bar on row 25, the printout, the search by body, and the rows of the " PLEASE WAIT "
+// note.
 #pragma once
 
 #include <string>
@@ -9,18 +10,17 @@
 #include "desk/listings.h"
 #include "platform/machine.h"
 #include "platform/printer.h"
-#include "programs/primary_directions/hit_viewer.h"
+#include "results/hit_viewer.h"
 #include "programs/solar_return/solar_state.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
+
+using namespace results;
 
 inline constexpr int kListBaseRow = 8;  // the list starts on row 9
+// " PLEASE WAIT " on a cleared screen: row 4 during the aspect search, 6 otherwise.
 inline constexpr int kSearchWaitRow = 4;
 inline constexpr int kWaitRow = 6;
-
-// show_please_wait: clears the screen and shows " PLEASE WAIT " in 14 on 4 at column 34 of
-// `row` (KIRO_8: 4 during the aspect search, 6 otherwise), the cursor hidden.
-void show_please_wait(pc::Screen& screen, int row);
 
 // The header of KIRO_8's listings from row 2: the event's short heading at column 5 (7 on
 // paper), the title at `title_column` (34 on paper), the name ending at column 76; the date
@@ -60,4 +60,4 @@ void show_solar_aspects(pc::Machine& machine, DeskState& state, Kiro8State& k8);
 // aspect header; then " proceed with "RETURN" ".
 void filter_hits_by_body(pc::Machine& machine, DeskState& state, Kiro8State& k8);
 
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

@@ -1,5 +1,5 @@
 // KIRO_8: the sidereal solar returns of a list of events, their solar directions and aspects.
 #include "platform/machine.h"
-#include "programs/solar_return/kiro8_program.h"
+#include "programs/solar_return/program.h"
 
-int main(int argc, char** argv) { pc::run_program("KIRO_8", argc, argv, kiro::kiro8::kiro8_entry); }
+int main(int argc, char** argv) { pc::run_program("KIRO_8", argc, argv, kiro::solar_return::kiro8_entry); }

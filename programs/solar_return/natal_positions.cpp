@@ -3,7 +3,7 @@
 #include "desk/listings.h"
 #include "programs/solar_return/aspect_listing.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
 namespace {
 
 constexpr short kPageRowOffset = 2;  // the positions from row 9, the cusps from row 15
@@ -62,4 +62,4 @@ void show_natal_positions(pc::Machine& machine, DeskState& state, const Kiro8Sta
   }
 }
 
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

@@ -9,7 +9,7 @@
 #include "platform/printer.h"
 #include "programs/solar_return/solar_state.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
 
 // print_natal_positions: the page of natal chart k on paper: the event's short heading and the
 // title and header texts of the last listing, the positions with the header chart's place,
@@ -24,4 +24,4 @@ bool natal_positions_page(pc::Machine& machine, DeskState& state, const Kiro8Sta
 // epoch page.
 void show_natal_positions(pc::Machine& machine, DeskState& state, const Kiro8State& k8);
 
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

@@ -7,14 +7,10 @@
 #include "programs/solar_return/natal_positions.h"
 #include "programs/solar_return/return_listings.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
 namespace {
 
-constexpr int kBoxColumn = 25;
-constexpr int kBoxRightColumn = 55;
-constexpr int kBoxWidth = 29;
-constexpr int kMenuColumn = 17;
-constexpr int kMenuWidth = 42;
+constexpr int kMenuColumn = 17;  // the framed menu's, which the heading lines up with
 constexpr int kHeadingRow = 3;
 constexpr int kHeadingWidth = 48;  // the event heading and its blanks
 constexpr int kMenuRow = 5;
@@ -24,56 +20,11 @@ constexpr int kAnswerColumn = 62;
 constexpr int kAnswerWidth = 19;  // to the end of the row
 constexpr int kLastCombination = 3;
 
-const char kVertical = static_cast<char>(186);
-
 std::string key_text(char key) { return std::string("   ") + key + "    "; }
 
 }  // namespace
 
-void draw_title_box(pc::Screen& s, const std::string& title, int title_column) {
-  s.color(7, 0);
-  s.clear();
-  s.locate(2, kBoxColumn);
-  s.print(static_cast<char>(201) + fn_rule_double(kBoxWidth) + static_cast<char>(187));
-  for (int row : {3, 5}) {
-    s.locate(row, kBoxColumn);
-    s.print(kVertical + fn_blanks(kBoxWidth) + kVertical);
-  }
-  s.locate(4, kBoxColumn);
-  s.print(std::string(1, kVertical));
-  s.locate(4, title_column);
-  s.color(14, 1);
-  s.print(title);
-  s.color(7, 0);
-  s.locate(4, kBoxRightColumn);
-  s.print(std::string(1, kVertical));
-  s.locate(6, kBoxColumn);
-  s.print(static_cast<char>(200) + fn_rule_double(kBoxWidth) + static_cast<char>(188));
-}
-
 void kiro8_title_box(pc::Screen& screen) { draw_title_box(screen, " SOLAR RETURN ", 34); }
-
-std::string menu_item(const std::string& label, const std::string& key_text) {
-  return label + "----" + '\x1a' + key_text;
-}
-
-void draw_framed_menu(pc::Screen& s, int row, const std::vector<std::string>& lines) {
-  const std::string side = std::string(1, kVertical) + " " + kVertical;
-  std::vector<std::string> rows;
-  rows.push_back(static_cast<char>(201) + fn_rule_double(kMenuWidth + 4) + static_cast<char>(187));
-  rows.push_back(std::string(1, kVertical) + " " + static_cast<char>(201) + fn_rule_double(kMenuWidth) +
-                 static_cast<char>(187) + " " + kVertical);
-  for (const std::string& line : lines) {
-    rows.push_back(side + (line.empty() ? fn_blanks(kMenuWidth) : line) + side);
-  }
-  rows.push_back(std::string(1, kVertical) + " " + static_cast<char>(200) + fn_rule_double(kMenuWidth) +
-                 static_cast<char>(188) + " " + kVertical);
-  rows.push_back(static_cast<char>(200) + fn_rule_double(kMenuWidth + 4) + static_cast<char>(188));
-  for (const std::string& text : rows) {
-    s.locate(row++, kMenuColumn);
-    s.print(text);
-  }
-}
 
 void solar_combination_menu(pc::Machine& machine, SearchSettings& search) {
   pc::Screen& s = machine.screen();
@@ -191,4 +142,4 @@ char solar_result_menu(pc::Machine& machine, DeskState& state, Kiro8State& k8) {
   }
 }
 
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

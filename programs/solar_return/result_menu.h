@@ -10,20 +10,14 @@
 #include "desk/desk_state.h"
 #include "platform/machine.h"
 #include "programs/solar_return/solar_state.h"
+#include "prompts/framed_menu.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
 
-// A double-line box on rows 2 to 6 from column 25 with `title` in 14 on 1 at `title_column`
-// of row 4, on a cleared screen in 7 on 0.
-void draw_title_box(pc::Screen& screen, const std::string& title, int title_column);
+using namespace prompts;
+
 // kiro8_title_box: " SOLAR RETURN " at column 34.
 void kiro8_title_box(pc::Screen& screen);
-
-// One line of a framed menu: `label` (29 characters), "----→" and the key text (8); empty
-// for a blank line.
-std::string menu_item(const std::string& label, const std::string& key_text);
-// The framed menu from `row` at column 17: the outer and the inner frame around the lines.
-void draw_framed_menu(pc::Screen& screen, int row, const std::vector<std::string>& lines);
 
 // solar_combination_menu: the combination asked until a number from 1 to 3 is typed; 1 the
 // planets, 2 the house cusps, 3 both as chart points, the moving points 1 to 11. Another number
@@ -37,4 +31,4 @@ std::vector<std::string> result_menu_lines(const Kiro8State& k8, int n);
 // acts on: 'C', 'X', 'M' or 'A' (either case). N starts "KIRO.EXE", E ends the program.
 char solar_result_menu(pc::Machine& machine, DeskState& state, Kiro8State& k8);
 
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

@@ -9,7 +9,7 @@
 #include "engine/angles.h"
 #include "programs/solar_return/aspect_listing.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
 namespace {
 
 constexpr const char* kReturnTitle = "SOLAR RETURN Sid.";
@@ -246,4 +246,4 @@ void list_solar_return_jd(pc::Machine& machine, DeskState& state, Kiro8State& k8
   solar_key_bar(machine, kBarRow + 1, " HARDCOPY ---> [PrtSc] ", false);
 }
 
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

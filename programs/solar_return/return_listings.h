@@ -11,7 +11,7 @@
 #include "platform/printer.h"
 #include "programs/solar_return/solar_state.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
 
 // What the key bar of the listings leaves in the page code.
 inline constexpr short kPageMenu = 0;
@@ -47,4 +47,4 @@ void list_solar_return_times(pc::Machine& machine, DeskState& state, Kiro8State&
 // table, and on C the RE table; H (the print-screen key) and M go back.
 void list_solar_return_jd(pc::Machine& machine, DeskState& state, Kiro8State& k8);
 
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

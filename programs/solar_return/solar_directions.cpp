@@ -7,9 +7,15 @@
 #include "engine/angles.h"
 #include "platform/files.h"
 #include "programs/solar_return/aspect_listing.h"
-#include "programs/solar_return/event_list.h"
+#include "prompts/orb_question.h"
+#include "prompts/please_wait.h"
+#include "radix_epoch/event_list.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
+
+using namespace prompts;
+using namespace radix_epoch;
+
 namespace {
 
 constexpr double kFullTurn = 360;
@@ -41,13 +47,6 @@ std::string last_chars(double x, size_t width) {
 
 }  // namespace
 
-void add_negative_aspect_angles(NameTables& names) {
-  for (size_t a = 0; a < kNegativeAspectAngles.size(); ++a) {
-    names.AspectAngles[kSearchedAngles + a] = kNegativeAspectAngles[a];
-  }
-  names.aspect_count = kMaxAspectAngles;
-}
-
 void solar_directions_positions(const DeskState& state, Kiro8State& k8) {
   const double event = k8.events.day[static_cast<size_t>(k8.n)];
   SolarDirections& d = k8.directions;
@@ -75,16 +74,6 @@ void solar_directions_positions(const DeskState& state, Kiro8State& k8) {
       }
     }
   }
-}
-
-std::string format_fixed2(double x) {
-  const double hundredths = INT(std::fabs(x) * 100 + 0.5);
-  const double whole = INT(hundredths / 100);
-  const double rest = hundredths - whole * 100;
-  std::string text;
-  if (whole < 100) text += " ";
-  if (whole < 10) text += " ";
-  return text + std::to_string(static_cast<long long>(whole)) + "." + two_digits(rest);
 }
 
 void aspect_hit_text(HitList& hits, const SolarHitText& hit, AngleFormat& angle, const NameTables& names) {
@@ -148,7 +137,7 @@ void working_aspects_solar(pc::Screen& screen, DeskState& state, Kiro8State& k8,
 
 void solar_aspect_search_driver(pc::Screen& screen, DeskState& state, Kiro8State& k8) {
   screen.color(7, 0);
-  show_please_wait(screen, kSearchWaitRow);
+  prompts::show_please_wait_screen(screen, kSearchWaitRow);
   screen.locate(kEventNumberRow, kEventNumberColumn);
   screen.cursor_on(false);
   screen.print(event_number_text(k8.n) + ".EVENT:");
@@ -163,30 +152,11 @@ void solar_aspect_search_driver(pc::Screen& screen, DeskState& state, Kiro8State
 }
 
 void ask_orbis_and_output(pc::Machine& machine, SearchSettings& search) {
-  pc::Screen& s = machine.screen();
-  do {
-    s.clear();
-    s.locate(kOrbRow, kQuestionColumn);
-    s.cursor_on(false);
-    s.print("ORBIS IN MINUTES (') of ARC = ");
-    search.orb_minutes = machine.input_number();
-  } while (search.orb_minutes == 0);
+  search.orb_minutes =
+      prompts::ask_orb_minutes(machine, {.row = kOrbRow, .column = kQuestionColumn, .hide_cursor = true});
   search.orb = search.orb_minutes / 60;
-  s.locate(kOutputRow, kQuestionColumn);
-  s.color(14, 4);
-  s.print(" SCREEN ----> S  or  PRINT ----> P ");
-  s.color(7, 0);
-  for (;;) {
-    const std::string key = machine.wait_key();
-    if (key == "S" || key == "s") {
-      search.print_mode = kToScreen;
-      return;
-    }
-    if (key == "P" || key == "p") {
-      search.print_mode = kToPrinter;
-      return;
-    }
-  }
+  const auto output = prompts::ask_screen_or_print(machine, kOutputRow, kQuestionColumn, false);
+  search.print_mode = output == prompts::Output::Printer ? kToPrinter : kToScreen;
 }
 
 void solar_directions_search(pc::Machine& machine, DeskState& state, Kiro8State& k8) {
@@ -199,7 +169,7 @@ void solar_directions_search(pc::Machine& machine, DeskState& state, Kiro8State&
   k8.hits.event = k8.n;
   sort_aspect_hits(k8.hits.list, k8.hits.list.counter);
   if (k8.search.print_mode == kToPrinter) {
-    show_please_wait(machine.screen(), kWaitRow);
+    prompts::show_please_wait_screen(machine.screen(), kWaitRow);
     print_solar_aspects(machine.printer(), state, k8);
   } else {
     show_solar_aspects(machine, state, k8);
@@ -207,4 +177,4 @@ void solar_directions_search(pc::Machine& machine, DeskState& state, Kiro8State&
   listed = 1;
 }
 
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

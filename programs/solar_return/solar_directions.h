@@ -9,31 +9,22 @@
 #include "desk/desk_state.h"
 #include "platform/machine.h"
 #include "programs/solar_return/solar_state.h"
+#include "radix_epoch/aspect_angles.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
 
-// The seven angles after the nine aspects in the angle table, entries 9 to 15; the solar
-// directions and the dual test search only the nine.
-inline constexpr std::array<double, 7> kNegativeAspectAngles = {-30, -45, -60, -90, -120, -135, -150};
-inline constexpr int kSearchedAngles = 9;
+using namespace radix_epoch;
 
 inline constexpr std::array<const char*, kDirectionKinds> kDirectionLabels = {"PRO-curr.", "PRO-pren.",
                                                                               " RE-curr.", " RE-pren."};
 // Days of a year, 365.24 in single precision.
 inline constexpr double kDaysPerSolarYear = 365.239990234375;
 
-// The seven negative angles into entries 9 to 15 of the angle table, which then holds 16.
-void add_negative_aspect_angles(NameTables& names);
-
 // solar_directions_positions: for the current event the days D(r) from each return to the
 // event (to the event mirrored about the birth instant for the prenatal returns), the years
 // Y(r) = D(r) / 365.24, and PRO = LON + Y |TRAVEL|, RE = LON - Y |TRAVEL| of points 1 to 11,
 // raised by 360 when below 0.
 void solar_directions_positions(const DeskState& state, Kiro8State& k8);
-
-// format_fixed2: |x| rounded to hundredths with at least three places before the point (" 5.07"
-// after one more blank, "123.45").
-std::string format_fixed2(double x);
 
 // The hit line (67 characters): the directed and the natal longitude in the decimal-minute
 // text, the two point names, the kind of direction with the letters of the return's and the
@@ -72,4 +63,4 @@ void ask_orbis_and_output(pc::Machine& machine, SearchSettings& search);
 // the listing on the screen or the printer, and the event's mark.
 void solar_directions_search(pc::Machine& machine, DeskState& state, Kiro8State& k8);
 
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

@@ -11,12 +11,14 @@
 #include "engine/series_inner.h"
 #include "engine/series_outer.h"
 #include "engine/sidereal.h"
-#include "programs/lunar_return/lunar_search.h"
-#include "programs/lunar_return/wait_prompt.h"
-#include "programs/solar_return/event_list.h"
-#include "programs/solar_return/natal_charts.h"
+#include "prompts/wait_prompt.h"
+#include "radix_epoch/event_list.h"
+#include "radix_epoch/natal_charts.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
+
+using namespace radix_epoch;
+
 namespace {
 
 constexpr double kHoursPerDay = 24;
@@ -115,27 +117,24 @@ void solar_return_exact(pc::Screen& screen, DeskState& state, Kiro8State& k8, in
     const int ri = return_index(k, j);
     SolarReturn& r = k8.returns[static_cast<size_t>(ri)];
     const double target = natal_sun + r.precession;
-    show_search_progress(screen, form, j, kKindLabels[static_cast<size_t>(j)],
-                         unsigned_text(chart, state.names, r.precession), kTargetLabels[static_cast<size_t>(j)],
+    show_search_progress(screen, form, j, kReturnKindLabels[static_cast<size_t>(j)],
+                         unsigned_text(chart, state.names, r.precession), kReturnTargetLabels[static_cast<size_t>(j)],
                          unsigned_text(chart, state.names, target));
     const SearchResult found = return_search(
         bracket_end(eph, r.approx - kExactSpan, target, true),
         bracket_end(eph, r.approx + kExactSpan, target, false),
-        [&](double x) { return kiro2::wrapped_difference(sun_longitude_at_jd(eph, x), target); },
+        [&](double x) { return wrapped_difference(sun_longitude_at_jd(eph, x), target); },
         [&](short n) { show_search_step(screen, form, j, n); }, kSolarMinSteps, kExactSpan);
     show_search_end(screen, form, j, found.met);
     r.exact = found.x;
     r.steps = found.steps;
     r.met = found.met;
 
-    const kiro2::ReturnChartTime at = kiro2::return_chart_time(found.x);
+    ChartRecord& c = chart.record(return_chart(ri));
+    const ReturnChartTime at = fill_return_chart(c, found.x);
     // The date and time shown: a time that rounds up to 24h is 0h of the next day.
     const ChartDateTime shown = chart_date_time(chart.angle, at.day, at.ut, state.names);
     r.date_text = jd_to_date_string(shown.instant.day);
-    ChartRecord& c = chart.record(return_chart(ri));
-    c.ut = at.ut;
-    c.jd0 = at.jd0;
-    c.etfrac = at.ut / kHoursPerDay;
     c.time = shown.time;
     r.precession_text = "PRECESSION :" + unsigned_text(chart, state.names, r.precession);
   }
@@ -205,7 +204,7 @@ void solar_returns(pc::Machine& machine, DeskState& state, Kiro8State& k8) {
     for (int j = kCurrent; j <= kPrenatal; ++j) {
       const int r = return_index(k, j);
       if (!k8.returns[static_cast<size_t>(r)].met) {
-        hold_unfound_return(machine,
+        prompts::hold_unfound_return(machine,
                             std::string(kSolarReturnLabels[static_cast<size_t>(r)]) + " RETURN");
       }
     }
@@ -215,4 +214,4 @@ void solar_returns(pc::Machine& machine, DeskState& state, Kiro8State& k8) {
   working_planets_returns(screen, state, k8);
 }
 
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

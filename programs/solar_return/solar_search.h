@@ -13,10 +13,12 @@
 #include "engine/chart_frame.h"
 #include "engine/moon_longitude.h"
 #include "platform/screen.h"
-#include "programs/lunar_return/search_screen.h"
+#include "prompts/search_screen.h"
 #include "programs/solar_return/solar_state.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
+
+using namespace prompts;
 
 // The Sun as the searches evaluate it: the Sun's series alone on the mean arguments 1 to 19,
 // both samples from 0.02 day back (held in single precision), light time on the motion between
@@ -32,8 +34,6 @@ inline constexpr double kNodeTravel = -0.05000000074505806;
 
 inline constexpr std::array<const char*, kReturnCount> kSolarReturnLabels = {"SOL curr.R", "SOL pren.R",
                                                                              "SOL curr.E", "SOL pren.E"};
-inline constexpr std::array<const char*, 2> kKindLabels = {"curr.", "pren."};
-inline constexpr std::array<const char*, 2> kTargetLabels = {"L + Pr. : ", "L - Pr. : "};
 
 // The frame of a return chart: no node in the position table, no cusps, no RAMC text, the
 // RAMC at the radix's geographic longitude.
@@ -79,4 +79,4 @@ void working_planets_returns(pc::Screen& screen, DeskState& state, Kiro8State& k
 // A return not found is held on the screen of the searches until a key is pressed.
 void solar_returns(pc::Machine& machine, DeskState& state, Kiro8State& k8);
 
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

@@ -2,19 +2,12 @@
 
 #include "engine/angles.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
 namespace {
 
-constexpr double kSelectorRadix = 7;
-constexpr double kSelectorBoth = 9;
 constexpr double kHoursPerDay = 24;
 
 }  // namespace
-
-NatalCharts natal_charts(double selector) {
-  if (selector >= kSelectorBoth) return {true, kChartRadix};
-  return {false, static_cast<short>(CINT(selector - kSelectorRadix) == kChartEpoch ? kChartEpoch : kChartRadix)};
-}
 
 double& SolarDirections::DIR(int i, int kr, int p) {
   check_index(i, kDirectionKinds, "direction kind");
@@ -40,4 +33,4 @@ int listed_hit_count(const Kiro8State& k8, int n) {
   return k8.hits.event == n ? k8.hits.count[static_cast<size_t>(n)] : 0;
 }
 
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

@@ -8,13 +8,18 @@
 #include <string>
 
 #include "engine/chart_state.h"
-#include "programs/primary_directions/hit_list.h"
+#include "radix_epoch/event_list.h"
+#include "radix_epoch/natal_charts.h"
+#include "results/hit_list.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
 
-// Entry 0 is the entry buffer; events are numbered 1 to 19.
-inline constexpr int kEventSlots = 20;
-inline constexpr int kLastEvent = kEventSlots - 1;
+using namespace results;
+using namespace radix_epoch;
+
+// The date text of the event lists, not the engine's.
+using radix_epoch::jd_to_date_string;
+
 
 // Return r = 2K + j of natal chart K (0 radix, 1 epoch) and kind j (0 current, 1 prenatal) is
 // return chart 4 + r.
@@ -32,35 +37,6 @@ inline int return_chart(int r) { return kFirstReturnChart + r; }
 // The natal chart of return chart c, and its kind.
 inline int natal_of_chart(int c) { return (c - kFirstReturnChart) / 2; }
 inline int kind_of_chart(int c) { return c % 2; }
-
-// The natal charts of the hand-over record's selector: 7 the radix, 8 the epoch, 9 (or more)
-// both. A selector below 9 that names no chart takes the radix.
-struct NatalCharts {
-  bool both = false;
-  short chart = 0;  // the one chart when not both
-
-  int first() const { return both ? 0 : chart; }
-  int last() const { return both ? 1 : chart; }
-  // The chart of the listing headers: the one chart, the radix with both.
-  short header() const { return both ? 0 : chart; }
-  // The entry of the chart titles that names the charts taking part (" R/E  " for both).
-  short title_index() const { return both ? 2 : chart; }
-};
-
-NatalCharts natal_charts(double selector);
-
-// The events typed in this run.
-struct EventList {
-  std::array<std::string, kEventSlots> date;    // "mm/dd/yyyy" as typed
-  std::array<std::string, kEventSlots> number;  // the number right-aligned in two characters
-  std::array<std::string, kEventSlots> kind;
-  // The Julian day number of the date: its Julian day at 0h + 0.5.
-  std::array<double, kEventSlots> day{};
-  // 1 once the event's aspects have been searched; never cleared in a run.
-  std::array<double, kEventSlots> aspects_listed{};
-  short first = 0;  // the events up to this one were handled before the current entry
-  short last = 0;   // the number of events
-};
 
 // One solar return of the event being worked on.
 struct SolarReturn {
@@ -155,4 +131,4 @@ void clear_listing_arrays(Kiro8State& k8);
 // its hit count while the list holds its search, none after another event was searched.
 int listed_hit_count(const Kiro8State& k8, int n);
 
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

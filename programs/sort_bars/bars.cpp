@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace sift {
+namespace kiro::sort_bars {
 
 namespace {
 constexpr int kMonochromeColours = 2;
@@ -32,4 +32,4 @@ int random_int(Random& random, int low, int high) {
   return static_cast<int>(random.uniform() * (high - low + 1)) + low;
 }
 
-}  // namespace sift
+}  // namespace kiro::sort_bars

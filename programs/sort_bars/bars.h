@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace sift {
+namespace kiro::sort_bars {
 
 // Bars are drawn from column 1, at most this wide.
 inline constexpr int kBarWidth = 43;
@@ -68,4 +68,4 @@ class Random {
 // The integer part of u × (high − low + 1), plus low.
 int random_int(Random& random, int low, int high);
 
-}  // namespace sift
+}  // namespace kiro::sort_bars

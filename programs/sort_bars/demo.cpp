@@ -8,7 +8,7 @@
 
 #include "programs/sort_bars/sorts.h"
 
-namespace sift {
+namespace kiro::sort_bars {
 namespace {
 
 // Text screens the display may be in, and the two the bars are shown on.
@@ -286,4 +286,4 @@ void siftshow_main(pc::Machine& machine) {
   screen.clear();
 }
 
-}  // namespace sift
+}  // namespace kiro::sort_bars

@@ -10,7 +10,7 @@
 #include "platform/machine.h"
 #include "programs/sort_bars/bars.h"
 
-namespace sift {
+namespace kiro::sort_bars {
 
 inline constexpr int kOptionCount = 11;
 // The keys in the order of the option titles' selections: I B H E S Q sort, then > < T, Esc.
@@ -86,4 +86,4 @@ std::string format_elapsed(std::string_view title, double seconds);
 // The program: the demonstration, then the screen back to its first rows, 7 on 0, cleared.
 void siftshow_main(pc::Machine& machine);
 
-}  // namespace sift
+}  // namespace kiro::sort_bars

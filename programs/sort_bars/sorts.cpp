@@ -1,6 +1,6 @@
 #include "programs/sort_bars/sorts.h"
 
-namespace sift {
+namespace kiro::sort_bars {
 
 void sort_insertion(BarTable& bars, BarDisplay& display) {
   const int n = bars.count();
@@ -143,4 +143,4 @@ void sort_quick(BarTable& bars, BarDisplay& display, Random& random, int low, in
   }
 }
 
-}  // namespace sift
+}  // namespace kiro::sort_bars

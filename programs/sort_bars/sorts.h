@@ -5,7 +5,7 @@
 
 #include "programs/sort_bars/bars.h"
 
-namespace sift {
+namespace kiro::sort_bars {
 
 // Key I: each bar in turn moves down past the longer ones, every shifted bar redrawn and
 // sounded, and the bar itself redrawn and sounded where it lands (also when it stays).
@@ -34,4 +34,4 @@ void sort_shell(BarTable& bars, BarDisplay& display);
 // comparison, without a pivot.
 void sort_quick(BarTable& bars, BarDisplay& display, Random& random, int low, int high);
 
-}  // namespace sift
+}  // namespace kiro::sort_bars

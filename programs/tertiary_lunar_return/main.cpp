@@ -1,10 +1,10 @@
 // KIRO_3: the tertiary lunar returns, main-menu item 7.
 #include "platform/machine.h"
-#include "programs/tertiary_lunar_return/kiro3_program.h"
+#include "programs/tertiary_lunar_return/program.h"
 
 namespace {
 
-void kiro3_entry(pc::Machine& machine) { kiro::kiro3::kiro3_main(machine); }
+void kiro3_entry(pc::Machine& machine) { kiro::tertiary_lunar_return::kiro3_main(machine); }
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include "engine/chart_frame.h"
 #include "engine/planets.h"
 
-namespace kiro::kiro3 {
+namespace kiro::tertiary_lunar_return {
 namespace {
 
 constexpr double kHoursPerDay = 24;
@@ -113,4 +113,4 @@ bool tert_lunar_positions(pc::Machine& machine, DeskState& state, Kiro3State& k3
   return false;
 }
 
-}  // namespace kiro::kiro3
+}  // namespace kiro::tertiary_lunar_return

@@ -9,7 +9,7 @@
 #include "platform/machine.h"
 #include "programs/tertiary_lunar_return/tert_returns.h"
 
-namespace kiro::kiro3 {
+namespace kiro::tertiary_lunar_return {
 
 // The derived-charts-ready flag once the return charts are computed.
 inline constexpr double kChartsReady = 7;
@@ -35,4 +35,4 @@ PairExport tert_pair_export(const Kiro3State& k3);
 // false when the job ends (M, or leaving the prenatal chart other than by H or S).
 bool tert_lunar_positions(pc::Machine& machine, DeskState& state, Kiro3State& k3);
 
-}  // namespace kiro::kiro3
+}  // namespace kiro::tertiary_lunar_return

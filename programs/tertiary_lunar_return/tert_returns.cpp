@@ -13,10 +13,10 @@
 #include "engine/moon_longitude.h"
 #include "engine/return_search.h"
 #include "engine/sidereal.h"
-#include "programs/lunar_return/wait_prompt.h"
+#include "prompts/wait_prompt.h"
 #include "programs/tertiary_lunar_return/tert_charts.h"
 
-namespace kiro::kiro3 {
+namespace kiro::tertiary_lunar_return {
 namespace {
 
 constexpr double kHoursPerDay = 24;
@@ -296,7 +296,7 @@ void tert_lunar_listing(pc::Machine& machine, DeskState& state, Kiro3State& k3) 
   for (size_t r = 0; r < k3.points.size(); ++r) {
     for (size_t i = 0; i < k3.points[r].size(); ++i) {
       if (!k3.points[r][i].met) {
-        hold_unfound_return(
+        prompts::hold_unfound_return(
             machine, std::string(kReturnLabels[r]) + (i == kFrom ? " from" : " to") + " POINT");
       }
     }
@@ -323,4 +323,4 @@ void tert_lunar_run(pc::Machine& machine, DeskState& state, Kiro3State& k3) {
   tert_lunar_loop(machine, state, k3);
 }
 
-}  // namespace kiro::kiro3
+}  // namespace kiro::tertiary_lunar_return

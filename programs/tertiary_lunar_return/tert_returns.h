@@ -10,7 +10,7 @@
 #include "desk/desk_state.h"
 #include "platform/machine.h"
 
-namespace kiro::kiro3 {
+namespace kiro::tertiary_lunar_return {
 
 // The key selection S of the sub-menu (M, back to the main menu, selects nothing).
 inline constexpr short kSelectTert1 = 5;
@@ -139,4 +139,4 @@ void tert_lunar_loop(pc::Machine& machine, DeskState& state, Kiro3State& k3);
 // hand-over record says exactly 1, computed otherwise), then the loop.
 void tert_lunar_run(pc::Machine& machine, DeskState& state, Kiro3State& k3);
 
-}  // namespace kiro::kiro3
+}  // namespace kiro::tertiary_lunar_return

@@ -8,12 +8,15 @@
 #include "desk/key_input.h"
 #include "engine/angle_format.h"
 #include "engine/angles.h"
-#include "programs/transits/mundane.h"
+#include "transit_aspects/mundane.h"
 #include "programs/transits/prenatal.h"
-#include "programs/transits/transit_aspects.h"
-#include "programs/transits/transit_listing.h"
+#include "transit_aspects/transit_aspects.h"
+#include "transit_aspects/transit_listing.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transits {
+
+using namespace transit_aspects;
+
 namespace {
 
 constexpr int kCaptionRow = 6, kCaptionColumn = 11;
@@ -65,7 +68,7 @@ void show_mdo_screen(pc::Machine& machine, DeskState& state, Kiro5State& tables,
   const NameTables& names = state.names;
   const int base = state.base_chart;
   state.view_mode = kViewPositions;
-  kiro5::show_listing_header(screen, state);
+  transits::show_listing_header(screen, state);
   screen.locate(kCaptionRow, kCaptionColumn);
   screen.print("Ra          De       M D O");
   screen.locate(kCaptionRow, kRamcColumn - tables.column_shift);
@@ -180,4 +183,4 @@ void mdo_transits_run(pc::Machine& machine, DeskState& state, Kiro5State& tables
   }
 }
 
-}  // namespace kiro::kiro5
+}  // namespace kiro::transits

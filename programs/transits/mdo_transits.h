@@ -6,9 +6,11 @@
 
 #include "desk/desk_state.h"
 #include "platform/machine.h"
-#include "programs/transits/transit_state.h"
+#include "programs/transits/state.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transits {
+
+using namespace transit_aspects;
 
 // The MDO screen of chart k (2 or 3) under the header: the caption with the RAMC display, the
 // twelve points, and the mundane aspects found with the orb, at most 14.
@@ -28,4 +30,4 @@ void correct_ramc_input(pc::Machine& machine, DeskState& state, Kiro5State& tabl
 // mdo_transits_run: item 6 from the current chart's screen until M.
 void mdo_transits_run(pc::Machine& machine, DeskState& state, Kiro5State& tables);
 
-}  // namespace kiro::kiro5
+}  // namespace kiro::transits

@@ -5,9 +5,12 @@
 #include "engine/calendar.h"
 #include "engine/chart_frame.h"
 #include "engine/chart_time.h"
-#include "programs/transits/transit_planets.h"
+#include "transit_aspects/transit_planets.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transits {
+
+using namespace transit_aspects;
+
 namespace {
 
 constexpr double kHoursPerDay = 24;
@@ -82,4 +85,4 @@ void prenatal_charts_setup(pc::Machine& machine, DeskState& state, Kiro5State& t
   tables.prenatal_ready = 1;
 }
 
-}  // namespace kiro::kiro5
+}  // namespace kiro::transits

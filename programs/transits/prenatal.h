@@ -5,9 +5,11 @@
 
 #include "desk/desk_state.h"
 #include "platform/machine.h"
-#include "programs/transits/transit_state.h"
+#include "programs/transits/state.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transits {
+
+using namespace transit_aspects;
 
 // The prenatal instant 2 × birth − event (Julian days) as a civil date and a time of day.
 struct PrenatalInstant {
@@ -29,4 +31,4 @@ PrenatalInstant prenatal_instant(double birth, double event);
 // labels as the header's left texts; then prenatal_ready = 1.
 void prenatal_charts_setup(pc::Machine& machine, DeskState& state, Kiro5State& tables);
 
-}  // namespace kiro::kiro5
+}  // namespace kiro::transits

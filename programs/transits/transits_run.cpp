@@ -5,12 +5,16 @@
 #include "desk/listings.h"
 #include "engine/angle_format.h"
 #include "engine/angles.h"
-#include "programs/primary_directions/hit_viewer.h"
+#include "results/hit_viewer.h"
 #include "programs/transits/prenatal.h"
-#include "programs/transits/transit_aspects.h"
-#include "programs/transits/transit_listing.h"
+#include "transit_aspects/transit_aspects.h"
+#include "transit_aspects/transit_listing.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transits {
+
+using namespace results;
+using namespace transit_aspects;
+
 namespace {
 
 constexpr int kBarRow = 24;
@@ -75,7 +79,7 @@ void show_transit_positions(pc::Machine& machine, DeskState& state, Kiro5State& 
     format_angle(chart.angle, r.ramc, 0, state.names);
     r.ramc_display = "RAMC : " + chart.angle.texts.unsigned_text;
     t.column60 = r.ramc_display;
-    kiro5::show_listing_header(screen, state);
+    transits::show_listing_header(screen, state);
     show_positions_screen(screen, state, k);
     positions_footer_menu(machine, state, k, bar);
     if (state.view_mode == kViewAspects) {
@@ -106,9 +110,9 @@ void show_transit_aspects(pc::Machine& machine, DeskState& state, Kiro5State& ta
   }
   const int n = search.hits.count(kTransitCountSlot);
   sort_aspect_hits(search.hits, n);
-  kiro5::show_listing_header(screen, state);
+  transits::show_listing_header(screen, state);
   show_hit_list(machine, search.hits, n, transit_hit_list_view());
-  const PointSearch point_search{.draw_header = [&] { kiro5::show_listing_header(screen, state); },
+  const PointSearch point_search{.draw_header = [&] { transits::show_listing_header(screen, state); },
                                  .first_row = kFirstSearchRow};
   aspect_list_menu_transits(
       machine, state, search,
@@ -133,4 +137,4 @@ void transits_run(pc::Machine& machine, DeskState& state, Kiro5State& tables) {
   }
 }
 
-}  // namespace kiro::kiro5
+}  // namespace kiro::transits

@@ -5,9 +5,11 @@
 
 #include "desk/desk_state.h"
 #include "platform/machine.h"
-#include "programs/transits/transit_state.h"
+#include "programs/transits/state.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transits {
+
+using namespace transit_aspects;
 
 // directions_result_menu, KIRO_5 form: after "M" as the last key it sets view_mode 0 and draws
 // nothing. Otherwise, on row 24 from column 11 over what the screen shows: POSITIONS unless
@@ -28,4 +30,4 @@ void show_transit_aspects(pc::Machine& machine, DeskState& state, Kiro5State& ta
 // charts set up first when a new event came in).
 void transits_run(pc::Machine& machine, DeskState& state, Kiro5State& tables);
 
-}  // namespace kiro::kiro5
+}  // namespace kiro::transits

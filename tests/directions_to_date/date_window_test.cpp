@@ -12,7 +12,7 @@
 #include "engine/calendar.h"
 #include "tests/support/test_support.h"
 
-namespace kiro::kiro6m {
+namespace kiro::directions_to_date {
 namespace {
 
 using testing_support::TestMachine;
@@ -242,4 +242,4 @@ TEST(DateWindow, ListingHeaderOnScreenAndPaper) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro6m
+}  // namespace kiro::directions_to_date

@@ -4,7 +4,7 @@
 
 #include "tests/support/test_support.h"
 
-namespace kiro::kiro6m {
+namespace kiro::directions_to_date {
 namespace {
 
 using testing_support::TestMachine;
@@ -69,4 +69,4 @@ TEST(Menus, ResultMenuOfEachMode) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro6m
+}  // namespace kiro::directions_to_date

@@ -9,7 +9,7 @@
 #include "programs/directions_to_date/date_window.h"
 #include "tests/support/test_support.h"
 
-namespace kiro::kiro6m {
+namespace kiro::directions_to_date {
 namespace {
 
 using testing_support::TestMachine;
@@ -169,4 +169,4 @@ TEST(Star, EndReturnsWithoutAStar) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro6m
+}  // namespace kiro::directions_to_date

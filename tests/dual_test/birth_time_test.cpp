@@ -8,10 +8,13 @@
 
 #include "engine/chart_frame.h"
 #include "engine/planets.h"
-#include "programs/solar_return/natal_charts.h"
+#include "radix_epoch/natal_charts.h"
 #include "tests/dual_test/dual_test_fixture.h"
 
-namespace kiro::kiro7m {
+namespace kiro::dual_test {
+
+using namespace radix_epoch;
+
 namespace {
 
 TEST(FastPlanetSamples, TheInstantAndOneSinglePrecisionHundredthBefore) {
@@ -79,7 +82,7 @@ TEST(NewBirthTime, TheFastPlanetsAreThoseOfTheWholeComputationAtThatTime) {
   enter_new_birth_time(f.t.machine, f.s);
   ChartState whole = f.s.desk.chart;
   whole.K = kChartRadix;
-  chart_set_time(whole, f.s.desk.names, kiro8::kNatalFrame);
+  chart_set_time(whole, f.s.desk.names, radix_epoch::kNatalFrame);
   Ephemeris eph;
   read_fundamental_args(eph.args);
   const EngineIo io{f.t.machine.screen(), f.t.machine.files(), f.s.desk.names};
@@ -123,4 +126,4 @@ TEST(NewBirthTime, TheTimeFieldRefusesAndLeaves) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

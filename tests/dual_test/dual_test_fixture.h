@@ -8,12 +8,12 @@
 
 #include "desk/startup.h"
 #include "engine/calendar.h"
-#include "programs/dual_test/kiro7m_charts.h"
-#include "programs/dual_test/kiro7m_state.h"
-#include "programs/solar_return/solar_directions.h"
+#include "programs/dual_test/charts.h"
+#include "programs/dual_test/state.h"
+#include "radix_epoch/aspect_angles.h"
 #include "tests/support/test_support.h"
 
-namespace kiro::kiro7m {
+namespace kiro::dual_test {
 
 inline const std::string kRadixFile =
     "JOHN SAMPLE\r\nPARIS\r\n03/10/1985\r\n14h30m00s\r\n -2.2100\r\n 48.5100\r\n 55\r\n";
@@ -31,10 +31,10 @@ struct DualTestFixture {
     t.drive.write("RADIX.SEQ", kRadixFile);
     t.drive.write("EPOCH.SEQ", kEpochFile);
     fill_name_tables(s.desk.names, StartupOptions{});
-    kiro8::add_negative_aspect_angles(s.desk.names);
+    radix_epoch::add_negative_aspect_angles(s.desk.names);
     s.mode = mode;
     s.desk.menu = {.item = mode, .menu = 1, .charts = selector};
-    s.charts = kiro8::natal_charts(selector);
+    s.charts = radix_epoch::natal_charts(selector);
     load_chart_data(t.machine, s);
   }
 
@@ -66,4 +66,4 @@ inline std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

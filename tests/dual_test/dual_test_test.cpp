@@ -12,7 +12,7 @@
 
 #include "tests/dual_test/dual_test_fixture.h"
 
-namespace kiro::kiro7m {
+namespace kiro::dual_test {
 namespace {
 
 constexpr double kRate = 0.00269861;
@@ -196,4 +196,4 @@ TEST(DualTestEvent, TheListStopsAtEightyHits) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

@@ -11,7 +11,7 @@
 #include "platform/failure.h"
 #include "tests/support/test_support.h"
 
-namespace kiro::kiro7m {
+namespace kiro::dual_test {
 namespace {
 
 using testing_support::TestMachine;
@@ -124,4 +124,4 @@ TEST(OrbStatisticsStore, AMissingFileIsAFileError) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

@@ -8,7 +8,7 @@
 #include "platform/failure.h"
 #include "tests/dual_test/dual_test_fixture.h"
 
-namespace kiro::kiro7m {
+namespace kiro::dual_test {
 namespace {
 
 using testing_support::TestMachine;
@@ -187,4 +187,4 @@ TEST(OrbAndOutput, TheQuestionTwoRowsBelowTheLastEventLine) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

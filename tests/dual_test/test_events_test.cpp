@@ -9,7 +9,7 @@
 #include "platform/failure.h"
 #include "tests/support/test_support.h"
 
-namespace kiro::kiro7m {
+namespace kiro::dual_test {
 namespace {
 
 using testing_support::TestMachine;
@@ -141,4 +141,4 @@ TEST(TestEventEntry, MoreEventsAfterThoseHeld) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro7m
+}  // namespace kiro::dual_test

@@ -24,10 +24,10 @@ struct Q79Run {
   Q79Run(double jd0, double ut) {
     p.jd0 = jd0;
     p.ut = ut;
-    ok = eph::compute_working_planets(screen, p);
+    ok = kiro::ephemeris_tests::compute_working_planets(screen, p);
   }
   pc::Screen screen;
-  eph::Q79Program p;
+  kiro::ephemeris_tests::Q79Program p;
   bool ok = false;
   double lon(int b) const { return p.eph.positions.LON(0, b); }
   double lat(int b) const { return p.eph.positions.LAT(0, b); }
@@ -45,7 +45,7 @@ struct EngineRun {
   }
   pc::Screen screen;
   pc::Files files;
-  kiro::NameTables names = eph::read_program_tables();
+  kiro::NameTables names = kiro::ephemeris_tests::read_program_tables();
   kiro::ChartState s;
   kiro::Ephemeris e;
   double lon(int b) const { return s.positions.LON(0, b); }

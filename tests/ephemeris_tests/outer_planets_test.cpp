@@ -21,8 +21,8 @@ constexpr double kUnit = 4.999999987376214e-07;  // 5e-7 in single precision
 
 // A block of 3 N coefficients, orders N - 1 down to 0, from a rule (order, component).
 template <typename Rule>
-std::vector<eph::DataItem> coefficients(int N, Rule rule) {
-  std::vector<eph::DataItem> items;
+std::vector<kiro::ephemeris_tests::DataItem> coefficients(int N, Rule rule) {
+  std::vector<kiro::ephemeris_tests::DataItem> items;
   for (int k = N - 1; k >= 0; --k) {
     for (int j = 0; j < 3; ++j) items.push_back({{}, rule(k, j)});
   }
@@ -57,8 +57,8 @@ TEST(ChebyshevCorrections, SeriesAndDerivativeAsDefined) {
   constexpr double f = 0.37;  // the time factor passes straight into q
   for (double x : {-0.93, -0.4, 0.0, 0.25, 0.81, 1.0}) {
     auto items = coefficients(N, sample_rule);
-    eph::DataReader data(items);
-    const eph::Corrections c = eph::chebyshev_corrections(data, N, x, f, nullptr, 0);
+    kiro::ephemeris_tests::DataReader data(items);
+    const kiro::ephemeris_tests::Corrections c = kiro::ephemeris_tests::chebyshev_corrections(data, N, x, f, nullptr, 0);
     for (int j = 0; j < 3; ++j) {
       EXPECT_NEAR(c.p[j], series(N, x, j, sample_rule), 1e-15) << "p" << j + 1 << " at x " << x;
       EXPECT_NEAR(c.q[j], series_slope(N, x, j, sample_rule) * f, 1e-13)
@@ -70,8 +70,8 @@ TEST(ChebyshevCorrections, SeriesAndDerivativeAsDefined) {
 TEST(ChebyshevCorrections, OddOrdersVanishInTheMiddleOfTheSpan) {
   constexpr int N = 12;
   auto items = coefficients(N, odd_rule);
-  eph::DataReader data(items);
-  const eph::Corrections c = eph::chebyshev_corrections(data, N, 0, 1, nullptr, 0);
+  kiro::ephemeris_tests::DataReader data(items);
+  const kiro::ephemeris_tests::Corrections c = kiro::ephemeris_tests::chebyshev_corrections(data, N, 0, 1, nullptr, 0);
   for (int j = 0; j < 3; ++j) {
     EXPECT_EQ(c.p[j], 0) << "p" << j + 1;
     EXPECT_NE(c.q[j], 0) << "q" << j + 1 << ": the odd orders still have a slope";
@@ -79,11 +79,11 @@ TEST(ChebyshevCorrections, OddOrdersVanishInTheMiddleOfTheSpan) {
 }
 
 TEST(KeplerOrbit, MeanAnomalyIsM0InTheMiddleOfTheSpan) {
-  eph::OrbitConstants k = eph::init_orbit_constants();
-  const eph::OuterFrame frame = eph::outer_frame(k, 180.5);
+  kiro::ephemeris_tests::OrbitConstants k = kiro::ephemeris_tests::init_orbit_constants();
+  const kiro::ephemeris_tests::OuterFrame frame = kiro::ephemeris_tests::outer_frame(k, 180.5);
   EXPECT_EQ(frame.x, 0);
   EXPECT_EQ(k.PI, 3.1415927410125732) << "single-precision PI from here on";
-  eph::OuterElements el;
+  kiro::ephemeris_tests::OuterElements el;
   el.a = 5.2029737;
   el.e = 0.048525422;
   el.omega = 274.169895 * k.DEG;
@@ -91,35 +91,35 @@ TEST(KeplerOrbit, MeanAnomalyIsM0InTheMiddleOfTheSpan) {
   el.node = 99.848097 * k.DEG;
   el.inv_mass = 1047.355;
   el.M0 = 239.954874 * k.DEG;
-  const eph::KeplerOrbit o = eph::kepler_orbit(k, frame, el, 180.5);
+  const kiro::ephemeris_tests::KeplerOrbit o = kiro::ephemeris_tests::kepler_orbit(k, frame, el, 180.5);
   EXPECT_NEAR(o.E - el.e * std::sin(o.E), el.M0, 1e-12) << "Kepler's equation at M = M0";
 }
 
 // The five records with one record's coefficients changed by `extra` (one fewer or one more).
-std::vector<eph::DataItem> block_with(int planet, int extra) {
-  std::vector<eph::DataItem> block;
-  for (int p = 0; p < eph::kOuterPlanetCount; ++p) {
-    const eph::OuterPlanetRecord& r = eph::kOuterPlanetRecords[static_cast<size_t>(p)];
+std::vector<kiro::ephemeris_tests::DataItem> block_with(int planet, int extra) {
+  std::vector<kiro::ephemeris_tests::DataItem> block;
+  for (int p = 0; p < kiro::ephemeris_tests::kOuterPlanetCount; ++p) {
+    const kiro::ephemeris_tests::OuterPlanetRecord& r = kiro::ephemeris_tests::kOuterPlanetRecords[static_cast<size_t>(p)];
     block.push_back({r.name, 0});
     for (double v : {static_cast<double>(r.orders.size()), r.a, r.e, r.omega, r.incl, r.node,
                      r.inv_mass, r.M0}) {
       block.push_back({{}, v});
     }
-    for (const eph::ChebyshevOrder& o : r.orders) {
+    for (const kiro::ephemeris_tests::ChebyshevOrder& o : r.orders) {
       for (double c : {o.x, o.y, o.z}) block.push_back({{}, c});
     }
     if (p == planet) {
       if (extra < 0) block.pop_back();
       if (extra > 0) block.push_back({{}, 1});
     }
-    block.push_back({{}, eph::kOuterEndMark});
+    block.push_back({{}, kiro::ephemeris_tests::kOuterEndMark});
   }
   return block;
 }
 
 TEST(OuterPlanetsDriver, BuiltInBlockIsTheRecordsWithTheirEndMarks) {
-  EXPECT_EQ(eph::outer_planet_block(), block_with(-1, 0)) << "the block as its layout reads";
-  EXPECT_EQ(eph::outer_planet_block().size(), 5u * 10 + 1257u) << "1,257 coefficients in all";
+  EXPECT_EQ(kiro::ephemeris_tests::outer_planet_block(), block_with(-1, 0)) << "the block as its layout reads";
+  EXPECT_EQ(kiro::ephemeris_tests::outer_planet_block().size(), 5u * 10 + 1257u) << "1,257 coefficients in all";
 }
 
 TEST(OuterPlanetsDriver, EndMarkCheckEndsAfterTheFaultyPlanet) {
@@ -135,12 +135,12 @@ TEST(OuterPlanetsDriver, EndMarkCheckEndsAfterTheFaultyPlanet) {
   };
   for (const Case& c : cases) {
     eph_test::Q79Run run(2433282.5, 0);  // a sound run first: the planets already stored
-    eph::Q79Program& p = run.p;
+    kiro::ephemeris_tests::Q79Program& p = run.p;
     pc::Screen screen;
     p.eph.positions.LON(0, c.failing_body) = -1;
-    p.eph.k = eph::init_orbit_constants();
+    p.eph.k = kiro::ephemeris_tests::init_orbit_constants();
     const bool ok =
-        eph::outer_planets_driver(p.eph, block_with(c.planet, c.extra), screen, p.names.PointNames);
+        kiro::ephemeris_tests::outer_planets_driver(p.eph, block_with(c.planet, c.extra), screen, p.names.PointNames);
     EXPECT_FALSE(ok) << c.what;
     EXPECT_EQ(screen.text_at(c.failing_body + 5, 1, 10), "FALSCH !!!") << c.what;
     EXPECT_EQ(p.eph.positions.LON(0, c.failing_body), -1)
@@ -170,21 +170,21 @@ TEST(OuterPlanetsDriver, NamesAndCountdownColumns) {
 // that the coefficients were fitted to; and the velocity against the motion of the position
 // in the frame of the date (the frame's own precession is not part of the velocity).
 TEST(OuterPlanetSeries, FollowsTheSuitesOuterPlanets) {
-  const std::vector<eph::DataItem> block = eph::outer_planet_block();
+  const std::vector<kiro::ephemeris_tests::DataItem> block = kiro::ephemeris_tests::outer_planet_block();
   double worst[11] = {}, worst_d[11] = {}, worst_v[11] = {};
   auto heliocentric = [&](double d_frame, double d, int body) {
-    eph::OrbitConstants k = eph::init_orbit_constants();
-    const eph::SunTheory s = eph::sun_theory_steps(k, d_frame, d_frame / 36525);
-    eph::SunResults sun;
+    kiro::ephemeris_tests::OrbitConstants k = kiro::ephemeris_tests::init_orbit_constants();
+    const kiro::ephemeris_tests::SunTheory s = kiro::ephemeris_tests::sun_theory_steps(k, d_frame, d_frame / 36525);
+    kiro::ephemeris_tests::SunResults sun;
     sun.cos_eps0 = std::cos(s.eps0);
     sun.sin_eps0 = std::sin(s.eps0);
-    eph::OuterFrame frame = eph::outer_frame(k, d_frame);
+    kiro::ephemeris_tests::OuterFrame frame = kiro::ephemeris_tests::outer_frame(k, d_frame);
     frame.x = (d - 180.5) / 36800;
-    eph::DataReader data(block);
-    eph::HeliocentricState h;
+    kiro::ephemeris_tests::DataReader data(block);
+    kiro::ephemeris_tests::HeliocentricState h;
     for (int b = 6; b <= body; ++b) {
       data.read_text();
-      eph::OuterElements el;
+      kiro::ephemeris_tests::OuterElements el;
       el.N = data.read_number();
       el.a = data.read_number();
       el.e = data.read_number();
@@ -193,10 +193,10 @@ TEST(OuterPlanetSeries, FollowsTheSuitesOuterPlanets) {
       el.node = data.read_number() * k.DEG;
       el.inv_mass = data.read_number();
       el.M0 = data.read_number() * k.DEG;
-      const eph::KeplerOrbit o = eph::kepler_orbit(k, frame, el, d);
-      const eph::Corrections c = eph::chebyshev_corrections(data, el.N, frame.x, o.f, nullptr, 0);
+      const kiro::ephemeris_tests::KeplerOrbit o = kiro::ephemeris_tests::kepler_orbit(k, frame, el, d);
+      const kiro::ephemeris_tests::Corrections c = kiro::ephemeris_tests::chebyshev_corrections(data, el.N, frame.x, o.f, nullptr, 0);
       data.read_number();
-      h = eph::corrected_orbit(o, c, frame, sun);
+      h = kiro::ephemeris_tests::corrected_orbit(o, c, frame, sun);
     }
     return h;
   };
@@ -210,7 +210,7 @@ TEST(OuterPlanetSeries, FollowsTheSuitesOuterPlanets) {
     for (int b = 6; b <= 10; ++b) {
       if (b == 10 && (e.T < 0 || e.T > 1))
         continue;  // the suite's Pluto is corrected for 1900 to 2000
-      const eph::HeliocentricState h = heliocentric(d, d, b);
+      const kiro::ephemeris_tests::HeliocentricState h = heliocentric(d, d, b);
       const double* ref = e.vectors.XYZ[b];
       const double r = std::hypot(ref[0], ref[1], ref[2]);
       const double miss =
@@ -220,7 +220,7 @@ TEST(OuterPlanetSeries, FollowsTheSuitesOuterPlanets) {
         worst[b] = miss;
         worst_d[b] = d;
       }
-      const eph::HeliocentricState a = heliocentric(d, d + 0.5, b), z = heliocentric(d, d - 0.5, b);
+      const kiro::ephemeris_tests::HeliocentricState a = heliocentric(d, d + 0.5, b), z = heliocentric(d, d - 0.5, b);
       const double vx = a.position.x - z.position.x, vy = a.position.y - z.position.y,
                    vz = a.position.z - z.position.z;
       const double v = std::hypot(h.velocity.x, h.velocity.y, h.velocity.z);
@@ -239,8 +239,8 @@ TEST(OuterPlanetSeries, FollowsTheSuitesOuterPlanets) {
 
 }  // namespace
 
-namespace eph {
+namespace kiro::ephemeris_tests {
 bool operator==(const DataItem& a, const DataItem& b) {
   return a.text == b.text && a.number == b.number;
 }
-}  // namespace eph
+}  // namespace kiro::ephemeris_tests

@@ -39,8 +39,8 @@ TEST(Q79EventEntry, DigitGroupsAndRepeat) {
   };
   for (const Case& c : cases) {
     TestMachine t(c.keys);
-    eph::Q79Program p;
-    eph::q79_event_entry(t.machine, p);
+    kiro::ephemeris_tests::Q79Program p;
+    kiro::ephemeris_tests::q79_event_entry(t.machine, p);
     EXPECT_EQ(p.event.date, c.date) << c.what;
     EXPECT_EQ(p.event.time, c.time) << c.what;
     EXPECT_EQ(p.event.kind, "TEST") << c.what;
@@ -51,8 +51,8 @@ TEST(Q79EventEntry, DigitGroupsAndRepeat) {
 
 TEST(Q79EventEntry, Screen) {
   TestMachine t("\n\nc");
-  eph::Q79Program p;
-  eph::q79_event_entry(t.machine, p);
+  kiro::ephemeris_tests::Q79Program p;
+  kiro::ephemeris_tests::q79_event_entry(t.machine, p);
   const pc::Screen& s = t.machine.screen();
   EXPECT_EQ(s.text_at(3, 11, 32), " " + cp437(201) + cp437(205, 28) + cp437(187) + " ");
   EXPECT_EQ(s.text_at(4, 11, 32),
@@ -81,10 +81,10 @@ TEST(Q79EventEntry, DigitFieldCursorAndEcho) {
   // The digits stand between the separators already shown; the cursor is the lower part of
   // the cell.
   TestMachine t("0704");
-  eph::Q79Program p;
-  p.event = eph::default_event(t.machine, "00h00m00s");
-  eph::draw_event_screen(t.machine.screen(), p.event);
-  EXPECT_THROW(eph::enter_event_date_time(t.machine, p.event), pc::Failure)
+  kiro::ephemeris_tests::Q79Program p;
+  p.event = kiro::ephemeris_tests::default_event(t.machine, "00h00m00s");
+  kiro::ephemeris_tests::draw_event_screen(t.machine.screen(), p.event);
+  EXPECT_THROW(kiro::ephemeris_tests::enter_event_date_time(t.machine, p.event), pc::Failure)
       << "keys run out in the year";
   const pc::Screen& s = t.machine.screen();
   EXPECT_EQ(s.text_at(11, 24, 10), "07/04/2026");
@@ -102,10 +102,10 @@ struct Computed {
     p.ut = 0;
     p.title1 = "EVENT DATE : " + p.event.date;
     p.title2 = "  \"   TIME : " + p.event.time;
-    ok = eph::compute_working_planets(t.machine.screen(), p);
+    ok = kiro::ephemeris_tests::compute_working_planets(t.machine.screen(), p);
   }
   TestMachine t;
-  eph::Q79Program p;
+  kiro::ephemeris_tests::Q79Program p;
   bool ok;
 };
 
@@ -123,7 +123,7 @@ TEST(Q79Screens, ProgressScreen) {
 TEST(Q79Screens, PositionsScreen) {
   Computed c;
   pc::Screen& s = c.t.machine.screen();
-  eph::show_planet_positions(s, c.p);
+  kiro::ephemeris_tests::show_planet_positions(s, c.p);
   EXPECT_EQ(s.row_text(1).substr(33, 20), "POSITIONS OF PLANETS");
   EXPECT_EQ(s.text_at(2, 1, 77), std::string(6, ' ') + cp437(205, 70) + " ");
   // 23°26'16" and 23°26'21": the true and the mean obliquity of the date.
@@ -150,18 +150,18 @@ TEST(Q79Screens, PositionsScreen) {
 TEST(Q79Menu, KeysAndHardcopy) {
   struct Case {
     const char* keys;
-    eph::Q79Choice choice;
+    kiro::ephemeris_tests::Q79Choice choice;
     bool printed;
   };
   const Case cases[] = {
-      {"E", eph::Q79Choice::kEnd, false},      {"e", eph::Q79Choice::kEnd, false},
-      {"n", eph::Q79Choice::kNewEvent, false}, {"x7N", eph::Q79Choice::kNewEvent, false},
-      {"hE", eph::Q79Choice::kEnd, true},      {"Hhn", eph::Q79Choice::kNewEvent, true},
+      {"E", kiro::ephemeris_tests::Q79Choice::kEnd, false},      {"e", kiro::ephemeris_tests::Q79Choice::kEnd, false},
+      {"n", kiro::ephemeris_tests::Q79Choice::kNewEvent, false}, {"x7N", kiro::ephemeris_tests::Q79Choice::kNewEvent, false},
+      {"hE", kiro::ephemeris_tests::Q79Choice::kEnd, true},      {"Hhn", kiro::ephemeris_tests::Q79Choice::kNewEvent, true},
   };
   for (const Case& k : cases) {
     Computed c;
     c.t.backend.add_keys(k.keys);
-    EXPECT_EQ(eph::q79_result_menu(c.t.machine, c.p), k.choice) << k.keys;
+    EXPECT_EQ(kiro::ephemeris_tests::q79_result_menu(c.t.machine, c.p), k.choice) << k.keys;
     EXPECT_EQ(c.p.printed, k.printed) << k.keys;
     EXPECT_EQ(printed_lines(c.t.drive.printer().string()).empty(), !k.printed) << k.keys;
   }
@@ -171,9 +171,9 @@ TEST(Q79Menu, BarBeforeAndAfterHardcopy) {
   Computed c;
   c.t.backend.add_keys("hE");
   pc::Screen& s = c.t.machine.screen();
-  eph::show_planet_positions(s, c.p);
+  kiro::ephemeris_tests::show_planet_positions(s, c.p);
   const auto& frames = c.t.backend.frames();
-  eph::q79_result_menu(c.t.machine, c.p);
+  kiro::ephemeris_tests::q79_result_menu(c.t.machine, c.p);
   ASSERT_GE(frames.size(), 2u);
   const std::string before = testing_support::frame_row(frames[0], 24);
   EXPECT_EQ(before, std::string(14, ' ') + " HARDCOPY ---> H     NEW EVENT ---> N     END ---> E");
@@ -188,7 +188,7 @@ TEST(Q79Menu, BarBeforeAndAfterHardcopy) {
 TEST(Q79Menu, HardcopyColours) {
   Computed c;
   c.t.backend.add_keys("E");
-  eph::q79_result_menu(c.t.machine, c.p);
+  kiro::ephemeris_tests::q79_result_menu(c.t.machine, c.p);
   const pc::Screen& s = c.t.machine.screen();
   EXPECT_TRUE(run_has_colours(s, 24, 15, 17, "6/3"));
   EXPECT_TRUE(run_has_colours(s, 24, 32, 3, "7/0"));
@@ -198,7 +198,7 @@ TEST(Q79Menu, HardcopyColours) {
 
 TEST(Q79Listing, PrintedTable) {
   Computed c;
-  eph::print_planet_positions(c.t.machine.printer(), c.p);
+  kiro::ephemeris_tests::print_planet_positions(c.t.machine.printer(), c.p);
   const std::vector<std::string> lines = printed_lines(c.t.drive.printer().string());
   ASSERT_EQ(lines.size(), 19u);
   EXPECT_EQ(lines[0], std::string(33, ' ') + "POSITIONS OF PLANETS");
@@ -228,7 +228,7 @@ TEST(Q79Main, NewEventStartsOverWithHardcopyBack) {
       "N"
       "\n\nc"
       "e");
-  eph::q79_main(t.machine);
+  kiro::ephemeris_tests::q79_main(t.machine);
   const auto& frames = t.backend.frames();
   int positions = 0, entries = 0;
   for (const std::string& f : frames) {
@@ -248,9 +248,9 @@ TEST(Q79Main, NewEventStartsOverWithHardcopyBack) {
 TEST(Q79Main, FaultyTableEndsTheProgram) {
   Computed c;
   c.p.outer_block.pop_back();  // Pluto's end mark missing
-  c.p.eph = eph::Q79Ephemeris{};
-  c.p.eph.k = eph::init_orbit_constants();
-  EXPECT_FALSE(eph::compute_working_planets(c.t.machine.screen(), c.p));
+  c.p.eph = kiro::ephemeris_tests::Q79Ephemeris{};
+  c.p.eph.k = kiro::ephemeris_tests::init_orbit_constants();
+  EXPECT_FALSE(kiro::ephemeris_tests::compute_working_planets(c.t.machine.screen(), c.p));
   EXPECT_EQ(c.t.machine.screen().text_at(15, 1, 10), "FALSCH !!!");
 }
 

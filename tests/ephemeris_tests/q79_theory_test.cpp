@@ -19,12 +19,12 @@ constexpr double kJd1900 = 2415020.0;  // 1900 January 0.5
 constexpr double kJd2000 = 2451544.5;  // 2000 January 1, 0h
 
 TEST(SunTheory, MeanArgumentsAtTheEpoch) {
-  const eph::OrbitConstants k = eph::init_orbit_constants();
-  const eph::SunTheory s = eph::sun_theory_steps(k, 0, 0);
+  const kiro::ephemeris_tests::OrbitConstants k = kiro::ephemeris_tests::init_orbit_constants();
+  const kiro::ephemeris_tests::SunTheory s = kiro::ephemeris_tests::sun_theory_steps(k, 0, 0);
   constexpr double kTolerance = 5e-6;  // degrees, the digits given
-  EXPECT_NEAR(s.a[eph::sun_arg::kSunLongitude], 279.69668, kTolerance)
+  EXPECT_NEAR(s.a[kiro::ephemeris_tests::sun_arg::kSunLongitude], 279.69668, kTolerance)
       << "a2, Sun's mean longitude";
-  EXPECT_NEAR(s.a[eph::sun_arg::kSunAnomaly], 358.47583, kTolerance) << "a9, Sun's mean anomaly";
+  EXPECT_NEAR(s.a[kiro::ephemeris_tests::sun_arg::kSunAnomaly], 358.47583, kTolerance) << "a9, Sun's mean anomaly";
   // The long-period terms still contribute at d = 0.
   EXPECT_GT(std::fabs(s.P), 1e-4) << "P in degrees";
   EXPECT_NE(s.radius_sum, 0) << "radius perturbations";
@@ -34,8 +34,8 @@ TEST(SunTheory, ObliquityAndAberrationOfJ2000) {
   // 2000 January 1.5: the mean obliquity is 23°26'21.4"; the Sun's apparent place lies about
   // 20.5" (the aberration) behind its true place plus the nutation.
   Q79Run r(kJd2000, 12);
-  const eph::OrbitConstants k = eph::init_orbit_constants();
-  const eph::SunTheory s = eph::sun_theory_steps(k, r.p.eph.time.d, r.p.eph.time.T);
+  const kiro::ephemeris_tests::OrbitConstants k = kiro::ephemeris_tests::init_orbit_constants();
+  const kiro::ephemeris_tests::SunTheory s = kiro::ephemeris_tests::sun_theory_steps(k, r.p.eph.time.d, r.p.eph.time.T);
   EXPECT_NEAR(r.p.eph.sun.eps0 / k.DEG * 3600, 84381.4, 0.2) << "mean obliquity, seconds of arc";
   EXPECT_NEAR((r.p.eph.sun.eps - r.p.eph.sun.eps0) / k.DEG * 3600, s.deps * 3600, 1e-9)
       << "true - mean";
@@ -54,11 +54,11 @@ TEST(SunTheory, LatitudeIsExactlyZero) {
 TEST(MoonTheory, LongitudeNearZeroStaysBelow360) {
   // A month of Moon in steps of 0.01 day: every longitude in [0, 360), and the passages
   // through 0° give values just below 360, never negative ones.
-  const eph::OrbitConstants k = eph::init_orbit_constants();
+  const kiro::ephemeris_tests::OrbitConstants k = kiro::ephemeris_tests::init_orbit_constants();
   double highest = 0;
   for (int i = 0; i < 3000; ++i) {
     const double t = 9000 + 0.01 * i;
-    const eph::MoonPosition m = eph::moon_position(k, t, (t + 36525) / 36525);
+    const kiro::ephemeris_tests::MoonPosition m = kiro::ephemeris_tests::moon_position(k, t, (t + 36525) / 36525);
     ASSERT_GE(m.longitude, 0) << "t " << t;
     ASSERT_LT(m.longitude, 360) << "t " << t;
     highest = std::max(highest, m.longitude);
@@ -116,7 +116,7 @@ TEST(Q79Theory, RightAscensionAndDeclinationByTheTrueObliquity) {
   Q79Run r(kJd2000, 0);
   const double ce = r.p.eph.sun.cos_eps, se = r.p.eph.sun.sin_eps;
   for (int b = 1; b <= 10; ++b) {
-    const double deg = b <= 5 ? eph::init_orbit_constants().DEG : r.p.eph.k.DEG;
+    const double deg = b <= 5 ? kiro::ephemeris_tests::init_orbit_constants().DEG : r.p.eph.k.DEG;
     const double a = r.p.eph.positions.RA(0, b) * deg, d = r.p.eph.positions.DE(0, b) * deg;
     const double x = std::cos(a) * std::cos(d), y = std::sin(a) * std::cos(d), z = std::sin(d);
     const double ye = y * ce + z * se, ze = -y * se + z * ce;
@@ -147,9 +147,9 @@ namespace {
 // anomaly: 5 sin(F − l') and −5 sin(F + 2l'). At t = 1255.3 taking the Moon's mean anomaly l for
 // y in the second term (−5 sin(l + F + l')) would give a latitude 10" lower.
 TEST(MoonTheory, LatitudeGroupSixTakesOneQuantity) {
-  const eph::OrbitConstants k = eph::init_orbit_constants();
+  const kiro::ephemeris_tests::OrbitConstants k = kiro::ephemeris_tests::init_orbit_constants();
   const double t = 1255.3;
-  const eph::MoonPosition m = eph::moon_position(k, t, (t + 36525) / 36525);
+  const kiro::ephemeris_tests::MoonPosition m = kiro::ephemeris_tests::moon_position(k, t, (t + 36525) / 36525);
   EXPECT_NEAR(m.latitude * 3600, 13500.60, 0.05) << "seconds of arc";
 }
 

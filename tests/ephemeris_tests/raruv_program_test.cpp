@@ -45,8 +45,8 @@ TEST(RaruvEventEntry, FieldsAndDefaults) {
   };
   for (const Case& c : cases) {
     TestMachine t(c.keys);
-    eph::RaruvProgram p;
-    eph::raruv_event_entry(t.machine, p);
+    kiro::ephemeris_tests::RaruvProgram p;
+    kiro::ephemeris_tests::raruv_event_entry(t.machine, p);
     EXPECT_EQ(p.event.kind, c.kind) << c.what;
     EXPECT_EQ(p.event.date, c.date) << c.what;
     EXPECT_EQ(p.event.time, c.time) << c.what;
@@ -58,8 +58,8 @@ TEST(RaruvEventEntry, FieldsAndDefaults) {
 
 TEST(RaruvEventEntry, Screen) {
   TestMachine t("\n\n\n\nc");
-  eph::RaruvProgram p;
-  eph::raruv_event_entry(t.machine, p);
+  kiro::ephemeris_tests::RaruvProgram p;
+  kiro::ephemeris_tests::raruv_event_entry(t.machine, p);
   const auto& frames = t.backend.frames();
   ASSERT_FALSE(frames.empty());
   EXPECT_EQ(testing_support::frame_row(frames[0], 13), "           DELTA T     _");
@@ -70,23 +70,23 @@ TEST(RaruvEventEntry, Screen) {
   EXPECT_EQ(s.text_at(19, 12, 1), cp437(186)) << "the rest of the box stays";
 }
 
-eph::RaruvProgram computed(TestMachine& t) {
-  eph::RaruvProgram p;
+kiro::ephemeris_tests::RaruvProgram computed(TestMachine& t) {
+  kiro::ephemeris_tests::RaruvProgram p;
   p.event.date = "03/21/1990";
   p.event.time = "12h00m00s";
   p.delta_t = 57;
-  eph::chart_epoch_nutation(p);
-  eph::compute_sun_methods(p);
+  kiro::ephemeris_tests::chart_epoch_nutation(p);
+  kiro::ephemeris_tests::compute_sun_methods(p);
   p.title1 = "EVENT DATE : " + p.event.date;
   p.dt_text = "DT : 57s";
   p.time_text = "TIME : " + p.event.time;
-  eph::sun_comparison_table(t.machine.screen(), p);
+  kiro::ephemeris_tests::sun_comparison_table(t.machine.screen(), p);
   return p;
 }
 
 TEST(RaruvScreens, ComparisonTable) {
   TestMachine t;
-  eph::RaruvProgram p = computed(t);
+  kiro::ephemeris_tests::RaruvProgram p = computed(t);
   const pc::Screen& s = t.machine.screen();
   EXPECT_EQ(s.row_text(1).substr(0, 22), "      POSITIONS OF SUN");
   EXPECT_EQ(s.text_at(2, 7, 70), cp437(205, 70));
@@ -112,23 +112,23 @@ TEST(RaruvScreens, ComparisonTable) {
 
 TEST(RaruvMenu, BarKeysAndRepeatedHardcopy) {
   TestMachine t("xhHme");
-  eph::RaruvProgram p = computed(t);
+  kiro::ephemeris_tests::RaruvProgram p = computed(t);
   const pc::Screen& s = t.machine.screen();
-  EXPECT_EQ(eph::raruv_result_menu(t.machine, p), eph::RaruvChoice::kPrinted);
+  EXPECT_EQ(kiro::ephemeris_tests::raruv_result_menu(t.machine, p), kiro::ephemeris_tests::RaruvChoice::kPrinted);
   const std::string bar = testing_support::frame_row(t.backend.frames().back(), 24);
   EXPECT_EQ(bar,
             std::string(9, ' ') + " HARDCOPY ---> H     MENU ---> M     END of Program ---> E");
   EXPECT_EQ(s.text_at(24, 7, 70), std::string(70, ' ')) << "the bar is blanked after the choice";
-  EXPECT_EQ(eph::raruv_result_menu(t.machine, p), eph::RaruvChoice::kPrinted);
-  EXPECT_EQ(eph::raruv_result_menu(t.machine, p), eph::RaruvChoice::kNewEvent);
-  EXPECT_EQ(eph::raruv_result_menu(t.machine, p), eph::RaruvChoice::kEnd);
+  EXPECT_EQ(kiro::ephemeris_tests::raruv_result_menu(t.machine, p), kiro::ephemeris_tests::RaruvChoice::kPrinted);
+  EXPECT_EQ(kiro::ephemeris_tests::raruv_result_menu(t.machine, p), kiro::ephemeris_tests::RaruvChoice::kNewEvent);
+  EXPECT_EQ(kiro::ephemeris_tests::raruv_result_menu(t.machine, p), kiro::ephemeris_tests::RaruvChoice::kEnd);
   EXPECT_EQ(printed_lines(t.drive.printer().string()).size(), 2u * 12) << "H prints each time";
 }
 
 TEST(RaruvMenu, BarColours) {
   TestMachine t;
-  eph::RaruvProgram p = computed(t);
-  EXPECT_THROW(eph::raruv_result_menu(t.machine, p), pc::Failure) << "no key: the bar stays";
+  kiro::ephemeris_tests::RaruvProgram p = computed(t);
+  EXPECT_THROW(kiro::ephemeris_tests::raruv_result_menu(t.machine, p), pc::Failure) << "no key: the bar stays";
   const pc::Screen& s = t.machine.screen();
   EXPECT_TRUE(run_has_colours(s, 24, 10, 17, "1/3"));
   EXPECT_TRUE(run_has_colours(s, 24, 27, 3, "7/0"));
@@ -141,8 +141,8 @@ TEST(RaruvMenu, BarColours) {
 
 TEST(RaruvListing, PrintedTable) {
   TestMachine t;
-  eph::RaruvProgram p = computed(t);
-  eph::print_sun_comparison(t.machine.printer(), p);
+  kiro::ephemeris_tests::RaruvProgram p = computed(t);
+  kiro::ephemeris_tests::print_sun_comparison(t.machine.printer(), p);
   const std::vector<std::string> lines = printed_lines(t.drive.printer().string());
   ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[0], "      POSITIONS OF SUN");
@@ -166,7 +166,7 @@ TEST(RaruvMain, NewEventStartsOver) {
       "m"
       "\n\n\n\nc"
       "E");
-  eph::raruv_main(t.machine);
+  kiro::ephemeris_tests::raruv_main(t.machine);
   const auto& frames = t.backend.frames();
   int entries = 0, tables = 0;
   for (const std::string& f : frames) {
@@ -192,7 +192,7 @@ TEST(RaruvMain, NewEventStartsOver) {
 TEST(RaruvScreens, PleaseWaitBox) {
   pc::Screen s;
   s.print("old text");
-  eph::please_wait_box(s);
+  kiro::ephemeris_tests::please_wait_box(s);
   EXPECT_EQ(s.row_text(1), std::string(80, ' '));
   EXPECT_EQ(s.text_at(8, 34, 13), " PLEASE WAIT ");
   EXPECT_TRUE(run_has_colours(s, 8, 34, 13, "1/7"));
@@ -208,13 +208,13 @@ namespace {
 // precision row 1 moves by 0.002" and its declination reads a second less.
 TEST(RaruvScreens, RowOneDeclinationAtARoundingEdge) {
   TestMachine t;
-  eph::RaruvProgram p;
+  kiro::ephemeris_tests::RaruvProgram p;
   p.event.date = "07/23/2123";
   p.event.time = "03h04m22s";
   p.delta_t = 49.6;
-  eph::chart_epoch_nutation(p);
-  eph::compute_sun_methods(p);
-  eph::sun_comparison_table(t.machine.screen(), p);
+  kiro::ephemeris_tests::chart_epoch_nutation(p);
+  kiro::ephemeris_tests::compute_sun_methods(p);
+  kiro::ephemeris_tests::sun_comparison_table(t.machine.screen(), p);
   EXPECT_EQ(t.machine.screen().text_at(7, 64, 10), "+20" + cp437(248) + "09'31\"");
 }
 

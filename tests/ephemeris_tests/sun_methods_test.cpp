@@ -16,13 +16,13 @@ namespace {
 using eph_test::arc_seconds;
 
 // The program's set-up and methods for one event.
-eph::RaruvProgram computed(const std::string& date, const std::string& time, double delta_t) {
-  eph::RaruvProgram p;
+kiro::ephemeris_tests::RaruvProgram computed(const std::string& date, const std::string& time, double delta_t) {
+  kiro::ephemeris_tests::RaruvProgram p;
   p.event.date = date;
   p.event.time = time;
   p.delta_t = delta_t;
-  eph::chart_epoch_nutation(p);
-  eph::compute_sun_methods(p);
+  kiro::ephemeris_tests::chart_epoch_nutation(p);
+  kiro::ephemeris_tests::compute_sun_methods(p);
   return p;
 }
 
@@ -31,9 +31,9 @@ TEST(SunMethods, ThreeMethodsAgree) {
   for (int year = 1900; year <= 2050; year += 7) {
     for (const char* md : {"01/15/", "04/02/", "07/21/", "10/09/"}) {
       const std::string date = md + std::to_string(year);
-      const eph::RaruvProgram p = computed(date, "06h30m00s", 40);
+      const kiro::ephemeris_tests::RaruvProgram p = computed(date, "06h30m00s", 40);
       for (int m = 1; m <= 3; m += 2) {
-        const eph::SunRow& r = p.rows[static_cast<size_t>(m)];
+        const kiro::ephemeris_tests::SunRow& r = p.rows[static_cast<size_t>(m)];
         const double miss = std::fabs(arc_seconds(r.longitude, p.rows[2].longitude));
         if (miss > worst[m]) {
           worst[m] = miss;
@@ -56,7 +56,7 @@ TEST(SunMethods, PassageThroughZeroKeepsTheLightTimeSmall) {
   for (int minute = 13 * 60; minute <= 16 * 60; minute += 5) {
     char time[16];
     std::snprintf(time, sizeof time, "%02dh%02dm00s", minute / 60, minute % 60);
-    const eph::RaruvProgram p = computed("03/20/2026", time, 0);
+    const kiro::ephemeris_tests::RaruvProgram p = computed("03/20/2026", time, 0);
     EXPECT_NEAR(arc_seconds(p.rows[1].longitude, p.rows[2].longitude), 0, 25) << time;
   }
 }
@@ -68,8 +68,8 @@ TEST(SunMethods, ElementsLatitudeZeroAndLongitudeNotReduced) {
   for (int minute = 14 * 60; minute <= 15 * 60 + 30; ++minute) {
     char time[16];
     std::snprintf(time, sizeof time, "%02dh%02dm00s", minute / 60, minute % 60);
-    const eph::RaruvProgram p = computed("03/20/2026", time, 0);
-    const eph::SunRow& r = p.rows[3];
+    const kiro::ephemeris_tests::RaruvProgram p = computed("03/20/2026", time, 0);
+    const kiro::ephemeris_tests::SunRow& r = p.rows[3];
     EXPECT_LT(std::fabs(r.latitude) * 3600, 1e-3) << time;
     EXPECT_NEAR(arc_seconds(r.longitude, p.rows[2].longitude), 0, 10) << time;
     outside = outside || r.longitude < 0 || r.longitude >= 360;
@@ -78,7 +78,7 @@ TEST(SunMethods, ElementsLatitudeZeroAndLongitudeNotReduced) {
 }
 
 TEST(XyToPolar, Quadrants) {
-  const eph::OrbitConstants k = eph::init_orbit_constants();
+  const kiro::ephemeris_tests::OrbitConstants k = kiro::ephemeris_tests::init_orbit_constants();
   const double pi = k.PI;
   struct Case {
     double x, y, theta;
@@ -88,7 +88,7 @@ TEST(XyToPolar, Quadrants) {
       {1, -1, 1.75 * pi}, {-1, 1, 0.75 * pi},   {-2, -2, 1.25 * pi},
   };
   for (const Case& c : cases) {
-    const eph::Polar2 p = eph::xy_to_polar(k, c.x, c.y);
+    const kiro::ephemeris_tests::Polar2 p = kiro::ephemeris_tests::xy_to_polar(k, c.x, c.y);
     EXPECT_NEAR(p.theta, c.theta, 1e-12) << "(" << c.x << ", " << c.y << ")";
     EXPECT_NEAR(p.rho, std::hypot(c.x, c.y), 1e-12) << "(" << c.x << ", " << c.y << ")";
   }
@@ -96,8 +96,8 @@ TEST(XyToPolar, Quadrants) {
 
 TEST(ChartEpochNutation, TimeScalesOfTheEvent) {
   // ΔT moves the methods' instant but not the epoch's obliquity and nutation.
-  const eph::RaruvProgram a = computed("06/15/1988", "18h00m00s", 0);
-  const eph::RaruvProgram b = computed("06/15/1988", "18h00m00s", 3600);
+  const kiro::ephemeris_tests::RaruvProgram a = computed("06/15/1988", "18h00m00s", 0);
+  const kiro::ephemeris_tests::RaruvProgram b = computed("06/15/1988", "18h00m00s", 3600);
   EXPECT_DOUBLE_EQ(a.instant.jd0, kiro::date_string_to_jd("06/15/1988"));
   EXPECT_DOUBLE_EQ(b.instant.etfrac, 18.0 / 24 + 3600.0 / 86400);
   EXPECT_EQ(a.cos_eps, b.cos_eps);

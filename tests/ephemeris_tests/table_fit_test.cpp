@@ -25,8 +25,8 @@ TEST(TableFit, DataFilesAreTheFitsOutput) {
     const char* file;
     std::string (*make)();
   };
-  const Case cases[] = {{"outer_planet_coefficients.inc", eph_fit::outer_planet_coefficients},
-                        {"inner_planet_terms.inc", eph_fit::inner_planet_terms}};
+  const Case cases[] = {{"outer_planet_coefficients.inc", kiro::ephemeris_tests::table_fit::outer_planet_coefficients},
+                        {"inner_planet_terms.inc", kiro::ephemeris_tests::table_fit::inner_planet_terms}};
   for (const Case& c : cases) {
     const std::string in_tree = read_file(c.file);
     ASSERT_FALSE(in_tree.empty()) << c.file;
@@ -35,12 +35,12 @@ TEST(TableFit, DataFilesAreTheFitsOutput) {
 }
 
 TEST(TableFit, QuotedOuterCoefficientsStandInTheTable) {
-  const auto& jupiter = eph::kOuterPlanetRecords[0].orders;
-  const auto& saturn = eph::kOuterPlanetRecords[1].orders;
-  const auto& pluto = eph::kOuterPlanetRecords[4].orders;
+  const auto& jupiter = kiro::ephemeris_tests::kOuterPlanetRecords[0].orders;
+  const auto& saturn = kiro::ephemeris_tests::kOuterPlanetRecords[1].orders;
+  const auto& pluto = kiro::ephemeris_tests::kOuterPlanetRecords[4].orders;
   struct Case {
     const char* what;
-    eph::ChebyshevOrder stored, quoted;
+    kiro::ephemeris_tests::ChebyshevOrder stored, quoted;
   };
   const Case cases[] = {{"Jupiter's first order", jupiter.front(), {-2, 0, 0}},
                         {"Saturn's first order", saturn.front(), {2, 0, 0}},

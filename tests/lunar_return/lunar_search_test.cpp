@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/return_search.h"
-#include "tests/lunar_return/kiro2_fixture.h"
+#include "tests/lunar_return/fixture.h"
 
-namespace kiro::kiro2 {
+namespace kiro::lunar_return {
 namespace {
 
 using testing::angle_between;
@@ -267,4 +267,4 @@ TEST(SearchScreen, CounterAndEnd) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro2
+}  // namespace kiro::lunar_return

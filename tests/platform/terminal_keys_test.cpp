@@ -68,6 +68,7 @@ TEST(TerminalKeys, KeysWithoutAPcFormAreRefused) {
 
 TEST(TerminalKeys, PcPaletteInCursesColours) {
   using namespace curses_colour;
+
   struct Case {
     const char* what;
     int pc;

@@ -1,4 +1,4 @@
-#include "programs/primary_directions/speculum.h"
+#include "results/speculum.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,9 @@
 #include "programs/primary_directions/speculum_screen.h"
 
 namespace kiro {
+
+using namespace results;
+
 namespace {
 
 const std::string kDeg(1, kDegreeSign);
@@ -173,7 +176,7 @@ TEST(SpeculumScreen, PageOfTheChart) {
   SpeculumTable s;
   speculum_compute_chart(state.chart, s);
   pc::Screen screen;
-  kiro1::speculum_screen(screen, state, s);
+  primary_directions::speculum_screen(screen, state, s);
 
   EXPECT_EQ(screen.text_at(2, 7, 25), "S P E C U L U M  , RADIX ");
   EXPECT_EQ(screen.text_at(2, 66, 11), "JOHN SAMPLE");
@@ -206,7 +209,7 @@ TEST(SpeculumScreen, CircumpolarPointShowsAPlaceholder) {
   ASSERT_TRUE(s.is_circumpolar(0, kPointMoon));
   ASSERT_FALSE(s.is_circumpolar(0, kPointSun));
   pc::Screen screen;
-  kiro1::speculum_screen(screen, state, s);
+  primary_directions::speculum_screen(screen, state, s);
   EXPECT_EQ(screen.text_at(10, 7, 70), "MO 150" + kDeg + "00'00\"  +40" + kDeg +
                                            "00'00\" circumpolar ---     ---          ---      --");
 }

@@ -9,9 +9,9 @@
 #include "engine/calendar.h"
 #include "engine/chart_frame.h"
 #include "platform/failure.h"
-#include "tests/progressions/kiro4_fixture.h"
+#include "tests/progressions/fixture.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
 namespace {
 
 double angle_off(double a, double b) {
@@ -121,4 +121,4 @@ TEST(ProgressedCharts, BasePlanetsLoadedOnce) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

@@ -7,7 +7,7 @@
 
 #include "engine/calendar.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
 namespace {
 
 constexpr double kBirth1985 = 2446135.1041666665;  // 03/10/1985 14h30m00s UT
@@ -114,4 +114,4 @@ TEST(ProgressedInstants, RoundedUpToMidnightTheNextDay) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "tests/progressions/kiro4_fixture.h"
+#include "tests/progressions/fixture.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
 namespace {
 
 // Charts 2 and 3 with longitudes that tell them apart, and the ready flag given.
@@ -79,4 +79,4 @@ TEST(ProgressionExport, CodeLoggedWhenItChanges) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

@@ -7,10 +7,13 @@
 
 #include "engine/angle_format.h"
 #include "platform/failure.h"
-#include "programs/transits/transit_aspects.h"
-#include "tests/progressions/kiro4_fixture.h"
+#include "transit_aspects/transit_aspects.h"
+#include "tests/progressions/fixture.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
+
+using namespace transit_aspects;
+
 namespace {
 
 using testing_support::frame_row;
@@ -220,7 +223,7 @@ struct ProgressedAspects : ::testing::Test {
   void SetUp() override {
     f.choose(kTertOne);
     f.keys("120\n");
-    kiro5::input_orb_minutes_transits(f.t.machine, f.state.chart, f.tables.search, true);
+    transit_aspects::input_orb_minutes_transits(f.t.machine, f.state.chart, f.tables.search, true);
   }
 };
 
@@ -299,4 +302,4 @@ TEST(ProgressionSubmenu, ExportOfTheKeysShown) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

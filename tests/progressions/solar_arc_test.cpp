@@ -6,7 +6,7 @@
 
 #include "engine/angles.h"
 
-namespace kiro::kiro4 {
+namespace kiro::progressions {
 namespace {
 
 // The difference of two angles in degrees, brought into (-180, 180].
@@ -90,4 +90,4 @@ TEST(SolarArc, CuspsAndPartOfFortuneFollowTheRamc) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro4
+}  // namespace kiro::progressions

@@ -1,6 +1,6 @@
 // The event list: its entry screen with the keyed date field, the C/R/E prompt and the end of an
 // entry, "D:EVENTS.IZT", and the blank-padded date text of a Julian day.
-#include "programs/solar_return/event_list.h"
+#include "radix_epoch/event_list.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,10 @@
 #include "platform/files.h"
 #include "tests/solar_return/solar_fixture.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
+
+using namespace radix_epoch;
+
 namespace {
 
 using testing::Kiro8Fixture;
@@ -155,4 +158,4 @@ TEST(EventDates, DayNumbersComeBackAsBlankPaddedDates) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

@@ -9,7 +9,7 @@
 #include "platform/files.h"
 #include "tests/solar_return/solar_fixture.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
 namespace {
 
 using testing::Kiro8Fixture;
@@ -165,4 +165,4 @@ TEST(NatalPositionsPages, MenuFromTheRadixPageAndOneChartAlone) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

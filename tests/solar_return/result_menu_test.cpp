@@ -8,7 +8,7 @@
 #include "programs/solar_return/aspect_listing.h"
 #include "tests/solar_return/solar_fixture.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
 namespace {
 
 using testing::Kiro8Fixture;
@@ -216,4 +216,4 @@ TEST(FilterHitsByBody, OneWalkOverTheSortedHits) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

@@ -8,7 +8,7 @@
 #include "platform/failure.h"
 #include "tests/solar_return/solar_fixture.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
 namespace {
 
 using testing::Kiro8Fixture;
@@ -140,4 +140,4 @@ TEST(ReturnJdListing, EpochAloneThenTheReTable) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

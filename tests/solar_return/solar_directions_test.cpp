@@ -12,7 +12,7 @@
 #include "programs/solar_return/aspect_listing.h"
 #include "tests/solar_return/solar_fixture.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
 namespace {
 
 using testing::Kiro8Fixture;
@@ -205,4 +205,4 @@ TEST(SolarDirectionsSearch, OncePerEventOnTheScreenOrOnPaper) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

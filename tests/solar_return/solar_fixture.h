@@ -8,13 +8,15 @@
 
 #include "desk/desk_state.h"
 #include "platform/screen.h"
-#include "programs/solar_return/event_list.h"
-#include "programs/solar_return/kiro8_program.h"
-#include "programs/solar_return/natal_charts.h"
+#include "radix_epoch/event_list.h"
+#include "programs/solar_return/program.h"
+#include "radix_epoch/natal_charts.h"
 #include "programs/solar_return/solar_state.h"
 #include "tests/support/test_support.h"
 
-namespace kiro::kiro8::testing {
+namespace kiro::solar_return::testing {
+
+using namespace radix_epoch;
 
 struct Birth {
   std::string date;
@@ -81,4 +83,4 @@ inline std::string trimmed(std::string s) {
   return s;
 }
 
-}  // namespace kiro::kiro8::testing
+}  // namespace kiro::solar_return::testing

@@ -15,7 +15,7 @@
 #include "engine/return_search.h"
 #include "tests/solar_return/solar_fixture.h"
 
-namespace kiro::kiro8 {
+namespace kiro::solar_return {
 namespace {
 
 using testing::Birth;
@@ -286,4 +286,4 @@ TEST(SolarReturns, EpochReturnsAtTheRadixPlace) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro8
+}  // namespace kiro::solar_return

@@ -8,7 +8,7 @@
 
 #include "tests/support/test_support.h"
 
-namespace sift {
+namespace kiro::sort_bars {
 namespace {
 
 using testing_support::frame_row;
@@ -351,4 +351,4 @@ TEST(Program, EscRestoresTheFirstRowsAndColours) {
 }
 
 }  // namespace
-}  // namespace sift
+}  // namespace kiro::sort_bars

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-namespace sift {
+namespace kiro::sort_bars {
 namespace {
 
 constexpr int kColours = 15;
@@ -209,4 +209,4 @@ TEST(Bars, RandomIntCoversItsRangeOnly) {
 }
 
 }  // namespace
-}  // namespace sift
+}  // namespace kiro::sort_bars

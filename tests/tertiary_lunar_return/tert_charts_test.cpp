@@ -11,7 +11,7 @@
 #include "engine/angle_format.h"
 #include "tests/tertiary_lunar_return/tert_fixture.h"
 
-namespace kiro::kiro3 {
+namespace kiro::tertiary_lunar_return {
 namespace {
 
 using testing::TertFixture;
@@ -220,4 +220,4 @@ TEST(ReturnCharts, MenuExportKeepsThePairOfTheChartsCast) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro3
+}  // namespace kiro::tertiary_lunar_return

@@ -15,7 +15,7 @@
 #include "programs/tertiary_lunar_return/tert_returns.h"
 #include "tests/support/test_support.h"
 
-namespace kiro::kiro3::testing {
+namespace kiro::tertiary_lunar_return::testing {
 
 // The drive of the desk's tests: radix born in Vienna, the event a wedding in Graz.
 struct Dates {
@@ -90,4 +90,4 @@ inline double angle_between(double a, double b) {
   return d > 180 ? d - 360 : d;
 }
 
-}  // namespace kiro::kiro3::testing
+}  // namespace kiro::tertiary_lunar_return::testing

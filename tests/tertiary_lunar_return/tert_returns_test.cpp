@@ -10,7 +10,7 @@
 #include "engine/return_search.h"
 #include "tests/tertiary_lunar_return/tert_fixture.h"
 
-namespace kiro::kiro3 {
+namespace kiro::tertiary_lunar_return {
 namespace {
 
 using testing::angle_between;
@@ -380,4 +380,4 @@ TEST(TertScreens, ProgressLine) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro3
+}  // namespace kiro::tertiary_lunar_return

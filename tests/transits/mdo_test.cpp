@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "engine/angles.h"
-#include "programs/transits/mundane.h"
+#include "transit_aspects/mundane.h"
 #include "tests/transits/transit_fixture.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transits {
+
+using namespace transit_aspects;
+
 namespace {
 
 constexpr std::array<double, 3> kAngles = {0, 90, 180};
@@ -268,4 +271,4 @@ TEST(CorrectRamcInput, CorrectionsNamingTheSameRamcGiveTheSameScreen) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro5
+}  // namespace kiro::transits

@@ -8,7 +8,7 @@
 #include "engine/calendar.h"
 #include "tests/transits/transit_fixture.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transits {
 namespace {
 
 TEST(PrenatalInstant, MirrorsTheEventAboutTheBirth) {
@@ -149,4 +149,4 @@ TEST(PrenatalChartsSetup, BelowItemFiveEveryProgressTitleStaysReadable) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro5
+}  // namespace kiro::transits

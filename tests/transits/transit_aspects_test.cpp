@@ -1,14 +1,17 @@
-#include "programs/transits/transit_aspects.h"
+#include "transit_aspects/transit_aspects.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/failure.h"
-#include "programs/transits/transit_listing.h"
+#include "transit_aspects/transit_listing.h"
 #include "tests/transits/transit_fixture.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transits {
+
+using namespace transit_aspects;
+
 namespace {
 
 // Every base point at 0 and every moving point at 7.5 degrees, as far from an aspect as
@@ -121,7 +124,7 @@ TEST(AspectListMenuTransits, BarAndPointSearch) {
   sort_aspect_hits(search.hits, 2);
   f.keys("dmo\nc");
   const PointSearch point_search{
-      .draw_header = [&] { kiro5::show_listing_header(f.t.machine.screen(), f.state); }, .first_row = 8};
+      .draw_header = [&] { transit_aspects::show_listing_header(f.t.machine.screen(), f.state); }, .first_row = 8};
   aspect_list_menu_transits(f.t.machine, f.state, search, [] {}, point_search);
   // The Moon is the chart point of both hits: their lines from row 8, in the sorted order.
   EXPECT_EQ(f.at(6, 32, 32), kAspectsCaption);
@@ -147,4 +150,4 @@ TEST(TransitHitListView, BarColoursWindowAndEscape) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro5
+}  // namespace kiro::transits

@@ -13,11 +13,15 @@
 #include "desk/startup.h"
 #include "engine/angle_format.h"
 #include "programs/transits/prenatal.h"
-#include "programs/transits/transit_planets.h"
-#include "programs/transits/transit_state.h"
+#include "transit_aspects/transit_planets.h"
+#include "programs/transits/base_chart.h"
+#include "programs/transits/state.h"
+#include "transit_aspects/transit_state.h"
 #include "tests/support/test_support.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transits {
+
+using namespace transit_aspects;
 
 inline const std::string kDeg(1, kDegreeSign);
 
@@ -69,4 +73,4 @@ inline std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-}  // namespace kiro::kiro5
+}  // namespace kiro::transits

@@ -1,4 +1,4 @@
-#include "programs/transits/transit_listing.h"
+#include "transit_aspects/transit_listing.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,10 @@
 
 #include "tests/transits/transit_fixture.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transits {
+
+using namespace transit_aspects;
+
 namespace {
 
 TEST(ShowListingHeader, AspectsCaptionUnlessPositionsOrMundane) {
@@ -17,7 +20,7 @@ TEST(ShowListingHeader, AspectsCaptionUnlessPositionsOrMundane) {
     f.state.listing.second_title = "SECOND";
     f.state.listing.left = {"LEFT 1", "LEFT 2"};
     f.state.listing.middle = {"MIDDLE 1", "MIDDLE 2"};
-    kiro5::show_listing_header(f.t.machine.screen(), f.state);
+    transit_aspects::show_listing_header(f.t.machine.screen(), f.state);
     const bool caption = view_mode == kViewMenu || view_mode == kViewAspects;
     EXPECT_EQ(f.at(1, 1, 80), "      TITLE                      SECOND" + std::string(26, ' ') + "JOHN SAMPLE    ")
         << "the name ends at column 76";
@@ -30,4 +33,4 @@ TEST(ShowListingHeader, AspectsCaptionUnlessPositionsOrMundane) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro5
+}  // namespace kiro::transits

@@ -8,7 +8,7 @@
 #include "platform/failure.h"
 #include "tests/transits/transit_fixture.h"
 
-namespace kiro::kiro5 {
+namespace kiro::transits {
 namespace {
 
 TEST(DirectionsResultMenu, BarByViewModeAndKeys) {
@@ -134,4 +134,4 @@ TEST_F(TransitsRun, PrintedPositionsAndAspects) {
 }
 
 }  // namespace
-}  // namespace kiro::kiro5
+}  // namespace kiro::transits

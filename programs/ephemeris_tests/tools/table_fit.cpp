@@ -21,10 +21,10 @@
 #include "programs/ephemeris_tests/outer_planets.h"
 #include "programs/ephemeris_tests/sun_theory.h"
 
-namespace eph_fit {
+namespace kiro::ephemeris_tests::table_fit {
 namespace {
 
-using eph::Vector3;
+using kiro::ephemeris_tests::Vector3;
 
 // The span of the fit: 36800 days either side of day 180.5 after 1900 January 0.5, the span
 // of the outer planets' Chebyshev series (09/27/1799 to 04/01/2001).
@@ -33,7 +33,7 @@ constexpr double kHalfSpan = 36800;
 constexpr double kDaysPerCentury = 36525;
 constexpr double kJ2000 = 36525;  // day 0 of the engine's time, from 1900 January 0.5
 constexpr double kArcsecPerRadian = 206264.806;
-constexpr double kCoefficientUnit = eph::single(0.0000005);
+constexpr double kCoefficientUnit = kiro::ephemeris_tests::single(0.0000005);
 constexpr int kPlutoBody = 10;
 
 std::string format(const char* f, auto... args) {
@@ -81,7 +81,7 @@ struct OuterRecipe {
 };
 
 // The order counts and the coefficients the original table is known to hold.
-const OuterRecipe kOuterRecipes[eph::kOuterPlanetCount] = {
+const OuterRecipe kOuterRecipes[kiro::ephemeris_tests::kOuterPlanetCount] = {
     {"kJupiterOrders", 130, {{129, 0, -2}, {129, 1, 0}, {129, 2, 0}}},
     {"kSaturnOrders", 110, {{109, 0, 2}, {109, 1, 0}, {109, 2, 0}}},
     {"kUranusOrders", 58, {}},
@@ -98,15 +98,15 @@ struct OuterNode {
   double r;  // heliocentric distance, AU
 };
 
-OuterNode outer_node(const EngineSeries& engine, const eph::OuterPlanetRecord& rec, int body,
+OuterNode outer_node(const EngineSeries& engine, const kiro::ephemeris_tests::OuterPlanetRecord& rec, int body,
                      double d) {
-  const eph::OrbitConstants k0 = eph::init_orbit_constants();
+  const kiro::ephemeris_tests::OrbitConstants k0 = kiro::ephemeris_tests::init_orbit_constants();
   const double T = d / kDaysPerCentury;
   // The mean obliquity of the date comes from the Sun, computed with the program's constants.
-  const eph::SunTheory sun = eph::sun_theory_steps(k0, d, T);
-  eph::OrbitConstants k = k0;
-  const eph::OuterFrame frame = eph::outer_frame(k, d);
-  eph::OuterElements el;
+  const kiro::ephemeris_tests::SunTheory sun = kiro::ephemeris_tests::sun_theory_steps(k0, d, T);
+  kiro::ephemeris_tests::OrbitConstants k = k0;
+  const kiro::ephemeris_tests::OuterFrame frame = kiro::ephemeris_tests::outer_frame(k, d);
+  kiro::ephemeris_tests::OuterElements el;
   el.N = static_cast<double>(rec.orders.size());
   el.a = rec.a;
   el.e = rec.e;
@@ -115,7 +115,7 @@ OuterNode outer_node(const EngineSeries& engine, const eph::OuterPlanetRecord& r
   el.node = rec.node * k.DEG;
   el.inv_mass = rec.inv_mass;
   el.M0 = rec.M0 * k.DEG;
-  const eph::KeplerOrbit o = eph::kepler_orbit(k, frame, el, d);
+  const kiro::ephemeris_tests::KeplerOrbit o = kiro::ephemeris_tests::kepler_orbit(k, frame, el, d);
   // The series' vector: to the equator of the date, then back to the equator of 1950.
   const kiro::Ephemeris e = engine.at(d);
   const double* v = e.vectors.XYZ[body];
@@ -158,7 +158,7 @@ double outer_miss(const OuterNode& node, const std::vector<std::array<long, 3>>&
 // the fixed ones held; then each rounded to an integer.
 OuterFit fit_outer(const EngineSeries& engine, int planet) {
   const OuterRecipe& recipe = kOuterRecipes[planet];
-  const eph::OuterPlanetRecord& rec = eph::kOuterPlanetRecords[static_cast<size_t>(planet)];
+  const kiro::ephemeris_tests::OuterPlanetRecord& rec = kiro::ephemeris_tests::kOuterPlanetRecords[static_cast<size_t>(planet)];
   const int body = 6 + planet;
   const int N = recipe.orders;
   const int nodes = 3 * N;
@@ -408,13 +408,13 @@ struct InnerSample {
 
 std::vector<InnerSample> inner_samples(const EngineSeries& engine, int body) {
   std::vector<InnerSample> samples;
-  const eph::OrbitConstants k = eph::init_orbit_constants();
+  const kiro::ephemeris_tests::OrbitConstants k = kiro::ephemeris_tests::init_orbit_constants();
   for (double d = kCentre - kHalfSpan; d <= kCentre + kHalfSpan; d += kInnerStep) {
-    eph::Q79Ephemeris q;
+    kiro::ephemeris_tests::Q79Ephemeris q;
     q.k = k;
     q.time = {d, d / kDaysPerCentury, d - kJ2000};
-    const eph::PerturbingArguments a = eph::unperturbed_orbit(q, body);
-    const eph::OrbitElements& el = q.elements[static_cast<size_t>(body)];
+    const kiro::ephemeris_tests::PerturbingArguments a = kiro::ephemeris_tests::unperturbed_orbit(q, body);
+    const kiro::ephemeris_tests::OrbitElements& el = q.elements[static_cast<size_t>(body)];
     const kiro::Ephemeris e = engine.at(d);
     const double* v = e.vectors.XYZ[body];
     // The argument of latitude whose longitude in the orbit is the series' longitude.
@@ -601,11 +601,11 @@ std::string outer_planet_coefficients() {
   const EngineSeries engine;
   std::string body;
   std::string worst;
-  for (int planet = 0; planet < eph::kOuterPlanetCount; ++planet) {
+  for (int planet = 0; planet < kiro::ephemeris_tests::kOuterPlanetCount; ++planet) {
     const OuterFit fit = fit_outer(engine, planet);
     body += outer_array(kOuterRecipes[planet], fit);
     worst += format("//   %-8s %6.2f\" at day %.1f\n",
-                    std::string(eph::kOuterPlanetRecords[static_cast<size_t>(planet)].name).c_str(),
+                    std::string(kiro::ephemeris_tests::kOuterPlanetRecords[static_cast<size_t>(planet)].name).c_str(),
                     fit.worst_arcsec, fit.worst_day);
   }
   return "// Made by fit_ephemeris_tables (programs/ephemeris_tests/tools); do not edit.\n"
@@ -653,4 +653,4 @@ std::string inner_planet_terms() {
          worst + body;
 }
 
-}  // namespace eph_fit
+}  // namespace kiro::ephemeris_tests::table_fit

@@ -6,11 +6,11 @@
 
 #include <string>
 
-namespace eph_fit {
+namespace kiro::ephemeris_tests::table_fit {
 
 // outer_planet_coefficients.inc
 std::string outer_planet_coefficients();
 // inner_planet_terms.inc
 std::string inner_planet_terms();
 
-}  // namespace eph_fit
+}  // namespace kiro::ephemeris_tests::table_fit

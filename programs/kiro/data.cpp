@@ -1,0 +1,121 @@
+#include "programs/kiro/data.h"
+
+#include "desk/export_files.h"
+#include "engine/angles.h"
+#include "engine/chart_state.h"
+#include "engine/names.h"
+#include "programs/kiro/suite_programs.h"
+
+namespace kiro::kiro {
+namespace {
+
+constexpr const char* kNoon = "12h00m00s";
+// ET - UT of the present years, in seconds.
+constexpr const char* kPresentDeltaT = "69";
+constexpr const char* kTodayKind = "TODAY";
+
+bool same_chart(const ChartDataRecord& a, const ChartDataRecord& b) {
+  return chart_file_lines(a) == chart_file_lines(b);
+}
+
+// The planet-position file of chart k, by the start-up table.
+const std::string& planet_file(int k) {
+  static const NameTables names = [] {
+    NameTables n;
+    fill_name_tables(n, StartupOptions{});
+    return n;
+  }();
+  return names.PlanetFileNames[static_cast<size_t>(k)];
+}
+
+// 1 when the planet files of every chart the selector names are on the drive.
+double positions_on_drive(const pc::Files& files, double charts) {
+  const bool both = CINT(charts) == kChartsBoth;
+  for (int k : {kChartRadix, kChartEpoch}) {
+    const bool named = both || base_chart_of(charts) == k;
+    if (named && !files.exists(planet_file(k))) return 0;
+  }
+  return 1;
+}
+
+}  // namespace
+
+ChartDataRecord sample_radix() {
+  return {"Albert Einstein", "Ulm", "03/14/1879", "10h50m00s", "-10.0000", "48.2400", "-5"};
+}
+
+ChartDataRecord sample_epoch() {
+  return {"Albert Einstein", "Ulm", "06/16/1878", "02h44m00s", "-10.0000", "48.2400", "-5"};
+}
+
+EventRecord sample_event() {
+  return {"Wedding", "Bern", "01/06/1903", "12h00m00s", "-7.2600", "46.5700", "1"};
+}
+
+std::vector<std::string> chart_file_lines(const ChartDataRecord& c) {
+  return {c.name, c.place, c.date, c.time, c.long_text, c.lat_text, c.delta_t_text};
+}
+
+EventRecord default_event(const ChartDataRecord& radix, const std::string& today) {
+  const std::string date = today.substr(0, 2) + "/" + today.substr(3, 2) + "/" + today.substr(6, 4);
+  return {kTodayKind, radix.place, date, kNoon, radix.long_text, radix.lat_text, kPresentDeltaT};
+}
+
+bool prepare_first_run(const pc::Files& files) {
+  files.create_drive();
+  if (files.exists(kRadixFile) || files.exists(kEpochFile)) return false;
+  files.write_lines(kRadixFile, chart_file_lines(sample_radix()));
+  files.write_lines(kEpochFile, chart_file_lines(sample_epoch()));
+  // An event or a record already there is the user's and stays.
+  if (!files.exists(kEventFile)) write_event_record(files, sample_event());
+  if (!files.exists(kMenuStateFile)) {
+    MenuState first;
+    first.item = kItemMainMenu;
+    first.menu = 1;
+    first.charts = kChartsRadix;
+    write_menu_state(files, first);
+  }
+  return true;
+}
+
+KiroData load_kiro_data(const pc::Files& files) {
+  KiroData data;
+  for (int k : {kChartRadix, kChartEpoch}) {
+    if (files.exists(chart_file_name(k))) {
+      data.stored[k] = read_chart_data_record(files, chart_file_name(k));
+      data.charts[k] = *data.stored[k];
+    }
+  }
+  if (files.exists(kMenuStateFile)) {
+    data.record = read_menu_state(files);
+    const short charts = CINT(data.record->charts);
+    if (charts == kChartsEpoch || charts == kChartsBoth) data.selector = charts;
+  }
+  return data;
+}
+
+MenuState store_data(const pc::Files& files, KiroData& data, MenuState record,
+                     const std::string& today) {
+  // A planet file or "D:HAUS0.IPH" on the drive always holds the current data of its chart:
+  // a chart that changed takes its planet file and the base-chart export with it, and so does
+  // a change of the base chart, which the export was written for.
+  for (int k : {kChartRadix, kChartEpoch}) {
+    if (data.stored[k] && same_chart(*data.stored[k], data.charts[k])) continue;
+    files.write_lines(chart_file_name(k), chart_file_lines(data.charts[k]));
+    files.remove_matching(planet_file(k));
+    files.remove_matching(kBaseExportFile);
+    data.stored[k] = data.charts[k];
+  }
+  if (!data.record || base_chart_of(data.record->charts) != base_chart_of(record.charts)) {
+    files.remove_matching(kBaseExportFile);
+  }
+  if (!files.exists(kEventFile))
+    write_event_record(files, default_event(data.charts[kChartRadix], today));
+  record.positions_stored = positions_on_drive(files, record.charts);
+  record.base_exported = files.exists(kBaseExportFile) ? 1 : 0;
+  write_menu_state(files, record);
+  data.record = record;
+  return record;
+}
+
+}  // namespace kiro::kiro

@@ -1,0 +1,17 @@
+#include "programs/transits/base_chart.h"
+
+#include "desk/chart_files.h"
+#include "transit_aspects/mundane.h"
+#include "transit_aspects/transit_planets.h"
+
+namespace kiro::transits {
+
+void load_or_compute_planets(pc::Machine& machine, DeskState& state, Kiro5State& tables) {
+  const bool computed = kiro::load_or_compute_planets(
+      machine, state, [](pc::Machine& m, DeskState& s) { compute_planets(m, s); });
+  tables.computed_at_load = computed ? 1 : 0;
+  state.chart.K = state.base_chart;
+  speculum_compute_bodies(state.chart, tables.speculum);
+}
+
+}  // namespace kiro::transits

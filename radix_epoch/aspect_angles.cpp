@@ -1,0 +1,27 @@
+#include "radix_epoch/aspect_angles.h"
+
+#include <cmath>
+
+#include "engine/angle_format.h"
+#include "engine/angles.h"
+
+namespace kiro::radix_epoch {
+
+void add_negative_aspect_angles(NameTables& names) {
+  for (size_t a = 0; a < kNegativeAspectAngles.size(); ++a) {
+    names.AspectAngles[kSearchedAngles + a] = kNegativeAspectAngles[a];
+  }
+  names.aspect_count = kMaxAspectAngles;
+}
+
+std::string format_fixed2(double x) {
+  const double hundredths = INT(std::fabs(x) * 100 + 0.5);
+  const double whole = INT(hundredths / 100);
+  const double rest = hundredths - whole * 100;
+  std::string text;
+  if (whole < 100) text += " ";
+  if (whole < 10) text += " ";
+  return text + std::to_string(static_cast<long long>(whole)) + "." + two_digits(rest);
+}
+
+}  // namespace kiro::radix_epoch

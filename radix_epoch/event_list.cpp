@@ -1,0 +1,146 @@
+#include "radix_epoch/event_list.h"
+
+#include "engine/angles.h"
+#include "engine/calendar.h"
+
+namespace kiro::radix_epoch {
+namespace {
+
+constexpr int kBoxColumn = 15;
+constexpr int kBoxWidth = 49;
+constexpr int kFirstEventRow = 4;  // row of the n-th event of an entry: 2n + 4
+constexpr int kLineColumn = 2;
+constexpr int kKindLabelColumn = 33;
+constexpr int kKindColumn = 51;
+constexpr int kPromptColumn = 68;
+constexpr int kPromptWidth = 11;
+constexpr int kLineWidth = 75;
+constexpr double kNoonOffset = 0.5;
+// A day or month below this gets a blank in place of the leading zero.
+constexpr double kOneDigitLimit = 9.8;
+
+const char kVertical = static_cast<char>(186);
+
+// The last two characters of the PC's decimal text of n, with one more blank before a
+// one-digit number.
+std::string padded_two(double n) {
+  std::string s = pc::number_text(n);
+  if (n < kOneDigitLimit) s = " " + s;
+  return s.substr(s.size() - 2);
+}
+
+void box_row(pc::Screen& s, int row, const std::string& text) {
+  s.locate(row, kBoxColumn);
+  s.color(14, 1);
+  s.print(" " + text + " ");
+  s.color(7, 0);
+}
+
+}  // namespace
+
+DigitResult date_entry(pc::Machine& machine, int row, int column, const std::string& text,
+                       const DigitEntryForm& form) {
+  return enter_date_time_digits(machine, {row, column, false, text}, form);
+}
+
+std::string event_number_text(int n) {
+  const std::string s = " " + std::to_string(n);
+  return s.substr(s.size() - 2);
+}
+
+double event_day_number(const std::string& date) { return date_string_to_jd(date) + kNoonOffset; }
+
+std::string jd_to_date_string(double jd) {
+  // The calendar's conversion, its two-digit month and day then padded with blanks instead.
+  const std::string date = kiro::jd_to_date_string(jd);
+  return padded_two(text_field_value(date, 1, 2)) + "/" + padded_two(text_field_value(date, 4, 2)) + "/" +
+         date.substr(6);
+}
+
+void draw_entry_box(pc::Screen& s) {
+  box_row(s, 2, static_cast<char>(201) + fn_rule_double(kBoxWidth) + static_cast<char>(187));
+  box_row(s, 3, kVertical + std::string("      C = CONTINUE ,  R = REPEAT ,  E = END      ") + kVertical);
+  box_row(s, 4, static_cast<char>(200) + fn_rule_double(kBoxWidth) + static_cast<char>(188));
+}
+
+void draw_event_line(pc::Screen& s, int row, const std::string& number) {
+  s.locate(row, kLineColumn);
+  s.print(number + ". DATE OF EVENT : " + kDateTemplate);
+  s.locate(row, kKindLabelColumn);
+  s.print_line(", KIND OF EVENT : ");
+}
+
+std::string enter_event_kind(pc::Machine& machine, int row) {
+  for (;;) {
+    machine.screen().locate(row, kKindColumn);
+    std::string kind = machine.input_line(false);
+    if (!kind.empty()) return kind;
+  }
+}
+
+char continue_repeat_end(pc::Machine& machine, int row) {
+  pc::Screen& s = machine.screen();
+  s.locate(row, kPromptColumn);
+  s.print(std::string("---") + '\x1a' + " C/R/E ");
+  for (;;) {
+    const std::string key = machine.wait_key();
+    s.locate(row, kPromptColumn);
+    s.print(fn_blanks(kPromptWidth));
+    if (key == "C" || key == "c") return 'C';
+    if (key == "R" || key == "r") return 'R';
+    if (key == "E" || key == "e") return 'E';
+  }
+}
+
+std::vector<std::string> event_list_lines(const EventList& events) {
+  std::vector<std::string> lines;
+  for (size_t n = 1; n <= kEventListLines; ++n) {
+    lines.push_back(
+        pc::LineBuilder().number(events.day[n]).zone().text(events.date[n]).zone().text(events.kind[n]).str());
+  }
+  return lines;
+}
+
+void write_events_izt(const pc::Files& files, const EventList& events) {
+  files.write_lines(kEventListFile, event_list_lines(events));
+}
+
+void event_list_entry(pc::Machine& machine, EventList& events) {
+  pc::Screen& s = machine.screen();
+  s.color(7, 0);
+  s.clear();
+  draw_entry_box(s);
+  short count = events.first;
+  for (bool more = events.last < kLastEvent; more;) {
+    ++count;
+    const auto n = static_cast<size_t>(++events.last);
+    events.number[n] = event_number_text(events.last);
+    const int row = 2 * (count - events.first) + kFirstEventRow;
+    events.date[0] = kDateTemplate;
+    draw_event_line(s, row, events.number[n]);
+    char answer = 'R';
+    while (answer == 'R') {
+      const DigitResult date = date_entry(machine, row, kDateFieldColumn, events.date[0]);
+      if (date.left) {
+        // The event being entered is not kept: its line and its entries go.
+        s.locate(row, kLineColumn);
+        s.print(fn_blanks(kLineWidth));
+        events.date[n].clear();
+        events.number[n].clear();
+        events.kind[n].clear();
+        events.day[n] = 0;
+        --events.last;
+        write_events_izt(machine.files(), events);
+        return;
+      }
+      events.date[n] = date.text;
+      events.kind[n] = enter_event_kind(machine, row);
+      answer = continue_repeat_end(machine, row);
+    }
+    events.day[n] = event_day_number(events.date[n]);
+    more = answer == 'C' && events.last != kLastEventOfEntry && events.last < kLastEvent;
+  }
+  write_events_izt(machine.files(), events);
+}
+
+}  // namespace kiro::radix_epoch

@@ -1,0 +1,133 @@
+// The main program as a real executable with a piped key script: the first run on a missing
+// drive D:, the programs not built beside it, and the chain into KIRO_1 and back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "tests/kiro/fixture.h"
+#include "tests/support/test_support.h"
+
+namespace kiro::kiro {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace kiro_testing;
+using testing_support::bin_dir;
+using testing_support::drive_env;
+using testing_support::frame_row;
+using testing_support::run_executable;
+using testing_support::RunResult;
+using testing_support::TempDrive;
+
+// The program named in a frame's header line "--- frame N PROGRAM".
+std::string program_of(const std::string& frame) {
+  const std::string header = frame.substr(0, frame.find('\n'));
+  return header.substr(header.rfind(' ') + 1);
+}
+
+// The frames' programs in order, each run of frames of one program once.
+std::vector<std::string> programs_shown(const RunResult& r) {
+  std::vector<std::string> names;
+  for (const std::string& f : r.frames()) {
+    const std::string name = program_of(f);
+    if (names.empty() || names.back() != name) names.push_back(name);
+  }
+  return names;
+}
+
+bool shows(const std::string& frame, const std::string& text) {
+  return frame.find(text) != std::string::npos;
+}
+
+TEST(KiroRun, FirstRunMakesTheDriveWithTheSample) {
+  TempDrive d;
+  fs::remove_all(d.drive());
+  auto env = drive_env(d);
+  const fs::path drive = d.root() / "share" / "kiro" / "D";
+  env["KIRO_DRIVE_D"] = drive.string();
+  auto r = run_executable(bin_dir() / "kiro", "E", env);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  auto read = [&](const char* name) {
+    std::ifstream in(drive / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(read("RADIX.SEQ"), kSampleRadix);
+  EXPECT_EQ(read("EPOCH.SEQ"), kSampleEpoch);
+  EXPECT_EQ(read("EVENT.SEQ"), kSampleEvent);
+  EXPECT_EQ(read("MENU_NUR.SEQ"), kFirstRecord);
+  const auto frames = r.frames();
+  ASSERT_EQ(frames.size(), 1u) << "the screen, unchanged at the end";
+  EXPECT_EQ(frames[0].substr(0, frames[0].find('\n')), "--- frame 1 KIRO");
+  EXPECT_EQ(frame_row(frames[0], 6),
+            " NAME    : Albert Einstein               NAME    : Albert Einstein");
+  EXPECT_EQ(frame_row(frames[0], 8),
+            " DATE    : 03/14/1879                    DATE    : 06/16/1878");
+}
+
+TEST(KiroRun, ProgramsBesideItDecideWhatIsBuilt) {
+  // A folder holding the main program and a KIRO_1 that always ends with the error report.
+  TempDrive d;
+  const fs::path folder = d.root() / "bin";
+  fs::create_directories(folder);
+  fs::copy_file(bin_dir() / "kiro", folder / "kiro");
+  {
+    std::ofstream(folder / "kiro_1")
+        << "#!/bin/sh\necho 'KIRO_1: file not found: D:EVENT.SEQ' >&2\nexit 1\n";
+  }
+  fs::permissions(folder / "kiro_1", fs::perms::owner_all);
+
+  auto r = run_executable(folder / "kiro", "1", drive_env(d));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "KIRO_1: file not found: D:EVENT.SEQ\n") << "KIRO_1 was started";
+
+  r = run_executable(folder / "kiro", "3SE", drive_env(d));
+  EXPECT_EQ(r.status, 0) << r.err << ": the programs not built were not started";
+  const std::string screen = r.frames().front();
+  EXPECT_TRUE(frame_row(screen, 16).starts_with(" POSITIONS/SPECULUM KIRO_1   ----\u2192 1"))
+      << "a program that failed stays offered";
+  EXPECT_TRUE(frame_row(screen, 18).starts_with(" LUNAR RETURN       KIRO_2   (not built)"));
+  EXPECT_TRUE(frame_row(screen, 16).ends_with("SOLAR RETURN       KIRO_8   (not built)"));
+}
+
+TEST(KiroRun, ChainThroughKiro1AndBack) {
+  if (!fs::exists(bin_dir() / "kiro_1")) GTEST_SKIP() << "KIRO_1 is not built yet";
+  TempDrive d;
+  fs::remove_all(d.drive());
+  // KIRO: item 2. KIRO_1: aspects with an orb of 60', RETURN leaves the list, C the key bar,
+  // M the result menu, N back to KIRO. KIRO: item 1. KIRO_1: M to its main menu, E ends.
+  auto r = run_executable(bin_dir() / "kiro", "2A60\n\nCMN1ME", drive_env(d));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(programs_shown(r), (std::vector<std::string>{"KIRO", "KIRO_1", "KIRO", "KIRO_1"}));
+
+  const auto frames = r.frames();
+  auto first_of = [&](const std::string& text) {
+    return std::find_if(frames.begin(), frames.end(),
+                        [&](const std::string& f) { return shows(f, text); });
+  };
+  // KIRO_1 found menu 2 and the radix: it computed the planets and reached the aspect list.
+  auto aspects = first_of("PRIMARY (Aspects)");
+  ASSERT_NE(aspects, frames.end()) << r.out;
+  EXPECT_TRUE(frame_row(*aspects, 2).ends_with("Albert Einstein"));
+  EXPECT_TRUE(shows(frame_row(*aspects, 4), "EVENT DATE : 01/06/1903"));
+  EXPECT_TRUE(shows(frame_row(*aspects, 4), "RADIX : 03/14/1879"));
+  EXPECT_LT(first_of("WORKING PLANETS"), aspects);
+  auto menu = first_of("M A I N - M E N U");
+  ASSERT_NE(menu, frames.end());
+  EXPECT_TRUE(shows(*menu, "POSITIONS or SPECULUM of RADIX"));
+
+  // The second start found the planets and the base chart stored by the first.
+  EXPECT_EQ(std::count_if(frames.begin(), frames.end(),
+                          [](const std::string& f) { return shows(f, "WORKING PLANETS"); }),
+            1);
+  EXPECT_EQ(d.read("MENU_NUR.SEQ"),
+            " 5             1             7             1             1 \r\n");
+  EXPECT_TRUE(d.exists("PL_RADIX.SEQ"));
+  EXPECT_TRUE(d.exists("HAUS0.IPH"));
+}
+
+}  // namespace
+}  // namespace kiro::kiro

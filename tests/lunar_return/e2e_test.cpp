@@ -1,0 +1,179 @@
+// KIRO_2 run whole and headless: item 3 at start (the search, the current and the prenatal
+// return chart, each printed), the main menu's M with a new event, item 3 again for it, and a
+// digit that starts the program of another item (a stand-in that shows one screen).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "tests/lunar_return/fixture.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kiro::lunar_return::testing::lines_of;
+using kiro::lunar_return::testing::read_file;
+using testing_support::find_frame;
+using testing_support::frame_row;
+
+// The text after `label` on a frame row, up to the next two blanks.
+std::string field_after(const std::string& row, const std::string& label) {
+  const size_t at = row.find(label);
+  if (at == std::string::npos) return "";
+  const size_t from = at + label.size();
+  return row.substr(from, row.find("  ", from) - from);
+}
+
+struct Kiro2Run : ::testing::Test {
+  testing_support::TempDrive drive;
+  fs::path programs = drive.root() / "programs";
+  testing_support::RunResult result;
+  std::vector<std::string> frames;
+
+  void SetUp() override {
+    // KIRO_2 starts its siblings from its own folder: the one started here is a stand-in.
+    testing_support::install_programs(programs, {{"kiro_2", "kiro_2"}, {"echo_program", "kiro_4"}});
+    drive.write(
+        "RADIX.SEQ",
+        "JOHN SAMPLE\r\nPARIS\r\n03/10/1985\r\n14h30m00s\r\n -2.2100\r\n 48.5100\r\n 55\r\n");
+    drive.write("EVENT.SEQ",
+                "Marriage\r\nPARIS\r\n03/10/2010\r\n12h00m00s\r\n -2.2100\r\n 48.5100\r\n 66\r\n");
+    drive.write("MENU_NUR.SEQ", " 1             3             7             0             0 \r\n");
+    const std::string keys = std::string("x") + "Hphm" +  // the wait prompt; both charts printed
+                             "M" + "Party\nLYON\n\n\n\n\n\n" + "c" +  // a new event, today at noon
+                             "3" + "x" + "m" +                        // its returns
+                             "4" + "x\n5\nE";  // item 4: the stand-in, which ends
+    result = testing_support::run_executable(programs / "kiro_2", keys,
+                                             testing_support::drive_env(drive), drive.cwd());
+    frames = result.frames();
+  }
+};
+
+TEST_F(Kiro2Run, ScreensOfItemThreeAndTheHandOver) {
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  ASSERT_FALSE(frames.empty());
+  // The search, with the planets of the base chart computed this run: " PLEASE WAIT " stays.
+  const std::string& search = frames.front();
+  EXPECT_EQ(search.substr(0, 20), "--- frame 1 KIRO_2\n\n");
+  EXPECT_NE(frame_row(search, 8).find("PLEASE WAIT"), std::string::npos);
+  EXPECT_EQ(frame_row(search, 3).substr(0, 30), "               WORKING PLANETS");
+  EXPECT_EQ(frame_row(search, 18).substr(0, 50),
+            "          PRECESSION :               RADIX MOON : ");
+  for (int row : {20, 21}) {
+    const std::string line = frame_row(search, row);
+    EXPECT_EQ(line.substr(line.size() - 9), "\"    O.K.") << "column 65 of row " << row;
+  }
+  EXPECT_NE(frame_row(search, 20).find("curr.:"), std::string::npos);
+  EXPECT_NE(frame_row(search, 21).find("L - Pr. : "), std::string::npos);
+
+  size_t f = find_frame(frames, 0, "LUNAR RETURN , Sid. current");
+  ASSERT_LT(f, frames.size());
+  EXPECT_NE(frame_row(frames[f], 3).find("ENTERED DATE : 03/10/2010  curr.date : 03/04/2010"),
+            std::string::npos);
+  EXPECT_NE(frame_row(frames[f], 10).find("LONG :-  2°21'00\""), std::string::npos);
+  f = find_frame(frames, f, "LUNAR RETURN , Sid. pren.");
+  ASSERT_LT(f, frames.size());
+  EXPECT_NE(frame_row(frames[f], 3).find("pren.date : 03/16/1960"), std::string::npos);
+  f = find_frame(frames, f, "M A I N - M E N U");
+  ASSERT_LT(f, frames.size());
+  f = find_frame(frames, f, "E V E N T");
+  ASSERT_LT(f, frames.size());
+  f = find_frame(frames, f, "M A I N - M E N U");
+  ASSERT_LT(f, frames.size());
+
+  // Item 3 again: " PLEASE WAIT " stays on the search screen, since the base chart's planets
+  // were computed earlier in the run.
+  f = find_frame(frames, f, "proceed with \"RETURN\"");
+  ASSERT_LT(f, frames.size());
+  EXPECT_NE(frame_row(frames[f], 8).find("PLEASE WAIT"), std::string::npos);
+  // The new event, read from its file, at the built-in location.
+  f = find_frame(frames, f, "LUNAR RETURN , Sid. current");
+  ASSERT_LT(f, frames.size());
+  const std::string& second = frames[f];
+  EXPECT_NE(frame_row(second, 3).find("ENTERED DATE : 12/27/2026"), std::string::npos);
+  EXPECT_NE(frame_row(second, 9).find("PLACE: LYON"), std::string::npos);
+  EXPECT_NE(frame_row(second, 10).find("LONG :-  6°38'49\""), std::string::npos);
+  EXPECT_NE(frame_row(second, 11).find("LAT  :  49°45'14\""), std::string::npos);
+
+  // Back in the main menu, item 4 hands over to the stand-in of "KIRO_4.EXE".
+  EXPECT_LT(find_frame(frames, f, "--- frame 1 ECHO"), frames.size())
+      << "the other program started";
+
+  // The printer: the current and the prenatal chart of the first event, as shown, then the
+  // stand-in's line.
+  const std::vector<std::string> printed = lines_of(read_file(drive.printer()));
+  ASSERT_EQ(printed.size(), 45u);
+  EXPECT_EQ(printed[44], "PRINTED x");
+  EXPECT_EQ(printed[0],
+            "      LUNAR RETURN , Sid. current                                JOHN SAMPLE");
+  EXPECT_EQ(printed[22],
+            "      LUNAR RETURN , Sid. pren.                                  JOHN SAMPLE");
+  EXPECT_EQ(printed[8].substr(0, 8), "      SU");
+  EXPECT_EQ(printed[20], "");
+  EXPECT_EQ(printed[21], "");
+}
+
+TEST_F(Kiro2Run, FilesLeftOnDriveD) {
+  ASSERT_EQ(result.status, 0) << result.err;
+  // The base chart for the drawing program: its TIME text and the 18 longitudes, the first ten
+  // those of its planet file.
+  const std::vector<std::string> haus0 = lines_of(drive.read("HAUS0.IPH"));
+  const std::vector<std::string> planets = lines_of(drive.read("PL_RADIX.SEQ"));
+  ASSERT_EQ(haus0.size(), 19u);
+  ASSERT_EQ(planets.size(), 10u);
+  EXPECT_EQ(haus0[0], "14h30m00s");
+  for (size_t i = 1; i <= 10; ++i) {
+    EXPECT_EQ(pc::number_value(haus0[i]), pc::number_value(planets[i - 1])) << "point " << i;
+  }
+  // The pair of the returns of the new event, each led by its date: the current one as its
+  // chart showed it, the prenatal one mirrored about birth into 1943.
+  const size_t f = find_frame(frames, 0, "ENTERED DATE : 12/27/2026");
+  ASSERT_LT(f, frames.size());
+  const std::string current_date = field_after(frame_row(frames[f], 3), "curr.date : ");
+  EXPECT_EQ(current_date.substr(6), "2026");
+  const std::vector<std::string> current = lines_of(drive.read("HAUS2.IPH"));
+  const std::vector<std::string> prenatal = lines_of(drive.read("HAUS21.IPH"));
+  ASSERT_EQ(current.size(), 19u);
+  ASSERT_EQ(prenatal.size(), 19u);
+  EXPECT_EQ(current[0], current_date);
+  EXPECT_EQ(prenatal[0].substr(6), "1943");
+  // Logged once in the run; the event entry reset nothing.
+  EXPECT_EQ(drive.read("COKE.SEQ"), " 2\r\n");
+  EXPECT_EQ(drive.read("EVENT.SEQ"),
+            "Party\r\nLYON\r\n12/27/2026\r\n12h00m00s\r\n -6.3849\r\n 49.4514\r\n 59\r\n");
+  // The hand-over record of item 4, with the planets stored and the base chart exported.
+  pc::InputFile record(drive.read("MENU_NUR.SEQ"));
+  for (double v : {1, 4, 7, 1, 1}) EXPECT_EQ(record.read_number(), v);
+}
+
+// A current return found within the event's DELTA T after 0h: its chart's UT is below zero,
+// and every date and time shown, printed or exported names the chart's own instant.
+TEST(Kiro2ReturnBeforeMidnight, DatedByItsChart) {
+  testing_support::TempDrive drive;
+  const fs::path programs = drive.root() / "programs";
+  testing_support::install_programs(programs, {{"kiro_2", "kiro_2"}});
+  drive.write("RADIX.SEQ",
+              "JOHN SAMPLE\r\nHERE\r\n01/01/1990\r\n19h00m00s\r\n -8.2800\r\n 49.2900\r\n 56\r\n");
+  drive.write("EVENT.SEQ",
+              "Move\r\nTHERE\r\n09/18/2020\r\n12h00m00s\r\n -13.2400\r\n 52.3100\r\n 3600\r\n");
+  drive.write("MENU_NUR.SEQ", " 1             3             7             0             0 \r\n");
+  const testing_support::RunResult r = testing_support::run_executable(
+      programs / "kiro_2", "xHm" "E", testing_support::drive_env(drive), drive.cwd());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> frames = r.frames();
+  const size_t f = find_frame(frames, 0, "LUNAR RETURN , Sid. current");
+  ASSERT_LT(f, frames.size());
+  EXPECT_EQ(field_after(frame_row(frames[f], 3), "curr.date : "), "09/01/2020");
+  EXPECT_EQ(field_after(frame_row(frames[f], 4), "time : "), "23h21m36s");
+  const std::vector<std::string> printed = lines_of(read_file(drive.printer()));
+  ASSERT_GT(printed.size(), 3u);
+  EXPECT_EQ(field_after(printed[2], "curr.date : "), "09/01/2020");
+  EXPECT_EQ(field_after(printed[3], "time : "), "23h21m36s");
+  EXPECT_EQ(lines_of(drive.read("HAUS2.IPH")).at(0), "09/01/2020");
+}
+
+}  // namespace

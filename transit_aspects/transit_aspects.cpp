@@ -1,0 +1,116 @@
+#include "transit_aspects/transit_aspects.h"
+
+#include "desk/key_bar.h"
+#include "desk/key_input.h"
+#include "engine/angles.h"
+#include "prompts/orb_question.h"
+#include "prompts/please_wait.h"
+#include "results/aspect_search.h"
+
+namespace kiro::transit_aspects {
+
+using namespace prompts;
+using namespace results;
+
+namespace {
+
+constexpr int kOrbRow = 5, kOrbColumn = 24;
+
+constexpr int kProgressRowBase = 16;  // chart k's progress on row k + 16
+constexpr int kProgressColumn = 16;
+constexpr int kProgressBlanks = 5;
+constexpr int kProgressCounterColumn = 41;
+
+constexpr int kListBaseRow = 7;  // the window below the header's rows 1 to 7
+
+constexpr int kBarRow = 24;
+constexpr int kBarColumn = 6;
+constexpr int kRowWidth = 79;
+constexpr int kBarWidth = 72;
+
+}  // namespace
+
+void input_orb_minutes_transits(pc::Machine& machine, const ChartState& chart, TransitSearch& search,
+                                bool moving_rows) {
+  pc::Screen& screen = machine.screen();
+  screen.color(7, 0);
+  search.orb.minutes = prompts::ask_orb_minutes(machine, {.row = kOrbRow, .column = kOrbColumn});
+  search.orb.degrees = search.orb.minutes / 60;
+  if (!moving_rows) return;
+  for (int k = kChartEvent; k <= kChartPrenatal; ++k) {
+    auto& row = search.directed.at(static_cast<size_t>(directed_row(k, k - kChartEvent)));
+    for (int i = 1; i <= kPointLastCusp; ++i) row[static_cast<size_t>(i)] = chart.positions.LON(k, i);
+  }
+  prompts::show_please_wait(screen, prompts::kPleaseWaitRow);
+}
+
+void find_transit_aspects(pc::Screen& screen, ChartState& chart, const NameTables& names, TransitSearch& search,
+                          int k, int fixed_chart, const std::string& mark) {
+  const DirectionSearch pass{
+      .moving_chart = k,
+      .direction = k - kChartEvent,
+      .fixed_chart = fixed_chart,
+      .count_slot = kTransitCountSlot,
+      .orb = search.orb.degrees,
+      .marks = {mark, mark},
+      .progress = {.row = k + kProgressRowBase,
+                   .column = kProgressColumn,
+                   .trailing_blanks = kProgressBlanks,
+                   .counter_column = kProgressCounterColumn,
+                   .count_this_pass = true},
+  };
+  find_direction_aspects(screen, chart, names, search.directed, pass, search.hits);
+}
+
+HitListView transit_hit_list_view() {
+  HitListView view;
+  view.base_row = kListBaseRow;
+  view.bar.help_fg = 0;
+  view.bar.help_bg = 3;
+  view.bar.continue_fg = 6;
+  view.bar.continue_bg = 3;
+  view.escape = EscapeAction::EndProgram;
+  return view;
+}
+
+void aspect_list_menu_transits(pc::Machine& machine, DeskState& state, TransitSearch& search,
+                               const std::function<void()>& print, const PointSearch& point_search) {
+  pc::Screen& screen = machine.screen();
+  const int n = search.hits.count(kTransitCountSlot);
+  for (bool left = false; !left;) {
+    screen.locate(kBarRow, 1);
+    screen.print(fn_blanks(kRowWidth));
+    screen.locate(kBarRow, kBarColumn);
+    screen.cursor_on(false);
+    bar_label(screen, " HARDCOPY ---> H ", 1, 3, "  ");
+    bar_label(screen, " Search for DIRECTIONS ---> D ", 0, 3, "  ");
+    bar_label(screen, " CONTINUE ---> C ", 6, 3, "");
+    for (bool redraw = false; !redraw && !left;) {
+      const int code = wait_key_upper(machine);
+      switch (code) {
+        case 'H':
+          print();
+          redraw = true;
+          break;
+        case 'D':
+          search_hits_by_point(machine, search.hits, n, point_search);
+          redraw = true;
+          break;
+        case 'M':
+          state.view_mode = kViewMenu;
+          [[fallthrough]];
+        case 'C':
+          search.last_key = std::string(1, static_cast<char>(code));
+          left = true;
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  screen.color(7, 0);
+  screen.locate(kBarRow, kBarColumn);
+  screen.print(fn_blanks(kBarWidth));
+}
+
+}  // namespace kiro::transit_aspects
