@@ -171,9 +171,8 @@ TEST(PrintedListing, ColumnsOfTheHeaderTablePlaceAndCusps) {
   expected.push_back("");
   expected.push_back("");
 
-  std::ifstream in(f.t.drive.printer());
-  std::vector<std::string> printed;
-  for (std::string l; std::getline(in, l);) printed.push_back(l);
+  const std::vector<std::string> printed = testing_support::lines_of(
+      testing_support::read_file(f.t.drive.printer()), testing_support::LineEnd::kKeepCr);
   ASSERT_EQ(printed.size(), expected.size());
   for (size_t n = 0; n < expected.size(); ++n) {
     std::string want = pc::cp437_to_utf8(expected[n]);

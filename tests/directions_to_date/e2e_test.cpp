@@ -17,21 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::frame_row;
+using testing_support::lines_of;
 
 const std::string kRadixFile =
     "JOHN SAMPLE\r\nPARIS\r\n03/10/1985\r\n14h30m00s\r\n -2.2100\r\n 48.5100\r\n 55\r\n";
 const std::string kEpochFile =
     "JOHN SAMPLE\r\nLYON\r\n06/12/1984\r\n04h10m00s\r\n -4.5000\r\n 45.4500\r\n 54\r\n";
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    lines.push_back(l);
-  }
-  return lines;
-}
 
 struct Kiro6mEndToEnd : ::testing::Test {
   testing_support::TempDrive drive;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/screen.h"
+#include "tests/support/test_support.h"
 
 namespace eph_test {
 
@@ -27,10 +28,8 @@ inline bool run_has_colours(const pc::Screen& s, int row, int col, int n,
 
 // The lines of the printer file (UTF-8).
 inline std::vector<std::string> printed_lines(const std::string& path) {
-  std::ifstream in(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
+  return testing_support::lines_of(testing_support::read_file(path),
+                                   testing_support::LineEnd::kKeepCr);
 }
 
 // n copies of a UTF-8 text.

@@ -187,7 +187,7 @@ TEST(PrimaryDirectionsRun, AspectsListedSortedPrintedAndSearched) {
   EXPECT_EQ(f.state.view_mode, kViewMenu);
   EXPECT_EQ(f.tables.hits.counter, 0) << "cleared after the list";
 
-  const std::vector<std::string> printed = lines_of(read_file(t.drive.printer()));
+  const std::vector<std::string> printed = lines_of(read_file(t.drive.printer()), LineEnd::kKeepCr);
   ASSERT_GT(printed.size(), 12u);
   EXPECT_EQ(printed[0], std::string(6, ' ') + "Marriage" + std::string(19, ' ') +
                             "PRIMARY (Aspects)" + std::string(15, ' ') + "JOHN SAMPLE");

@@ -17,16 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::find_frame;
 using testing_support::frame_row;
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    lines.push_back(l);
-  }
-  return lines;
-}
+using testing_support::lines_of;
 
 struct Kiro1Run : ::testing::Test {
   testing_support::TempDrive drive;

@@ -71,11 +71,7 @@ struct Kiro1Fixture {
 
 using testing_support::read_file;
 
-inline std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
+using testing_support::LineEnd;
+using testing_support::lines_of;
 
 }  // namespace kiro::primary_directions

@@ -47,7 +47,7 @@ TEST(PositionsPageLoop, BarPagesAndPrinting) {
     const pc::Screen& s = t.machine.screen();
     const std::string bar = c.bar;
     EXPECT_EQ(s.text_at(24, 10, static_cast<int>(bar.size())), bar) << c.keys;
-    const std::vector<std::string> printed = lines_of(read_file(t.drive.printer()));
+    const std::vector<std::string> printed = lines_of(read_file(t.drive.printer()), LineEnd::kKeepCr);
     EXPECT_EQ(printed_positions(printed), c.printed) << c.keys;
     EXPECT_EQ(s.text_at(2, 7, static_cast<int>(std::string(c.title).size())), c.title) << c.keys;
   }
@@ -99,8 +99,8 @@ TEST(DirectionsPairExport, CodeOneAtEveryExportOnceTheDirectionsAreCopied) {
       << "not rewritten while the record says it holds the base chart";
   EXPECT_EQ(f.state.export_code, kDirectionsExportCode);
   EXPECT_EQ(t.drive.read("COKE.SEQ"), " 1\r\n 1\r\n");
-  const std::vector<std::string> direct = lines_of(t.drive.read("HAUS1.IPH"));
-  const std::vector<std::string> converse = lines_of(t.drive.read("HAUS11.IPH"));
+  const std::vector<std::string> direct = lines_of(t.drive.read("HAUS1.IPH"), LineEnd::kKeepCr);
+  const std::vector<std::string> converse = lines_of(t.drive.read("HAUS11.IPH"), LineEnd::kKeepCr);
   ASSERT_EQ(direct.size(), 19u);
   ASSERT_EQ(converse.size(), 19u);
   EXPECT_EQ(direct[0], "RAMC DIRECT\r");

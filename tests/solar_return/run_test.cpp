@@ -15,17 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::find_frame;
 using testing_support::frame_row;
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
+using testing_support::lines_of;
 
 const std::string kRecord = " 5             7             9             0             0 \r\n";
 

@@ -64,12 +64,8 @@ struct Kiro8Fixture {
   std::string row(int r) { return screen().row_text(r); }
 
   std::vector<std::string> printed() const {
-    std::vector<std::string> lines;
-    const std::string text = testing_support::read_file(t.drive.printer());
-    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-      lines.push_back(text.substr(start, end - start));
-    }
-    return lines;
+    return testing_support::lines_of(testing_support::read_file(t.drive.printer()),
+                                     testing_support::LineEnd::kKeepCr);
   }
 
   testing_support::TestMachine t;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/screen.h"
 
@@ -152,6 +153,55 @@ std::string frame_row(const std::string& frame, int row) {
     if (r == row) return line;
   }
   return {};
+}
+
+std::vector<std::string> lines_of(const std::string& text, LineEnd end) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) {
+    if (end == LineEnd::kStripCr && !l.empty() && l.back() == '\r') l.pop_back();
+    lines.push_back(l);
+  }
+  return lines;
+}
+
+ChartLines ChartLines::at(std::string other_date, std::string other_time) const {
+  ChartLines moved = *this;
+  moved.date = std::move(other_date);
+  moved.time = std::move(other_time);
+  return moved;
+}
+
+std::string chart_file(const ChartLines& chart) {
+  std::string text;
+  for (const std::string* line : {&chart.name, &chart.place, &chart.date, &chart.time,
+                                  &chart.longitude, &chart.latitude, &chart.delta_t}) {
+    text += *line + "\r\n";
+  }
+  return text;
+}
+
+void expect_base_chart_exported(const TempDrive& drive, const std::string& time_text) {
+  const std::vector<std::string> haus0 = lines_of(drive.read("HAUS0.IPH"));
+  const std::vector<std::string> planets = lines_of(drive.read("PL_RADIX.SEQ"));
+  ASSERT_EQ(haus0.size(), 19u);
+  ASSERT_EQ(planets.size(), 10u);
+  EXPECT_EQ(haus0[0], time_text);
+  for (size_t i = 1; i <= 10; ++i) {
+    EXPECT_EQ(pc::number_value(haus0[i]), pc::number_value(planets[i - 1])) << "point " << i;
+  }
+}
+
+void EndToEndTest::install(const std::string& program,
+                           const std::vector<std::pair<std::string, std::string>>& stand_ins) {
+  program_ = program;
+  std::vector<std::pair<std::string, std::string>> from_to{{program, program}};
+  from_to.insert(from_to.end(), stand_ins.begin(), stand_ins.end());
+  install_programs(programs, from_to);
+}
+
+RunResult EndToEndTest::run_program(const std::string& keys) const {
+  return run_executable(programs / program_, keys, drive_env(drive), drive.cwd());
 }
 
 }  // namespace testing_support

@@ -1,11 +1,14 @@
 // What the tests share: a backend with a key script, a drive D: folder made for each test, a
-// machine on both, and a run of a real executable with a piped key script.
+// machine on both, the sample chart files, the reading of written files by lines, and a run of
+// a real executable with a piped key script.
 #pragma once
 
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/backend.h"
 #include "platform/machine.h"
@@ -109,5 +112,69 @@ void install_programs(const std::filesystem::path& folder,
 
 // The text of one row of a headless frame (rows 1-based), "" past its end.
 std::string frame_row(const std::string& frame, int row);
+
+// Whether lines_of takes the CR of a CR LF line end off or leaves it on the line.
+enum class LineEnd { kStripCr, kKeepCr };
+
+// The lines of a text split at LF, a last line without LF included.
+std::vector<std::string> lines_of(const std::string& text, LineEnd end = LineEnd::kStripCr);
+
+// The seven lines of a chart file as the menu programs write it; an event's file holds the
+// kind of event as its name. The numbers are the texts as written, with their leading blank.
+struct ChartLines {
+  std::string name;
+  std::string place;
+  std::string date;
+  std::string time;
+  std::string longitude;
+  std::string latitude;
+  std::string delta_t;
+
+  // The same chart at another date and time.
+  ChartLines at(std::string other_date, std::string other_time) const;
+};
+
+// The text of a chart file, every line ended by CR LF.
+std::string chart_file(const ChartLines& chart);
+
+// The sample charts of the tests. John Sample: born in Paris, the epoch in Lyon, married in
+// Paris (or, at another place, in London) 25 years after birth.
+inline const ChartLines kParisRadix{"JOHN SAMPLE", "PARIS",    "03/10/1985", "14h30m00s",
+                                    " -2.2100",    " 48.5100", " 55"};
+inline const ChartLines kLyonEpoch{"JOHN SAMPLE", "LYON",     "06/12/1984", "04h10m00s",
+                                   " -4.5000",    " 45.4500", " 54"};
+inline const ChartLines kParisEvent{"Marriage", "PARIS",    "03/10/2010", "12h00m00s",
+                                    " -2.2100", " 48.5100", " 66"};
+inline const ChartLines kLondonEvent{"Marriage", "LONDON",   "03/10/2010", "12h00m00s",
+                                     " 0.0500",  " 51.3000", " 66"};
+// Anna Beispiel: born in Vienna, the epoch in Linz, a wedding in Graz at 40.
+inline const ChartLines kViennaRadix{"Anna Beispiel", "Vienna",   "05/17/1950", "14h30m00s",
+                                     " -16.2200",     " 48.1200", " 29"};
+inline const ChartLines kLinzEpoch{"Anna Beispiel", "Linz",     "08/09/1949", "03h10m00s",
+                                   " -14.1700",     " 48.1800", " 29"};
+inline const ChartLines kGrazEvent{"Wedding",   "Graz",     "06/15/1990", "10h30m00s",
+                                   " -15.2600", " 47.0400", " 57"};
+
+// Checks the base chart a program exported for the drawing program: HAUS0.IPH holds the TIME
+// text and the 18 longitudes, the first ten those of the radix's planet file.
+void expect_base_chart_exported(const TempDrive& drive, const std::string& time_text);
+
+// The fixture of an end-to-end test: a fresh drive D: and beside it a folder into which the
+// program and the stand-ins of the programs it starts are installed, the program run from
+// there in the drive's current folder.
+class EndToEndTest : public ::testing::Test {
+ protected:
+  // Installs `program` and the stand-ins, each a built executable and the name it is started by.
+  void install(const std::string& program,
+               const std::vector<std::pair<std::string, std::string>>& stand_ins);
+  // Runs the installed program with the key script and the drive's environment.
+  RunResult run_program(const std::string& keys) const;
+
+  TempDrive drive;
+  std::filesystem::path programs = drive.root() / "programs";
+
+ private:
+  std::string program_;
+};
 
 }  // namespace testing_support

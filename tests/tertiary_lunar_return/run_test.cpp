@@ -15,15 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::drive_env;
 using testing_support::frame_row;
+using testing_support::lines_of;
+using testing_support::LineEnd;
 using testing_support::run_executable;
 using testing_support::TempDrive;
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // Whether row 1 of a frame starts with the title at column 7.
 bool titled(const std::string& frame, const std::string& title) {
@@ -76,13 +71,13 @@ TEST(Kiro3Run, ItemSevenThroughTheChartsThenAnotherProgram) {
   const std::string current_dates = frame_row(frames[2], 21);
   const std::string prenatal_dates = frame_row(frames[4], 21);
   ASSERT_EQ(current_dates.substr(0, 31), "      Operational Date : from  ");
-  const auto haus8 = lines_of(d.read("HAUS8.IPH"));
-  const auto haus81 = lines_of(d.read("HAUS81.IPH"));
+  const auto haus8 = lines_of(d.read("HAUS8.IPH"), LineEnd::kKeepCr);
+  const auto haus81 = lines_of(d.read("HAUS81.IPH"), LineEnd::kKeepCr);
   ASSERT_EQ(haus8.size(), 19u);
   ASSERT_EQ(haus81.size(), 19u);
   EXPECT_EQ(haus8[0], current_dates.substr(31, 10) + "\r");
   EXPECT_EQ(haus81[0], prenatal_dates.substr(31, 10) + "\r");
-  const auto haus0 = lines_of(d.read("HAUS0.IPH"));
+  const auto haus0 = lines_of(d.read("HAUS0.IPH"), LineEnd::kKeepCr);
   ASSERT_EQ(haus0.size(), 19u);
   EXPECT_EQ(haus0[0], "14h30m00s\r");
   EXPECT_NE(haus0[12], " 0\r") << "the radix's Part of Fortune";
@@ -95,7 +90,7 @@ TEST(Kiro3Run, ItemSevenThroughTheChartsThenAnotherProgram) {
   std::ifstream paper_file(d.printer());
   std::stringstream paper;
   paper << paper_file.rdbuf();
-  const auto printed = lines_of(paper.str());
+  const auto printed = lines_of(paper.str(), LineEnd::kKeepCr);
   ASSERT_EQ(printed.size(), 24u);
   EXPECT_EQ(printed[0], "      TERT 1   LUNAR RETURN , Sid.       Current               Anna Beispiel");
   EXPECT_EQ(printed[20], current_dates);

@@ -159,9 +159,8 @@ TEST(ReturnCharts, Screens) {
 TEST(ReturnCharts, PrintedListingEndsWithTheOperationalDates) {
   ChartRun run("1PPHM");
   const auto& points = run.f.k3.points[kPrenatal];
-  std::istringstream paper(printed(run.f));
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(paper, line);) lines.push_back(line);
+  const std::vector<std::string> lines =
+      testing_support::lines_of(printed(run.f), testing_support::LineEnd::kKeepCr);
   ASSERT_EQ(lines.size(), 24u) << "7 header and caption lines, 12 points, the closing block";
   EXPECT_EQ(lines[0], "      TERT 1   LUNAR RETURN , Sid.       Prenatal              Anna Beispiel");
   EXPECT_EQ(lines[2], "      EVENT DATE : 06/15/1990     date : " + points[kFrom].found.date +

@@ -63,14 +63,6 @@ struct TransitFixture {
 
 using testing_support::read_file;
 
-inline std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    lines.push_back(l);
-  }
-  return lines;
-}
+using testing_support::lines_of;
 
 }  // namespace kiro::transits
