@@ -13,12 +13,9 @@
 
 namespace kiro::desk_testing {
 
-inline const std::string kRadixFile =
-    "Anna Beispiel\r\nVienna\r\n05/17/1950\r\n14h30m00s\r\n -16.2200\r\n 48.1200\r\n 29\r\n";
-inline const std::string kEpochFile =
-    "Anna Beispiel\r\nLinz\r\n08/09/1949\r\n03h10m00s\r\n -14.1700\r\n 48.1800\r\n 29\r\n";
-inline const std::string kEventFile =
-    "Wedding\r\nGraz\r\n06/15/1990\r\n10h30m00s\r\n -15.2600\r\n 47.0400\r\n 57\r\n";
+inline const std::string kRadixFile = testing_support::chart_file(testing_support::kViennaRadix);
+inline const std::string kEpochFile = testing_support::chart_file(testing_support::kLinzEpoch);
+inline const std::string kEventFile = testing_support::chart_file(testing_support::kGrazEvent);
 // item 3, menu 7, radix, positions not stored, base chart not exported
 inline const std::string kMenuRecord = " 3  7  7  0  0\r\n";
 

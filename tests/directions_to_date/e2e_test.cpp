@@ -16,13 +16,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::chart_file;
 using testing_support::frame_row;
 using testing_support::lines_of;
-
-const std::string kRadixFile =
-    "JOHN SAMPLE\r\nPARIS\r\n03/10/1985\r\n14h30m00s\r\n -2.2100\r\n 48.5100\r\n 55\r\n";
-const std::string kEpochFile =
-    "JOHN SAMPLE\r\nLYON\r\n06/12/1984\r\n04h10m00s\r\n -4.5000\r\n 45.4500\r\n 54\r\n";
 
 struct Kiro6mEndToEnd : ::testing::Test {
   testing_support::TempDrive drive;
@@ -32,8 +28,8 @@ struct Kiro6mEndToEnd : ::testing::Test {
     // KIRO_6M starts KIRO and yelt from its own folder: there they are stand-ins.
     testing_support::install_programs(
         programs, {{"kiro_6m", "kiro_6m"}, {"echo_program", "kiro"}, {"echo_program", "yelt"}});
-    drive.write("RADIX.SEQ", kRadixFile);
-    drive.write("EPOCH.SEQ", kEpochFile);
+    drive.write("RADIX.SEQ", chart_file(testing_support::kParisRadix));
+    drive.write("EPOCH.SEQ", chart_file(testing_support::kLyonEpoch));
   }
 
   testing_support::RunResult run(short item, double charts, double stored, const std::string& keys) {

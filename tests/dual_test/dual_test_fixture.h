@@ -15,10 +15,8 @@
 
 namespace kiro::dual_test {
 
-inline const std::string kRadixFile =
-    "JOHN SAMPLE\r\nPARIS\r\n03/10/1985\r\n14h30m00s\r\n -2.2100\r\n 48.5100\r\n 55\r\n";
-inline const std::string kEpochFile =
-    "JOHN SAMPLE\r\nLYON\r\n06/12/1984\r\n04h10m00s\r\n -4.5000\r\n 45.4500\r\n 54\r\n";
+inline const std::string kRadixFile = testing_support::chart_file(testing_support::kParisRadix);
+inline const std::string kEpochFile = testing_support::chart_file(testing_support::kLyonEpoch);
 
 // The charts of the hand-over record's selector for item `mode`, loaded as the program loads
 // them, the planets computed (no planet file was stored), and a key script for the machine.

@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using kiro::lunar_return::testing::lines_of;
 using kiro::lunar_return::testing::read_file;
+using testing_support::chart_file;
 using testing_support::find_frame;
 using testing_support::frame_row;
 
@@ -36,11 +37,8 @@ struct Kiro2Run : ::testing::Test {
   void SetUp() override {
     // KIRO_2 starts its siblings from its own folder: the one started here is a stand-in.
     testing_support::install_programs(programs, {{"kiro_2", "kiro_2"}, {"echo_program", "kiro_4"}});
-    drive.write(
-        "RADIX.SEQ",
-        "JOHN SAMPLE\r\nPARIS\r\n03/10/1985\r\n14h30m00s\r\n -2.2100\r\n 48.5100\r\n 55\r\n");
-    drive.write("EVENT.SEQ",
-                "Marriage\r\nPARIS\r\n03/10/2010\r\n12h00m00s\r\n -2.2100\r\n 48.5100\r\n 66\r\n");
+    drive.write("RADIX.SEQ", chart_file(testing_support::kParisRadix));
+    drive.write("EVENT.SEQ", chart_file(testing_support::kParisEvent));
     drive.write("MENU_NUR.SEQ", " 1             3             7             0             0 \r\n");
     const std::string keys = std::string("x") + "Hphm" +  // the wait prompt; both charts printed
                              "M" + "Party\nLYON\n\n\n\n\n\n" + "c" +  // a new event, today at noon

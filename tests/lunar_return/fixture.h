@@ -51,13 +51,13 @@ struct Kiro2Fixture {
   // loads the base chart of the record with its frame and the event, as the desk does before
   // the job.
   void load(const Dates& d = {}) {
-    t.drive.write("RADIX.SEQ", "JOHN SAMPLE\r\nPARIS\r\n" + d.birth_date + "\r\n" + d.birth_time +
-                                   "\r\n -2.2100\r\n 48.5100\r\n 55\r\n");
-    t.drive.write("EPOCH.SEQ", "JOHN SAMPLE\r\nLYON\r\n" +
-                                   jd_to_date_string(date_string_to_jd(d.birth_date) + 1) + "\r\n" +
-                                   d.birth_time + "\r\n -4.5000\r\n 45.4500\r\n 55\r\n");
-    t.drive.write("EVENT.SEQ", "Marriage\r\nPARIS\r\n" + d.event_date + "\r\n" + d.event_time +
-                                   "\r\n -2.2100\r\n 48.5100\r\n 66\r\n");
+    using testing_support::chart_file;
+    testing_support::ChartLines epoch = testing_support::kLyonEpoch.at(
+        jd_to_date_string(date_string_to_jd(d.birth_date) + 1), d.birth_time);
+    epoch.delta_t = " 55";
+    t.drive.write("RADIX.SEQ", chart_file(testing_support::kParisRadix.at(d.birth_date, d.birth_time)));
+    t.drive.write("EPOCH.SEQ", chart_file(epoch));
+    t.drive.write("EVENT.SEQ", chart_file(testing_support::kParisEvent.at(d.event_date, d.event_time)));
     load_selected_chart(t.machine.files(), state, kKiro2Frame);
     read_event_file(t.machine.files(), state);
     parse_event_data(state);

@@ -15,6 +15,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::chart_file;
 using testing_support::find_frame;
 using testing_support::frame_row;
 using testing_support::lines_of;
@@ -27,11 +28,8 @@ struct Kiro1Run : ::testing::Test {
   void SetUp() override {
     // KIRO_1 starts its siblings from its own folder: the one started here is a stand-in.
     testing_support::install_programs(programs, {{"kiro_1", "kiro_1"}, {"echo_program", "kiro_2"}});
-    drive.write(
-        "RADIX.SEQ",
-        "JOHN SAMPLE\r\nPARIS\r\n03/10/1985\r\n14h30m00s\r\n -2.2100\r\n 48.5100\r\n 55\r\n");
-    drive.write("EVENT.SEQ",
-                "Marriage\r\nPARIS\r\n03/10/2010\r\n12h00m00s\r\n -2.2100\r\n 48.5100\r\n 66\r\n");
+    drive.write("RADIX.SEQ", chart_file(testing_support::kParisRadix));
+    drive.write("EVENT.SEQ", chart_file(testing_support::kParisEvent));
     drive.write("MENU_NUR.SEQ", " 1             1             7             0             0 \r\n");
     const std::string keys = std::string("psHm") +  // item 1: positions, speculum, print, menu
                              "2" + "pa60\n" +       // item 2: directions page, aspects, orb

@@ -19,10 +19,8 @@
 
 namespace kiro::progressions {
 
-inline constexpr const char* kRadix =
-    "JOHN SAMPLE\r\nPARIS\r\n03/10/1985\r\n14h30m00s\r\n -2.2100\r\n 48.5100\r\n 55\r\n";
-inline constexpr const char* kEvent =
-    "Marriage\r\nLONDON\r\n03/10/2010\r\n12h00m00s\r\n 0.0500\r\n 51.3000\r\n 66\r\n";
+inline const std::string kRadix = testing_support::chart_file(testing_support::kParisRadix);
+inline const std::string kEvent = testing_support::chart_file(testing_support::kLondonEvent);
 
 inline constexpr short kBija = 1, kSecond = 3, kTertOne = 5, kTertTwo = 7;
 

@@ -30,8 +30,8 @@ TEST(Kiro4Program, RefusedDateShownInYellowOnMagenta) {
 // GRAPHIC: the prompt for the drawing program at row 10, column 18, then the end.
 TEST(Kiro4Program, GraphicPromptEndsTheProgram) {
   testing_support::TempDrive drive;
-  drive.write("RADIX.SEQ", "JOHN SAMPLE\r\nPARIS\r\n03/10/1985\r\n14h30m00s\r\n -2.2100\r\n 48.5100\r\n 55\r\n");
-  drive.write("EVENT.SEQ", "Marriage\r\nPARIS\r\n03/10/2010\r\n12h00m00s\r\n -2.2100\r\n 48.5100\r\n 66\r\n");
+  drive.write("RADIX.SEQ", testing_support::chart_file(testing_support::kParisRadix));
+  drive.write("EVENT.SEQ", testing_support::chart_file(testing_support::kParisEvent));
   drive.write("MENU_NUR.SEQ", " 1 4 7 0 0\r\n");
   const testing_support::RunResult r = testing_support::run_executable(
       testing_support::bin_dir() / "kiro_4", "m8g", testing_support::drive_env(drive), drive.cwd());

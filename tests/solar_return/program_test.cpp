@@ -14,7 +14,7 @@ using testing_support::frame_row;
 
 struct Kiro8Run {
   explicit Kiro8Run(const std::string& keys, const std::string& selector = "7") : t(keys) {
-    t.drive.write("RADIX.SEQ", "Anna Beispiel\r\nVienna\r\n05/17/1950\r\n14h30m00s\r\n -16.2200\r\n 48.1200\r\n 29\r\n");
+    t.drive.write("RADIX.SEQ", testing_support::chart_file(testing_support::kViennaRadix));
     t.drive.write("MENU_NUR.SEQ", " 5  7  " + selector + "  0  0\r\n");
     EXPECT_THROW(kiro8_entry(t.machine), pc::ProgramEnd);
     EXPECT_TRUE(t.backend.keys_exhausted());

@@ -13,6 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::chart_file;
 using testing_support::find_frame;
 using testing_support::frame_row;
 using testing_support::lines_of;
@@ -27,9 +28,8 @@ struct Kiro8Run : ::testing::Test {
   void SetUp() override {
     // KIRO_8 starts KIRO from its own folder: there it is a stand-in.
     testing_support::install_programs(programs, {{"kiro_8", "kiro_8"}, {"echo_program", "kiro"}});
-    drive.write("RADIX.SEQ",
-                "Anna Beispiel\r\nVienna\r\n05/17/1950\r\n14h30m00s\r\n -16.2200\r\n 48.1200\r\n 29\r\n");
-    drive.write("EPOCH.SEQ", "Anna Beispiel\r\nLinz\r\n08/09/1949\r\n03h10m00s\r\n -14.1700\r\n 48.1800\r\n 29\r\n");
+    drive.write("RADIX.SEQ", chart_file(testing_support::kViennaRadix));
+    drive.write("EPOCH.SEQ", chart_file(testing_support::kLinzEpoch));
     drive.write("MENU_NUR.SEQ", kRecord);
     const std::string keys = std::string("3\n") +                        // planets and cusps
                              "06151990\nWedding\nc" "01021991\nMove\ne" +  // two events

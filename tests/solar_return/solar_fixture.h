@@ -34,10 +34,9 @@ struct Kiro8Fixture {
   }
 
   void write_charts(const Birth& radix = kRadixBirth, const Birth& epoch = kEpochBirth) const {
-    t.drive.write("RADIX.SEQ", "Anna Beispiel\r\nVienna\r\n" + radix.date + "\r\n" + radix.time +
-                                   "\r\n -16.2200\r\n 48.1200\r\n 29\r\n");
-    t.drive.write("EPOCH.SEQ", "Anna Beispiel\r\nLinz\r\n" + epoch.date + "\r\n" + epoch.time +
-                                   "\r\n -14.1700\r\n 48.1800\r\n 29\r\n");
+    using testing_support::chart_file;
+    t.drive.write("RADIX.SEQ", chart_file(testing_support::kViennaRadix.at(radix.date, radix.time)));
+    t.drive.write("EPOCH.SEQ", chart_file(testing_support::kLinzEpoch.at(epoch.date, epoch.time)));
   }
 
   // The natal charts of the selector with their planets, computed and written.

@@ -13,6 +13,7 @@ namespace kiro {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::chart_file;
 using testing_support::drive_env;
 using testing_support::frame_row;
 using testing_support::lines_of;
@@ -27,9 +28,9 @@ bool titled(const std::string& frame, const std::string& title) {
 
 TEST(Kiro3Run, ItemSevenThroughTheChartsThenAnotherProgram) {
   TempDrive d;
-  d.write("RADIX.SEQ", "Anna Beispiel\r\nVienna\r\n05/17/1950\r\n14h30m00s\r\n -16.2200\r\n 48.1200\r\n 29\r\n");
-  d.write("EPOCH.SEQ", "Anna Beispiel\r\nLinz\r\n08/09/1949\r\n03h10m00s\r\n -14.1700\r\n 48.1800\r\n 29\r\n");
-  d.write("EVENT.SEQ", "Wedding\r\nGraz\r\n06/15/1990\r\n10h30m00s\r\n -15.2600\r\n 47.0400\r\n 57\r\n");
+  d.write("RADIX.SEQ", chart_file(testing_support::kViennaRadix));
+  d.write("EPOCH.SEQ", chart_file(testing_support::kLinzEpoch));
+  d.write("EVENT.SEQ", chart_file(testing_support::kGrazEvent));
   d.write("MENU_NUR.SEQ", " 5  7  7  0  0\r\n");
   // The program beside a stand-in for KIRO_1, which it starts from its own folder.
   const fs::path bin = d.root() / "bin";

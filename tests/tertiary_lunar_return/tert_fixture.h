@@ -35,14 +35,13 @@ struct TertFixture {
   // the record (with its frame) and the event (chart 2 with its numbers and labels), as the
   // desk does before the job.
   void load(const Dates& d = {}) {
-    const auto chart_file = [&d](const std::string& place) {
-      return "Anna Beispiel\r\n" + place + "\r\n" + d.birth_date + "\r\n" + d.birth_time +
-             "\r\n -16.2200\r\n 48.1200\r\n 29\r\n";
-    };
-    t.drive.write("RADIX.SEQ", chart_file("Vienna"));
-    t.drive.write("EPOCH.SEQ", chart_file("Linz"));
-    t.drive.write("EVENT.SEQ", "Wedding\r\nGraz\r\n" + d.event_date + "\r\n" + d.event_time +
-                                   "\r\n -15.2600\r\n 47.0400\r\n 57\r\n");
+    using testing_support::chart_file;
+    const testing_support::ChartLines radix = testing_support::kViennaRadix.at(d.birth_date, d.birth_time);
+    testing_support::ChartLines epoch = radix;
+    epoch.place = "Linz";
+    t.drive.write("RADIX.SEQ", chart_file(radix));
+    t.drive.write("EPOCH.SEQ", chart_file(epoch));
+    t.drive.write("EVENT.SEQ", chart_file(testing_support::kGrazEvent.at(d.event_date, d.event_time)));
     load_selected_chart(t.machine.files(), state);
     read_event_file(t.machine.files(), state);
     derive_event(state);

@@ -25,12 +25,14 @@ using namespace transit_aspects;
 
 inline const std::string kDeg(1, kDegreeSign);
 
-inline constexpr const char* kRadix =
-    "JOHN SAMPLE\r\nPARIS\r\n03/10/1985\r\n14h30m00s\r\n -2.2100\r\n 48.5100\r\n 55\r\n";
-inline constexpr const char* kEpoch =
-    "JOHN SAMPLE\r\nPARIS\r\n05/30/1984\r\n09h10m00s\r\n -2.2100\r\n 48.5100\r\n 54\r\n";
-inline constexpr const char* kEvent =
-    "Marriage\r\nLONDON\r\n03/10/2010\r\n12h00m00s\r\n 0.0500\r\n 51.3000\r\n 66\r\n";
+inline const std::string kRadix = testing_support::chart_file(testing_support::kParisRadix);
+// The epoch: born in Paris too, the DELTA T of its year.
+inline const std::string kEpoch = testing_support::chart_file([] {
+  testing_support::ChartLines epoch = testing_support::kParisRadix.at("05/30/1984", "09h10m00s");
+  epoch.delta_t = " 54";
+  return epoch;
+}());
+inline const std::string kEvent = testing_support::chart_file(testing_support::kLondonEvent);
 
 // The radix (or with charts 8 the epoch) and the event loaded; `setup()` adds the base chart's planets and the derived
 // charts. Keys for the routine under test go in with `keys()`.
