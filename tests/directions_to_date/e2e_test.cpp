@@ -20,14 +20,11 @@ using testing_support::chart_file;
 using testing_support::frame_row;
 using testing_support::lines_of;
 
-struct Kiro6mEndToEnd : ::testing::Test {
-  testing_support::TempDrive drive;
-  fs::path programs = drive.root() / "programs";
+struct Kiro6mEndToEnd : testing_support::EndToEndTest {
 
   void SetUp() override {
     // KIRO_6M starts KIRO and yelt from its own folder: there they are stand-ins.
-    testing_support::install_programs(
-        programs, {{"kiro_6m", "kiro_6m"}, {"echo_program", "kiro"}, {"echo_program", "yelt"}});
+    install("kiro_6m", {{"echo_program", "kiro"}, {"echo_program", "yelt"}});
     drive.write("RADIX.SEQ", chart_file(testing_support::kParisRadix));
     drive.write("EPOCH.SEQ", chart_file(testing_support::kLyonEpoch));
   }
@@ -36,8 +33,7 @@ struct Kiro6mEndToEnd : ::testing::Test {
     drive.write("MENU_NUR.SEQ",
                 kiro::menu_state_line({.item = item, .menu = 1, .charts = charts, .positions_stored = stored}) +
                     "\r\n");
-    return testing_support::run_executable(programs / "kiro_6m", keys, testing_support::drive_env(drive),
-                                           drive.cwd());
+    return run_program(keys);
   }
 
   static std::vector<std::string> with(const std::vector<std::string>& frames, const std::string& text) {

@@ -17,13 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::frame_row;
 
-struct Kiro7mEndToEnd : ::testing::Test {
-  testing_support::TempDrive drive;
-  fs::path programs = drive.root() / "programs";
+struct Kiro7mEndToEnd : testing_support::EndToEndTest {
 
   void SetUp() override {
     // KIRO_7M starts KIRO from its own folder: there it is a stand-in.
-    testing_support::install_programs(programs, {{"kiro_7m", "kiro_7m"}, {"echo_program", "kiro"}});
+    install("kiro_7m", {{"echo_program", "kiro"}});
     drive.write("RADIX.SEQ", kRadixFile);
     drive.write("EPOCH.SEQ", kEpochFile);
     std::ofstream(drive.cwd() / "STATIST.DAT", std::ios::binary)
@@ -34,8 +32,7 @@ struct Kiro7mEndToEnd : ::testing::Test {
     drive.write(
         "MENU_NUR.SEQ",
         menu_state_line({.item = item, .menu = 1, .charts = item == 3 ? 9.0 : 7.0}) + "\r\n");
-    return testing_support::run_executable(programs / "kiro_7m", keys,
-                                           testing_support::drive_env(drive), drive.cwd());
+    return run_program(keys);
   }
 
   // The frames of a run that hold `text`.

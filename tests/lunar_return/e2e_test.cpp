@@ -28,15 +28,13 @@ std::string field_after(const std::string& row, const std::string& label) {
   return row.substr(from, row.find("  ", from) - from);
 }
 
-struct Kiro2Run : ::testing::Test {
-  testing_support::TempDrive drive;
-  fs::path programs = drive.root() / "programs";
+struct Kiro2Run : testing_support::EndToEndTest {
   testing_support::RunResult result;
   std::vector<std::string> frames;
 
   void SetUp() override {
     // KIRO_2 starts its siblings from its own folder: the one started here is a stand-in.
-    testing_support::install_programs(programs, {{"kiro_2", "kiro_2"}, {"echo_program", "kiro_4"}});
+    install("kiro_2", {{"echo_program", "kiro_4"}});
     drive.write("RADIX.SEQ", chart_file(testing_support::kParisRadix));
     drive.write("EVENT.SEQ", chart_file(testing_support::kParisEvent));
     drive.write("MENU_NUR.SEQ", " 1             3             7             0             0 \r\n");
@@ -44,8 +42,7 @@ struct Kiro2Run : ::testing::Test {
                              "M" + "Party\nLYON\n\n\n\n\n\n" + "c" +  // a new event, today at noon
                              "3" + "x" + "m" +                        // its returns
                              "4" + "x\n5\nE";  // item 4: the stand-in, which ends
-    result = testing_support::run_executable(programs / "kiro_2", keys,
-                                             testing_support::drive_env(drive), drive.cwd());
+    result = run_program(keys);
     frames = result.frames();
   }
 };
@@ -119,14 +116,7 @@ TEST_F(Kiro2Run, FilesLeftOnDriveD) {
   ASSERT_EQ(result.status, 0) << result.err;
   // The base chart for the drawing program: its TIME text and the 18 longitudes, the first ten
   // those of its planet file.
-  const std::vector<std::string> haus0 = lines_of(drive.read("HAUS0.IPH"));
-  const std::vector<std::string> planets = lines_of(drive.read("PL_RADIX.SEQ"));
-  ASSERT_EQ(haus0.size(), 19u);
-  ASSERT_EQ(planets.size(), 10u);
-  EXPECT_EQ(haus0[0], "14h30m00s");
-  for (size_t i = 1; i <= 10; ++i) {
-    EXPECT_EQ(pc::number_value(haus0[i]), pc::number_value(planets[i - 1])) << "point " << i;
-  }
+  ASSERT_NO_FATAL_FAILURE(testing_support::expect_base_chart_exported(drive, "14h30m00s"));
   // The pair of the returns of the new event, each led by its date: the current one as its
   // chart showed it, the prenatal one mirrored about birth into 1943.
   const size_t f = find_frame(frames, 0, "ENTERED DATE : 12/27/2026");
@@ -150,17 +140,16 @@ TEST_F(Kiro2Run, FilesLeftOnDriveD) {
 
 // A current return found within the event's DELTA T after 0h: its chart's UT is below zero,
 // and every date and time shown, printed or exported names the chart's own instant.
-TEST(Kiro2ReturnBeforeMidnight, DatedByItsChart) {
-  testing_support::TempDrive drive;
-  const fs::path programs = drive.root() / "programs";
-  testing_support::install_programs(programs, {{"kiro_2", "kiro_2"}});
+struct Kiro2ReturnBeforeMidnight : testing_support::EndToEndTest {};
+
+TEST_F(Kiro2ReturnBeforeMidnight, DatedByItsChart) {
+  install("kiro_2", {});
   drive.write("RADIX.SEQ",
               "JOHN SAMPLE\r\nHERE\r\n01/01/1990\r\n19h00m00s\r\n -8.2800\r\n 49.2900\r\n 56\r\n");
   drive.write("EVENT.SEQ",
               "Move\r\nTHERE\r\n09/18/2020\r\n12h00m00s\r\n -13.2400\r\n 52.3100\r\n 3600\r\n");
   drive.write("MENU_NUR.SEQ", " 1             3             7             0             0 \r\n");
-  const testing_support::RunResult r = testing_support::run_executable(
-      programs / "kiro_2", "xHm" "E", testing_support::drive_env(drive), drive.cwd());
+  const testing_support::RunResult r = run_program("xHm" "E");
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<std::string> frames = r.frames();
   const size_t f = find_frame(frames, 0, "LUNAR RETURN , Sid. current");

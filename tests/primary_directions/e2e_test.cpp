@@ -20,14 +20,12 @@ using testing_support::find_frame;
 using testing_support::frame_row;
 using testing_support::lines_of;
 
-struct Kiro1Run : ::testing::Test {
-  testing_support::TempDrive drive;
-  fs::path programs = drive.root() / "programs";
+struct Kiro1Run : testing_support::EndToEndTest {
   testing_support::RunResult result;
 
   void SetUp() override {
     // KIRO_1 starts its siblings from its own folder: the one started here is a stand-in.
-    testing_support::install_programs(programs, {{"kiro_1", "kiro_1"}, {"echo_program", "kiro_2"}});
+    install("kiro_1", {{"echo_program", "kiro_2"}});
     drive.write("RADIX.SEQ", chart_file(testing_support::kParisRadix));
     drive.write("EVENT.SEQ", chart_file(testing_support::kParisEvent));
     drive.write("MENU_NUR.SEQ", " 1             1             7             0             0 \r\n");
@@ -37,8 +35,7 @@ struct Kiro1Run : ::testing::Test {
                              "dsu\n" + "hc" + "m" +        // search the Sun, print, continue, menu
                              "2m" +                        // item 2 again, straight back
                              "3" + "x\n5\nE";              // item 3: the stand-in, which ends
-    result = testing_support::run_executable(programs / "kiro_1", keys,
-                                             testing_support::drive_env(drive), drive.cwd());
+    result = run_program(keys);
   }
 };
 
@@ -134,14 +131,7 @@ TEST_F(Kiro1Run, FilesLeftOnDriveD) {
   ASSERT_EQ(result.status, 0) << result.err;
   // The base chart for the drawing program: its TIME text and the 18 longitudes, the first ten
   // those of its planet file.
-  const std::vector<std::string> haus0 = lines_of(drive.read("HAUS0.IPH"));
-  const std::vector<std::string> planets = lines_of(drive.read("PL_RADIX.SEQ"));
-  ASSERT_EQ(haus0.size(), 19u);
-  ASSERT_EQ(planets.size(), 10u);
-  EXPECT_EQ(haus0[0], "14h30m00s");
-  for (int i = 1; i <= 10; ++i) {
-    EXPECT_EQ(pc::number_value(haus0[i]), pc::number_value(planets[i - 1])) << "point " << i;
-  }
+  ASSERT_NO_FATAL_FAILURE(testing_support::expect_base_chart_exported(drive, "14h30m00s"));
   // The directed pair: the directed RAMC text, then 18 directed longitudes in [0, 360).
   for (const char* name : {"HAUS1.IPH", "HAUS11.IPH"}) {
     const std::vector<std::string> pair = lines_of(drive.read(name));

@@ -19,15 +19,13 @@ namespace fs = std::filesystem;
 using testing_support::find_frame;
 using testing_support::frame_row;
 
-struct Kiro4Run : ::testing::Test {
-  testing_support::TempDrive drive;
-  fs::path programs = drive.root() / "programs";
+struct Kiro4Run : testing_support::EndToEndTest {
   testing_support::RunResult result;
   std::vector<std::string> frames;
 
   void SetUp() override {
     // KIRO_4 starts its siblings from its own folder: the one started here is a stand-in.
-    testing_support::install_programs(programs, {{"kiro_4", "kiro_4"}, {"echo_program", "kiro_5"}});
+    install("kiro_4", {{"echo_program", "kiro_5"}});
     drive.write("RADIX.SEQ", kRadix);
     drive.write("EVENT.SEQ", kEvent);
     drive.write("MENU_NUR.SEQ", " 1             4             7             0             0 \r\n");
@@ -41,8 +39,7 @@ struct Kiro4Run : ::testing::Test {
         "1" + "cm" +                                  // TERT I, M: the main menu exports it
         "4" + "2" + "a30\n\nc" + "c" + "m" +          // item 4 again, TERT II with its aspects
         "5" + "x\n5\nE";                              // item 5: the stand-in, which ends
-    result = testing_support::run_executable(programs / "kiro_4", keys, testing_support::drive_env(drive),
-                                             drive.cwd());
+    result = run_program(keys);
     frames = result.frames();
   }
 };
@@ -123,14 +120,7 @@ TEST_F(Kiro4Run, ScreensOfItemFour) {
 TEST_F(Kiro4Run, FilesLeftOnDriveD) {
   ASSERT_EQ(result.status, 0) << result.err;
   // The base chart, with its planets although the first sub-menu was left without a key.
-  const std::vector<std::string> haus0 = lines_of(drive.read("HAUS0.IPH"));
-  const std::vector<std::string> planets = lines_of(drive.read("PL_RADIX.SEQ"));
-  ASSERT_EQ(haus0.size(), 19u);
-  ASSERT_EQ(planets.size(), 10u);
-  EXPECT_EQ(haus0[0], "14h30m00s");
-  for (int i = 1; i <= 10; ++i) {
-    EXPECT_EQ(pc::number_value(haus0[i]), pc::number_value(planets[i - 1])) << "point " << i;
-  }
+  ASSERT_NO_FATAL_FAILURE(testing_support::expect_base_chart_exported(drive, "14h30m00s"));
   // The pairs of the four keys, each headed by the date of its instant.
   struct Pair {
     const char* first;

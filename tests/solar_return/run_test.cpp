@@ -20,14 +20,12 @@ using testing_support::lines_of;
 
 const std::string kRecord = " 5             7             9             0             0 \r\n";
 
-struct Kiro8Run : ::testing::Test {
-  testing_support::TempDrive drive;
-  fs::path programs = drive.root() / "programs";
+struct Kiro8Run : testing_support::EndToEndTest {
   testing_support::RunResult result;
 
   void SetUp() override {
     // KIRO_8 starts KIRO from its own folder: there it is a stand-in.
-    testing_support::install_programs(programs, {{"kiro_8", "kiro_8"}, {"echo_program", "kiro"}});
+    install("kiro_8", {{"echo_program", "kiro"}});
     drive.write("RADIX.SEQ", chart_file(testing_support::kViennaRadix));
     drive.write("EPOCH.SEQ", chart_file(testing_support::kLinzEpoch));
     drive.write("MENU_NUR.SEQ", kRecord);
@@ -38,8 +36,7 @@ struct Kiro8Run : ::testing::Test {
                              "1chm" + "2cm" + "pem" +                      // listings, natal pages
                              "x" + "a\n" +                                 // event 2 and its aspects
                              "n" + "x\n5\nE";                              // KIRO: the stand-in
-    result = testing_support::run_executable(programs / "kiro_8", keys, testing_support::drive_env(drive),
-                                             drive.cwd());
+    result = run_program(keys);
   }
 };
 

@@ -19,15 +19,13 @@ using kiro::transits::read_file;
 using testing_support::find_frame;
 using testing_support::frame_row;
 
-struct Kiro5Run : ::testing::Test {
-  testing_support::TempDrive drive;
-  fs::path programs = drive.root() / "programs";
+struct Kiro5Run : testing_support::EndToEndTest {
   testing_support::RunResult result;
   std::vector<std::string> frames;
 
   void SetUp() override {
     // KIRO_5 starts its siblings from its own folder: the one started here is a stand-in.
-    testing_support::install_programs(programs, {{"kiro_5", "kiro_5"}, {"echo_program", "kiro_2"}});
+    install("kiro_5", {{"echo_program", "kiro_2"}});
     drive.write("RADIX.SEQ", kiro::transits::kRadix);
     drive.write("EVENT.SEQ", kiro::transits::kEvent);
     drive.write("MENU_NUR.SEQ", " 5             5             7             0             0 \r\n");
@@ -37,8 +35,7 @@ struct Kiro5Run : ::testing::Test {
                              "6" + "30\n" + std::string("\0\x86", 2) +  // item 6, print the screen
                              "c" + "c-0.30\n" + "m" +  // P of item 5 turns C into the prenatal view
                              "3" + "x\n5\nE";                           // the stand-in, which ends
-    result = testing_support::run_executable(programs / "kiro_5", keys, testing_support::drive_env(drive),
-                                             drive.cwd());
+    result = run_program(keys);
     frames = result.frames();
   }
 };
