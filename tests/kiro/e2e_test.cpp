@@ -93,7 +93,7 @@ TEST(KiroRun, ProgramsBesideItDecideWhatIsBuilt) {
 }
 
 TEST(KiroRun, ChainThroughKiro1AndBack) {
-  if (!fs::exists(bin_dir() / "kiro_1")) GTEST_SKIP() << "KIRO_1 is not built yet";
+  ASSERT_TRUE(fs::exists(bin_dir() / "kiro_1")) << "KIRO_1 is built beside KIRO";
   TempDrive d;
   fs::remove_all(d.drive());
   // KIRO: item 2. KIRO_1: aspects with an orb of 60', RETURN leaves the list, C the key bar,
