@@ -17,13 +17,15 @@
 
 namespace {
 
-using testing_support::TempDrive;
 using testing_support::bin_dir;
 using testing_support::drive_env;
 using testing_support::frame_row;
 using testing_support::run_executable;
+using testing_support::TempDrive;
 
-std::filesystem::path echo() { return bin_dir() / "echo_program"; }
+std::filesystem::path echo() {
+  return bin_dir() / "echo_program";
+}
 
 TEST(HeadlessRun, FramesFilesPrinterAndExit) {
   TempDrive d;

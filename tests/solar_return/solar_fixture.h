@@ -72,10 +72,6 @@ struct Kiro8Fixture {
   Kiro8State k8;
 };
 
-// A row of the screen model (code page 437) without its trailing blanks.
-inline std::string trimmed(std::string s) {
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
+using testing_support::trimmed;
 
 }  // namespace kiro::solar_return::testing

@@ -54,9 +54,13 @@ void TempDrive::write(const std::string& name, const std::string& content) const
   out << content;
 }
 
-std::string TempDrive::read(const std::string& name) const { return read_file(drive() / name); }
+std::string TempDrive::read(const std::string& name) const {
+  return read_file(drive() / name);
+}
 
-bool TempDrive::exists(const std::string& name) const { return fs::exists(drive() / name); }
+bool TempDrive::exists(const std::string& name) const {
+  return fs::exists(drive() / name);
+}
 
 pc::Settings TempDrive::settings(const std::string& clock) const {
   pc::Settings s;
@@ -107,12 +111,10 @@ void install_programs(const fs::path& folder,
 
 RunResult run_executable(const fs::path& exe, const std::string& keys,
                          const std::map<std::string, std::string>& env, const fs::path& cwd) {
-  fs::path dir = fs::temp_directory_path() / ("kiro_run_" + std::to_string(::getpid()) + "_" +
-                                              std::to_string(std::rand()));
+  fs::path dir = fs::temp_directory_path() /
+                 ("kiro_run_" + std::to_string(::getpid()) + "_" + std::to_string(std::rand()));
   fs::create_directories(dir);
-  {
-    std::ofstream(dir / "keys", std::ios::binary) << keys;
-  }
+  { std::ofstream(dir / "keys", std::ios::binary) << keys; }
   pid_t pid = ::fork();
   if (pid == 0) {
     int in = ::open((dir / "keys").c_str(), O_RDONLY);
@@ -143,7 +145,9 @@ std::map<std::string, std::string> drive_env(const TempDrive& drive, const std::
           {"KIRO_CLOCK", clock}};
 }
 
-fs::path bin_dir() { return fs::path(KIRO_BIN_DIR); }
+fs::path bin_dir() {
+  return fs::path(KIRO_BIN_DIR);
+}
 
 std::string frame_row(const std::string& frame, int row) {
   std::istringstream in(frame);
@@ -153,6 +157,11 @@ std::string frame_row(const std::string& frame, int row) {
     if (r == row) return line;
   }
   return {};
+}
+
+std::string trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
 }
 
 std::vector<std::string> lines_of(const std::string& text, LineEnd end) {

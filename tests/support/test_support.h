@@ -3,12 +3,12 @@
 // a real executable with a piped key script.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/backend.h"
 #include "platform/machine.h"
@@ -112,6 +112,9 @@ void install_programs(const std::filesystem::path& folder,
 
 // The text of one row of a headless frame (rows 1-based), "" past its end.
 std::string frame_row(const std::string& frame, int row);
+
+// A text without its trailing blanks.
+std::string trimmed(std::string text);
 
 // Whether lines_of takes the CR of a CR LF line end off or leaves it on the line.
 enum class LineEnd { kStripCr, kKeepCr };

@@ -7,21 +7,28 @@
 #include "engine/calendar.h"
 #include "platform/failure.h"
 #include "platform/files.h"
-#include "tests/solar_return/solar_fixture.h"
+#include "platform/screen.h"
+#include "tests/support/test_support.h"
 
-namespace kiro::solar_return {
-
-using namespace radix_epoch;
-
+namespace kiro::radix_epoch {
 namespace {
 
-using testing::Kiro8Fixture;
-using testing::trimmed;
+using testing_support::trimmed;
+
+// A machine on the keys given and an empty event list, as a program starts the entry.
+struct EventListFixture {
+  explicit EventListFixture(std::string keys) : t(std::move(keys)) {}
+  pc::Screen& screen() { return t.machine.screen(); }
+  std::string row(int r) { return screen().row_text(r); }
+
+  testing_support::TestMachine t;
+  EventList events;
+};
 
 // The line of an unused event number in the file: 0 and two empty texts in their zones.
 const std::string kUnusedLine = pc::LineBuilder().number(0).zone().text("").zone().str();
 
-std::vector<std::string> file_lines(const Kiro8Fixture& f) {
+std::vector<std::string> file_lines(const EventListFixture& f) {
   pc::InputFile in(f.t.drive.read("EVENTS.IZT"));
   std::vector<std::string> lines;
   while (!in.at_end()) lines.push_back(in.read_line());
@@ -37,24 +44,34 @@ TEST(EventListEntry, DateFieldAcceptsOnlyCalendarDates) {
   const struct {
     const char* keys;  // month and day keys, the year line
     bool accepted;
-  } cases[] = {{"02291996\n", true},  {"02292000\n", true},  {"02301996\n", false}, {"02311996\n", false},
-               {"02291995\n", false}, {"02291900\n", false}, {"04311990\n", false}, {"11311990\n", false},
-               {"07311990\n", true},  {"08311990\n", true},  {"13011990\n", false}, {"00101990\n", false},
-               {"ab121990\n", false},
-               // Letters after the first key are refused as they are keyed: the digits make the date.
-               {"12ab311990\n", true}};
+  } cases[] = {
+      {"02291996\n", true},
+      {"02292000\n", true},
+      {"02301996\n", false},
+      {"02311996\n", false},
+      {"02291995\n", false},
+      {"02291900\n", false},
+      {"04311990\n", false},
+      {"11311990\n", false},
+      {"07311990\n", true},
+      {"08311990\n", true},
+      {"13011990\n", false},
+      {"00101990\n", false},
+      {"ab121990\n", false},
+      // Letters after the first key are refused as they are keyed: the digits make the date.
+      {"12ab311990\n", true}};
   for (const auto& c : cases) {
     // A refused date is keyed anew: E there drops the event.
-    Kiro8Fixture f(9, std::string(c.keys) + (c.accepted ? "Birth\nE" : "E"));
-    event_list_entry(f.t.machine, f.k8.events);
-    EXPECT_EQ(f.k8.events.last, c.accepted ? 1 : 0) << c.keys;
+    EventListFixture f(std::string(c.keys) + (c.accepted ? "Birth\nE" : "E"));
+    event_list_entry(f.t.machine, f.events);
+    EXPECT_EQ(f.events.last, c.accepted ? 1 : 0) << c.keys;
     EXPECT_TRUE(f.t.backend.keys_exhausted()) << c.keys;
   }
 }
 
 TEST(EventListEntry, RefusedDateIsShownAgainInCyan) {
-  Kiro8Fixture f(9, "02301996\n");
-  EXPECT_THROW(event_list_entry(f.t.machine, f.k8.events), pc::Failure) << "waits for the date anew";
+  EventListFixture f("02301996\n");
+  EXPECT_THROW(event_list_entry(f.t.machine, f.events), pc::Failure) << "waits for the date anew";
   EXPECT_EQ(f.screen().text_at(6, 2, 30), " 1. DATE OF EVENT : 02/30/1996");
   EXPECT_EQ(f.screen().cell(6, 22).attr, pc::make_attr(11, 0));
   EXPECT_EQ(f.screen().cell(6, 31).attr, pc::make_attr(11, 0));
@@ -63,11 +80,12 @@ TEST(EventListEntry, RefusedDateIsShownAgainInCyan) {
 }
 
 TEST(EventListEntry, EndAtTheFirstDateLeavesAnEmptyList) {
-  Kiro8Fixture f(9, "e");
-  event_list_entry(f.t.machine, f.k8.events);
-  EXPECT_EQ(f.k8.events.last, 0);
+  EventListFixture f("e");
+  event_list_entry(f.t.machine, f.events);
+  EXPECT_EQ(f.events.last, 0);
   EXPECT_EQ(trimmed(f.row(6)), "") << "the line of the dropped event is blanked";
-  EXPECT_EQ(trimmed(f.row(3)).substr(15), "\xba      C = CONTINUE ,  R = REPEAT ,  E = END      \xba");
+  EXPECT_EQ(trimmed(f.row(3)).substr(15),
+            "\xba      C = CONTINUE ,  R = REPEAT ,  E = END      \xba");
   EXPECT_EQ(f.screen().cell(3, 15).attr, pc::make_attr(14, 1));
   EXPECT_EQ(file_lines(f), std::vector<std::string>(kEventListLines, kUnusedLine));
 }
@@ -75,13 +93,14 @@ TEST(EventListEntry, EndAtTheFirstDateLeavesAnEmptyList) {
 TEST(EventListEntry, SevenEventsThenTheFileOfTheFirstSix) {
   std::string keys;
   for (int n = 1; n <= 7; ++n) {
-    keys += event_keys("0" + std::to_string(n) + "/1" + std::to_string(n) + "/1990", "Kind " + std::to_string(n),
-                       n < 7 ? 'c' : 'e');
+    keys += event_keys("0" + std::to_string(n) + "/1" + std::to_string(n) + "/1990",
+                       "Kind " + std::to_string(n), n < 7 ? 'c' : 'e');
   }
-  Kiro8Fixture f(9, keys);
-  event_list_entry(f.t.machine, f.k8.events);
-  ASSERT_EQ(f.k8.events.last, 7);
-  EXPECT_EQ(trimmed(f.row(18)), "  7. DATE OF EVENT : 07/17/1990 , KIND OF EVENT : Kind 7") << "row 2n + 4";
+  EventListFixture f(keys);
+  event_list_entry(f.t.machine, f.events);
+  ASSERT_EQ(f.events.last, 7);
+  EXPECT_EQ(trimmed(f.row(18)), "  7. DATE OF EVENT : 07/17/1990 , KIND OF EVENT : Kind 7")
+      << "row 2n + 4";
   const auto lines = file_lines(f);
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0], pc::LineBuilder()
@@ -92,24 +111,25 @@ TEST(EventListEntry, SevenEventsThenTheFileOfTheFirstSix) {
                           .text("Kind 1")
                           .str());
   EXPECT_EQ(lines[5].substr(28), "Kind 6");
-  EXPECT_EQ(f.k8.events.number[7], " 7");
-  EXPECT_EQ(f.k8.events.day[7], 2448089.5 + 0.5) << "07/17/1990 at noon";
+  EXPECT_EQ(f.events.number[7], " 7");
+  EXPECT_EQ(f.events.day[7], 2448089.5 + 0.5) << "07/17/1990 at noon";
 }
 
 TEST(EventListEntry, TheTenthEventEndsTheEntryAndMoreEventsAppend) {
   std::string keys;
   for (int n = 0; n < 10; ++n) keys += event_keys("03/1" + std::to_string(n) + "/2001", "K", 'C');
-  Kiro8Fixture f(9, keys + "Z");
-  event_list_entry(f.t.machine, f.k8.events);
-  EXPECT_EQ(f.k8.events.last, 10);
+  EventListFixture f(keys + "Z");
+  event_list_entry(f.t.machine, f.events);
+  EXPECT_EQ(f.events.last, 10);
   EXPECT_EQ(trimmed(f.row(24)), " 10. DATE OF EVENT : 03/19/2001 , KIND OF EVENT : K");
   EXPECT_EQ(f.t.machine.wait_key(), "Z") << "the entry read no key after the tenth C";
 
   // More events: the next entry starts on row 6 with number 11 and goes on past ten.
-  f.t.backend.add_keys(event_keys("04/01/2001", "L", 'c') + event_keys("04/02/2001", "M", 'c') + "E");
-  f.k8.events.first = f.k8.events.last;
-  event_list_entry(f.t.machine, f.k8.events);
-  EXPECT_EQ(f.k8.events.last, 12);
+  f.t.backend.add_keys(event_keys("04/01/2001", "L", 'c') + event_keys("04/02/2001", "M", 'c') +
+                       "E");
+  f.events.first = f.events.last;
+  event_list_entry(f.t.machine, f.events);
+  EXPECT_EQ(f.events.last, 12);
   EXPECT_EQ(trimmed(f.row(6)), " 11. DATE OF EVENT : 04/01/2001 , KIND OF EVENT : L");
   EXPECT_EQ(trimmed(f.row(8)), " 12. DATE OF EVENT : 04/02/2001 , KIND OF EVENT : M");
   EXPECT_EQ(trimmed(f.row(10)), "") << "the thirteenth was dropped";
@@ -119,21 +139,21 @@ TEST(EventListEntry, TheTenthEventEndsTheEntryAndMoreEventsAppend) {
 TEST(EventListEntry, RepeatAsksDateAndKindOfTheSameEventAgain) {
   // An empty kind is asked again; R re-enters the event; any other key at the prompt is read
   // again with the prompt blanked.
-  Kiro8Fixture f(9, "01021990\n\nFirst\nr" + event_keys("05/06/1991", "Second", 'x') + "E");
-  event_list_entry(f.t.machine, f.k8.events);
-  ASSERT_EQ(f.k8.events.last, 1);
-  EXPECT_EQ(f.k8.events.date[1], "05/06/1991");
-  EXPECT_EQ(f.k8.events.kind[1], "Second");
-  EXPECT_EQ(f.k8.events.day[1], date_string_to_jd("05/06/1991") + 0.5);
+  EventListFixture f("01021990\n\nFirst\nr" + event_keys("05/06/1991", "Second", 'x') + "E");
+  event_list_entry(f.t.machine, f.events);
+  ASSERT_EQ(f.events.last, 1);
+  EXPECT_EQ(f.events.date[1], "05/06/1991");
+  EXPECT_EQ(f.events.kind[1], "Second");
+  EXPECT_EQ(f.events.day[1], date_string_to_jd("05/06/1991") + 0.5);
   EXPECT_EQ(trimmed(f.row(6)), "  1. DATE OF EVENT : 05/06/1991 , KIND OF EVENT : Second")
       << "the prompt blanked after the key";
 }
 
 TEST(EventListEntry, FullListTakesNoMoreEvents) {
-  Kiro8Fixture f(9, "Z");
-  f.k8.events.first = f.k8.events.last = kLastEvent;
-  event_list_entry(f.t.machine, f.k8.events);
-  EXPECT_EQ(f.k8.events.last, kLastEvent);
+  EventListFixture f("Z");
+  f.events.first = f.events.last = kLastEvent;
+  event_list_entry(f.t.machine, f.events);
+  EXPECT_EQ(f.events.last, kLastEvent);
   EXPECT_EQ(f.t.machine.wait_key(), "Z") << "no field was shown";
 }
 
@@ -141,8 +161,11 @@ TEST(EventDates, DayNumbersComeBackAsBlankPaddedDates) {
   const struct {
     double jd;
     const char* text;
-  } cases[] = {{2450143, " 2/29/1996"}, {2451545, " 1/ 1/2000"}, {2448029.3649, " 5/17/1990"},
-               {2447858, "11/27/1989"}, {2418528, " 8/ 9/1909"}};
+  } cases[] = {{2450143, " 2/29/1996"},
+               {2451545, " 1/ 1/2000"},
+               {2448029.3649, " 5/17/1990"},
+               {2447858, "11/27/1989"},
+               {2418528, " 8/ 9/1909"}};
   for (const auto& c : cases) EXPECT_EQ(jd_to_date_string(c.jd), c.text) << c.jd;
 
   // Every day of 1996 to 2000 comes back as its date, 29 February included.
@@ -158,4 +181,4 @@ TEST(EventDates, DayNumbersComeBackAsBlankPaddedDates) {
 }
 
 }  // namespace
-}  // namespace kiro::solar_return
+}  // namespace kiro::radix_epoch
