@@ -15,8 +15,6 @@ namespace kiro {
 namespace {
 
 constexpr double kDaysPerCentury = 36525;
-constexpr double kSelectorRadix = 7;  // charts: 7 radix, 8 epoch, 9 both
-constexpr double kSelectorBoth = 9;
 
 void show_progress_header(const ChartState& s, const Ephemeris& eph, const EngineIo& io,
                           const ProgressLayout& layout) {
