@@ -10,7 +10,6 @@
 namespace kiro {
 namespace {
 
-constexpr double kSelectorRadix = 7;    // the hand-over record's charts: 7 radix, 8 epoch
 constexpr short kSingleChartProgress = 1;
 constexpr char kDittoMark = '"';
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/chart_state.h"
 #include "engine/names.h"
 #include "platform/machine.h"
 
@@ -15,7 +16,7 @@ inline constexpr const char* kMenuStateFile = "D:MENU_NUR.SEQ";
 struct MenuState {
   short item = 0;               // the main program's own item that started the chain
   double menu = 0;              // the MAIN-MENU item last chosen, 1 to 7
-  double charts = 0;            // 7 RADIX, 8 EPOCH, 9 both
+  double charts = 0;            // kSelectorRadix, kSelectorEpoch or kSelectorBoth
   double positions_stored = 0;  // 1 when the planet file of the chart holds its positions
   double base_exported = 0;     // 1 when "D:HAUS0.IPH" holds the base chart
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/angles.h"
+#include "engine/units.h"
 
 namespace kiro {
 namespace {
@@ -21,7 +22,6 @@ constexpr double kNutationNodeRate = -0.02;  // per century
 constexpr double kNutationSun = -1.27;       // of sin 2Ls
 constexpr double kNutationNode2 = 0.21;      // of sin 2Om
 constexpr double kNutationMoon = -0.2;       // of sin 2Lm
-constexpr double kSecondsPerDegree = 3600;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/angle_format.h"
 #include "engine/angles.h"
+#include "engine/units.h"
 #include "platform/files.h"
 
 namespace kiro {
@@ -20,9 +21,6 @@ constexpr double kDaysIn400Years = 146097;
 constexpr double kFvfYearDivisor = 1461001;
 constexpr double kFvfMonthDays = 2447;
 constexpr double kFvfYearOffset = 4900;
-
-constexpr double kMinutesPerHour = 60;
-constexpr double kSecondsPerHour = 3600;
 
 }  // namespace
 

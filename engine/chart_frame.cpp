@@ -6,16 +6,10 @@
 #include "engine/angles.h"
 #include "engine/apparent.h"
 #include "engine/calendar.h"
+#include "engine/units.h"
 
 namespace kiro {
 namespace {
-
-constexpr double kJd1900 = 2415020;         // 1900 January 0.5
-constexpr double kJd2000 = 2451545;         // J2000.0
-constexpr double kDaysPerCentury = 36525;
-constexpr double kHoursPerDay = 24;
-constexpr double kSecondsPerDay = 86400;
-constexpr double kSecondsPerDegree = 3600;
 
 // Mean lunar node and mean longitude of the Sun, degrees and degrees per century.
 constexpr double kNodeAt1900 = 259.1833;
@@ -35,7 +29,6 @@ constexpr double kObliquitySun = 0.552;
 constexpr double kSidereal0 = 6.6460656;
 constexpr double kSidereal1 = 2400.0513;
 constexpr double kSidereal2 = 2.58E-5;
-constexpr double kDegreesPerHour = 15;
 
 constexpr double kHouseStep = 30;       // degrees of oblique ascension between cusps
 constexpr double kPoleSteps = 3;        // the pole reaches tan φ in three steps from the MC
@@ -80,8 +73,8 @@ double chart_frame(ChartState& s, const NameTables& names, const FrameForm& form
 
   // Time arguments of the instant.
   double days_from_1900 = r.jd0 - kJd1900 + r.ut / kHoursPerDay;
-  double days_from_j2000 = form.j2000_direct ? r.jd0 - kJd2000 + r.ut / kHoursPerDay
-                                             : days_from_1900 - kDaysPerCentury;
+  double days_from_j2000 =
+      form.j2000_direct ? r.jd0 - kJ2000 + r.ut / kHoursPerDay : days_from_1900 - kDaysPerCentury;
   const double T = days_from_j2000 / kDaysPerCentury + 1;
   if (!form.j2000_direct) s.frame.days_from_1900 = days_from_1900;
   s.frame.days_from_j2000 = days_from_j2000;

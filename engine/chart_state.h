@@ -23,6 +23,12 @@ inline constexpr int kChartEpoch = 1;
 inline constexpr int kChartEvent = 2;
 inline constexpr int kChartPrenatal = 3;
 
+// The chart selector of the hand-over record: one base chart, kSelectorRadix + its index, or
+// both.
+inline constexpr double kSelectorRadix = 7;
+inline constexpr double kSelectorEpoch = 8;
+inline constexpr double kSelectorBoth = 9;
+
 // Points: 1 to 10 Sun to Pluto, 11 mean node, 12 Part of Fortune, 13 to 18 the cusps MC, 11,
 // 12, ASC, 2, 3; 0 is a placeholder; 19 is the star of the star research.
 inline constexpr int kPointSun = 1;

@@ -2,13 +2,9 @@
 
 #include "engine/angles.h"
 #include "engine/calendar.h"
+#include "engine/units.h"
 
 namespace kiro {
-namespace {
-
-constexpr double kHoursPerDay = 24;
-
-}  // namespace
 
 ShownInstant shown_instant(double day, double hours) {
   const double days = INT(hours / kHoursPerDay);

@@ -1,9 +1,10 @@
 #include "engine/ephemeris_time.h"
 
+#include "engine/units.h"
+
 namespace kiro {
 namespace {
 
-constexpr double kJ2000 = 2451545;
 constexpr double kSampleStep = 0.01;  // days
 static_assert(kJ2000 + 0.02 == 2451545.02, "the epoch less 0.02 day is the literal 2451545.02");
 

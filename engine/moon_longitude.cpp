@@ -5,14 +5,13 @@
 #include "engine/angles.h"
 #include "engine/apparent.h"
 #include "engine/series_inner.h"
+#include "engine/units.h"
 
 namespace kiro {
 namespace {
 
-constexpr double kDaysPerCentury = 36525;
 // A motion beyond this (degrees in 0.01 day) crossed 0/360 between the samples.
 constexpr double kWrapStep = 330;
-constexpr double kFullTurn = 360;
 
 }  // namespace
 

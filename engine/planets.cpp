@@ -7,16 +7,13 @@
 #include "engine/apparent.h"
 #include "engine/series_inner.h"
 #include "engine/series_outer.h"
+#include "engine/units.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/screen.h"
 
 namespace kiro {
 namespace {
-
-constexpr double kDaysPerCentury = 36525;
-constexpr double kSelectorRadix = 7;  // charts: 7 radix, 8 epoch, 9 both
-constexpr double kSelectorBoth = 9;
 
 void show_progress_header(const ChartState& s, const Ephemeris& eph, const EngineIo& io,
                           const ProgressLayout& layout) {

@@ -4,12 +4,11 @@
 #include <optional>
 
 #include "engine/angles.h"
+#include "engine/units.h"
 
 namespace kiro {
 namespace {
 
-constexpr double kHoursPerDay = 24;
-constexpr double kFullTurn = 360;
 constexpr double kWrapLimit = 220;
 constexpr double kHalfDay = 0.5;
 

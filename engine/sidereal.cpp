@@ -3,13 +3,11 @@
 #include <cmath>
 
 #include "engine/angles.h"
+#include "engine/units.h"
 
 namespace kiro {
 namespace {
 
-constexpr double kCenturyEpoch = 2415020;  // JD of T = 0
-constexpr double kDaysPerCentury = 36525;
-constexpr double kArcsecPerDegree = 3600;
 constexpr double kOffsetBase = 30;  // degrees
 
 // Mean node of the Moon, arc seconds: constant, per century, per century squared.
@@ -30,13 +28,13 @@ constexpr double kOffsetConstant = 84038.27;               // arc seconds (a dou
 }  // namespace
 
 double sidereal_offset(double jd) {
-  const double T = (jd - kCenturyEpoch) / kDaysPerCentury;
-  const double node = fn_norm_deg((kNode0 + kNode1 * T + kNode2 * T * T) / kArcsecPerDegree);
+  const double T = (jd - kJd1900) / kDaysPerCentury;
+  const double node = fn_norm_deg((kNode0 + kNode1 * T + kNode2 * T * T) / kSecondsPerDegree);
   // Not reduced: the sine takes care of the turns.
-  const double two_l = (kTwoL1 * T + kTwoL0) / kArcsecPerDegree;
+  const double two_l = (kTwoL1 * T + kTwoL0) / kSecondsPerDegree;
   const double a = kNutationNode * std::sin(node * DEG) + kNutationTwoL * std::sin(two_l * DEG) -
                    T * (kPrecession1 + kPrecession2 * T);
-  return kOffsetBase + (a - kOffsetConstant) / kArcsecPerDegree;
+  return kOffsetBase + (a - kOffsetConstant) / kSecondsPerDegree;
 }
 
 double sidereal_correction(double birth, double x) {

@@ -5,9 +5,6 @@
 namespace kiro::radix_epoch {
 namespace {
 
-constexpr double kSelectorRadix = 7;
-constexpr double kSelectorBoth = 9;
-
 void read_natal_chart(const pc::Files& files, DeskState& state, int k, const FrameForm& frame) {
   chart_place_setup(state, k, read_chart_data_record(files, chart_file_name(k)), frame);
 }

@@ -3,8 +3,6 @@
 namespace kiro::radix_epoch {
 namespace {
 
-constexpr double kSelectorRadix = 7;
-constexpr double kSelectorBoth = 9;
 // The chart's title above its two columns of body names.
 constexpr ColumnRule kTitleByChart{13, 51, true};
 constexpr ColumnRule kNamesByChart{13, 50, true};

@@ -5,12 +5,12 @@
 
 #include "engine/angles.h"
 #include "engine/chart_state.h"
+#include "engine/units.h"
 #include "platform/files.h"
 
 namespace kiro::results {
 namespace {
 
-constexpr double kMinutesPerDegree = 60;
 constexpr int kAngleWidth = 4;
 
 std::string right_aligned(const std::string& s, size_t width) {

@@ -5,7 +5,6 @@
 namespace kiro::transit_aspects {
 namespace {
 
-constexpr double kRadixSelector = 7;  // the hand-over record's charts: 7 radix, 8 epoch
 constexpr short kItemOwnColumns = 5;  // below this item a base chart's title follows the chart
 constexpr ColumnRule kTitleByChart{13, 51, true};
 constexpr int kDerivedTitleRow = 4;  // between the header row and the first body's row
@@ -32,7 +31,7 @@ PlanetForm transit_planet_form(const DeskState& state, const TransitPlanetOption
 void compute_planets(pc::Machine& machine, DeskState& state, const TransitPlanetOptions& options) {
   const EngineIo io{machine.screen(), machine.files(), state.names};
   // The menu programs work on one base chart: "both" (9) computes the radix, as it loads it.
-  kiro::compute_planets(state.chart, state.ephemeris, io, kRadixSelector + state.base_chart,
+  kiro::compute_planets(state.chart, state.ephemeris, io, kSelectorRadix + state.base_chart,
                         state.menu.positions_stored, transit_planet_form(state, options));
 }
 

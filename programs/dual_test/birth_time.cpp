@@ -5,6 +5,7 @@
 #include "engine/calendar.h"
 #include "engine/chart_frame.h"
 #include "engine/series_inner.h"
+#include "engine/units.h"
 #include "programs/dual_test/charts.h"
 #include "prompts/please_wait.h"
 #include "programs/dual_test/test_events.h"
@@ -17,8 +18,6 @@ using namespace radix_epoch;
 
 namespace {
 
-constexpr double kJ2000 = 2451545;
-constexpr double kDaysPerCentury = 36525;
 // The sample step of 0.01 day and the start 0.02 day back, in single precision.
 constexpr double kSingleHundredth = 0.009999999776482582;
 constexpr double kSingleStartOffset = -0.019999999552965164;

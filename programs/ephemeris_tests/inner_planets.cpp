@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/units.h"
 #include "programs/ephemeris_tests/orbit_position.h"
 
 namespace kiro::ephemeris_tests {
 namespace {
 
-constexpr double kSecondsPerDegree = 3600;
 constexpr double kMilliPerUnit = 1000;  // the longitude sum is in 0.001"
 constexpr double kLogRadiusUnit = 1e9;  // the radius sum is in 1e-9 of log10 r
 constexpr double kLogBase = 10;

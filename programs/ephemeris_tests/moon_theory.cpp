@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/chart_state.h"
+#include "engine/units.h"
 #include "programs/ephemeris_tests/orbit_position.h"
 
 namespace kiro::ephemeris_tests {
@@ -90,8 +91,6 @@ constexpr double kNodeTerm = -8;
 // Group 4, Venus: (−11 + 4T) sin V + (9 + 4T) cos V, V = 16 L☉ − 18 L♀ + l.
 constexpr double kVenusSin = -11, kVenusCos = 9, kVenusRate = 4;
 constexpr int kVenusSunFactor = 16, kVenusFactor = -18;
-
-constexpr double kSecondsPerDegree = 3600;
 
 struct Angles {
   double l, lp, F, D;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/units.h"
 #include "platform/screen.h"
 #include "programs/ephemeris_tests/orbit_position.h"
 #include "programs/ephemeris_tests/outer_planet_data.h"
@@ -12,7 +13,6 @@ namespace kiro::ephemeris_tests {
 namespace {
 
 constexpr double kDays1950 = 18262.423;  // 1950.0 in days from 1900 January 0.5
-constexpr double kDaysPerCentury = 36525;
 // The precession polynomials are in units of 1e-8 (held in single precision).
 constexpr double kPrecessionUnit = single(1e-8);
 constexpr double kP11[2] = {29696, 13};

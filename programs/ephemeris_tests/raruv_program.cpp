@@ -4,6 +4,7 @@
 
 #include "engine/angles.h"
 #include "engine/calendar.h"
+#include "engine/units.h"
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "programs/ephemeris_tests/orbit_position.h"
@@ -20,9 +21,6 @@ constexpr int kDeltaTRow = 13, kFieldColumn = 24;
 constexpr int kChoiceRow = 18;
 constexpr int kMenuRow = 24;
 constexpr int kScreenColumns = 80;
-constexpr double kHoursPerDay = 24;
-constexpr double kSecondsPerDay = 86400;
-constexpr double kSecondsPerDegree = 3600;
 
 // The node of the Moon's orbit and the Sun's mean longitude, degrees.
 constexpr double kNode[2] = {259.1833, -1934.1419};

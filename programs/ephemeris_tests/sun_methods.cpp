@@ -7,6 +7,7 @@
 #include "engine/apparent.h"
 #include "engine/ephemeris_tables.h"
 #include "engine/series_inner.h"
+#include "engine/units.h"
 #include "programs/ephemeris_tests/orbit_position.h"
 #include "programs/ephemeris_tests/q79_ephemeris.h"
 #include "programs/ephemeris_tests/sun_theory.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr double kJ2000Offset = 2451545.02;  // sample 0 stands 0.02 day before the first step
 constexpr double kSampleStep = 0.01;         // days
-constexpr double kDaysPerCentury = 36525;
-constexpr double kSecondsPerDegree = 3600;
 constexpr double kLightAuPerDay = single(173.142);
 
 // The Earth's elements as (a0 + a1 T + a2 T²) × DEG, in the order the block is read.

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/chart_state.h"
+#include "engine/units.h"
 #include "programs/ephemeris_tests/orbit_position.h"
 
 namespace kiro::ephemeris_tests {
@@ -132,7 +133,6 @@ double sum_groups(const OrbitConstants& k, std::span<const Group> groups, const 
   return sum;
 }
 
-constexpr double kSecondsPerDegree = 3600;
 constexpr double kMilliSecondsPerDegree = 3600000;
 
 // Nutation, seconds of arc.

@@ -30,7 +30,7 @@ const std::string& planet_file(int k) {
 
 // 1 when the planet files of every chart the selector names are on the drive.
 double positions_on_drive(const pc::Files& files, double charts) {
-  const bool both = CINT(charts) == kChartsBoth;
+  const bool both = CINT(charts) == kSelectorBoth;
   for (int k : {kChartRadix, kChartEpoch}) {
     const bool named = both || base_chart_of(charts) == k;
     if (named && !files.exists(planet_file(k))) return 0;
@@ -72,7 +72,7 @@ bool prepare_first_run(const pc::Files& files) {
     MenuState first;
     first.item = kItemMainMenu;
     first.menu = 1;
-    first.charts = kChartsRadix;
+    first.charts = kSelectorRadix;
     write_menu_state(files, first);
   }
   return true;
@@ -89,7 +89,7 @@ KiroData load_kiro_data(const pc::Files& files) {
   if (files.exists(kMenuStateFile)) {
     data.record = read_menu_state(files);
     const short charts = CINT(data.record->charts);
-    if (charts == kChartsEpoch || charts == kChartsBoth) data.selector = charts;
+    if (charts == kSelectorEpoch || charts == kSelectorBoth) data.selector = charts;
   }
   return data;
 }

@@ -14,11 +14,6 @@
 
 namespace kiro::kiro {
 
-// The chart selector of the hand-over record.
-inline constexpr double kChartsRadix = 7;
-inline constexpr double kChartsEpoch = 8;
-inline constexpr double kChartsBoth = 9;
-
 // The sample of a first run: a published birth chart (Ulm, 03/14/1879, 11h30m local mean time,
 // which is 10h50m UT), an epoch 271 days before it (its Moon near the birth's descendant, its
 // descendant on the birth's Moon), and the person's wedding in Bern.
@@ -39,7 +34,7 @@ EventRecord default_event(const ChartDataRecord& radix, const std::string& today
 struct KiroData {
   std::array<ChartDataRecord, 2> charts;
   std::array<std::optional<ChartDataRecord>, 2> stored;
-  double selector = kChartsRadix;
+  double selector = kSelectorRadix;
   std::optional<MenuState> record;
 };
 

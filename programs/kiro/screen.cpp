@@ -59,17 +59,17 @@ std::string fit(std::string_view text, int width) {
 }
 
 bool chart_selected(double selector, int k) {
-  return k == kChartRadix ? selector != kChartsEpoch : selector != kChartsRadix;
+  return k == kChartRadix ? selector != kSelectorEpoch : selector != kSelectorRadix;
 }
 
 std::string selector_text(double selector) {
-  if (selector == kChartsEpoch) return "EPOCH";
-  if (selector == kChartsBoth) return "RADIX and EPOCH";
+  if (selector == kSelectorEpoch) return "EPOCH";
+  if (selector == kSelectorBoth) return "RADIX and EPOCH";
   return "RADIX";
 }
 
 double next_selector(double selector) {
-  return selector >= kChartsBoth ? kChartsRadix : selector + 1;
+  return selector >= kSelectorBoth ? kSelectorRadix : selector + 1;
 }
 
 // The side a packed coordinate names, shown beside its text: west is positive.
@@ -135,7 +135,7 @@ MenuState hand_over_record(const SuiteProgram& p, double selector) {
   MenuState r;
   r.item = p.item;
   r.menu = p.menu;
-  r.charts = p.menu_program() && selector == kChartsBoth ? kChartsRadix : selector;
+  r.charts = p.menu_program() && selector == kSelectorBoth ? kSelectorRadix : selector;
   return r;
 }
 
@@ -162,7 +162,7 @@ void draw_kiro_screen(pc::Screen& s, const KiroData& data, const ProgramCheck& a
   }
   put(s, kSelectorRow, kLeftColumn, "CHARTS  : ");
   put(s, kSelectorRow, kLeftColumn + 10, selector_text(data.selector), 11, 0);
-  if (data.selector == kChartsBoth) s.print("   (MAIN-MENU: RADIX)");
+  if (data.selector == kSelectorBoth) s.print("   (MAIN-MENU: RADIX)");
   draw_program_list(s, kLeftColumn, " MAIN-MENU ", main_menu_programs(), available);
   draw_program_list(s, kRightColumn, " OTHER PROGRAMS ", other_programs(), available);
   draw_key_bar(s);

@@ -7,12 +7,11 @@
 #include "engine/calendar.h"
 #include "engine/return_search.h"
 #include "engine/sidereal.h"
+#include "engine/units.h"
 
 namespace kiro::lunar_return {
 namespace {
 
-constexpr double kHoursPerDay = 24;
-constexpr double kFullTurn = 360;
 // The Moon's steps from the start: degrees per day stepping back to before the crossing, then
 // degrees per day stepping forward to beyond it, each with half a day more.
 constexpr double kBackStepRate = 11;

@@ -7,6 +7,7 @@
 #include "engine/chart_time.h"
 #include "engine/ephemeris_tables.h"
 #include "engine/planets.h"
+#include "engine/units.h"
 #include "programs/lunar_return/lunar_listing.h"
 #include "prompts/please_wait.h"
 #include "prompts/wait_prompt.h"
@@ -17,7 +18,6 @@ using namespace prompts;
 
 namespace {
 
-constexpr double kSecondsPerHour = 3600;
 constexpr int kPleaseWaitColumn = 32;
 // The blanks that erase " PLEASE WAIT " when the base chart's planets were not computed.
 constexpr int kPleaseWaitEraseColumn = 30;

@@ -11,7 +11,6 @@
 namespace kiro::primary_directions {
 namespace {
 
-constexpr double kRadixSelector = 7;  // the hand-over record's charts: 7 radix, 8 epoch
 constexpr short kItemOwnColumns = 5;  // below this item the progress column follows the chart
 constexpr ColumnRule kTitleByChart{13, 51, true};
 constexpr ColumnRule kNamesByChart{13, 50, true};
@@ -62,7 +61,7 @@ void compute_kiro1_planets(pc::Machine& machine, DeskState& state) {
     form.progress.names = kNamesByChart;
   }
   const EngineIo io{machine.screen(), machine.files(), state.names};
-  compute_planets(state.chart, state.ephemeris, io, kRadixSelector + state.base_chart,
+  compute_planets(state.chart, state.ephemeris, io, kSelectorRadix + state.base_chart,
                   state.menu.positions_stored, form);
 }
 

@@ -2,6 +2,7 @@
 
 #include "desk/chart_files.h"
 #include "engine/chart_frame.h"
+#include "engine/units.h"
 #include "programs/progressions/solar_arc.h"
 #include "transit_aspects/transit_planets.h"
 
@@ -11,7 +12,6 @@ using namespace transit_aspects;
 
 namespace {
 
-constexpr double kHoursPerDay = 24;
 // KIRO_4's driver: the transit program's progress columns, its own ready value, and the time
 // of the samples formed as the common driver forms it.
 constexpr transit_aspects::TransitPlanetOptions kPlanetOptions{.derived_ready = kProgressedChartsReady,

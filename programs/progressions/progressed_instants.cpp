@@ -3,13 +3,9 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/chart_time.h"
+#include "engine/units.h"
 
 namespace kiro::progressions {
-namespace {
-
-constexpr double kHoursPerDay = 24;
-
-}  // namespace
 
 ProgressedInstant progressed_instant(double t) {
   // The civil date begins half a Julian day before the day number of its noon.

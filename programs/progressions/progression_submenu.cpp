@@ -8,6 +8,7 @@
 #include "engine/angle_format.h"
 #include "engine/angles.h"
 #include "engine/calendar.h"
+#include "engine/units.h"
 #include "results/hit_viewer.h"
 #include "results/result_key_bar.h"
 #include "programs/progressions/listing.h"
@@ -23,7 +24,6 @@ using namespace transit_aspects;
 
 namespace {
 
-constexpr double kHoursPerDay = 24;
 constexpr char kDittoMark = '"';
 
 // The sub-menu screen.

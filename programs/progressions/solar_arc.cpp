@@ -2,13 +2,9 @@
 
 #include "engine/angles.h"
 #include "engine/chart_frame.h"
+#include "engine/units.h"
 
 namespace kiro::progressions {
-namespace {
-
-constexpr double kTurn = 360;
-
-}  // namespace
 
 void solar_arc_mc(ChartState& chart, int base) {
   PositionTable& p = chart.positions;
@@ -17,7 +13,7 @@ void solar_arc_mc(ChartState& chart, int base) {
     const double dir = k == kChartEvent ? 1 : -1;
     // The Sun's arc, each chart in its own direction.
     double arc = (p.RA(k, kPointSun) - p.RA(base, kPointSun)) * dir;
-    if (arc < 0) arc = arc + kTurn;
+    if (arc < 0) arc = arc + kFullTurn;
     arc = fn_norm_deg(arc);
     chart.record(k).ramc = fn_norm_deg(base_ramc + dir * arc);
     chart.K = static_cast<short>(k);

@@ -7,6 +7,7 @@
 #include "desk/listings.h"
 #include "engine/angle_format.h"
 #include "engine/angles.h"
+#include "engine/units.h"
 #include "programs/solar_return/aspect_listing.h"
 
 namespace kiro::solar_return {
@@ -28,7 +29,6 @@ constexpr int kFirstPointRow = 10;
 constexpr int kBarRow = 24;
 constexpr int kBarColumn = 10;
 constexpr int kLastPage = 4;
-constexpr double kMinutesPerDegree = 60;
 
 // Listing 2: the entries of return r at column 15r + offset.
 constexpr int kColumnStep = 15;

@@ -5,6 +5,7 @@
 
 #include "engine/angle_format.h"
 #include "engine/angles.h"
+#include "engine/units.h"
 #include "platform/files.h"
 #include "programs/solar_return/aspect_listing.h"
 #include "prompts/orb_question.h"
@@ -18,7 +19,6 @@ using namespace radix_epoch;
 
 namespace {
 
-constexpr double kFullTurn = 360;
 constexpr int kPassRowBase = 6;  // pass p on row 6 + p
 constexpr int kPassColumn = 16;
 constexpr int kPassCountColumn = 47;

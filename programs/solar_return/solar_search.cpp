@@ -11,6 +11,7 @@
 #include "engine/series_inner.h"
 #include "engine/series_outer.h"
 #include "engine/sidereal.h"
+#include "engine/units.h"
 #include "prompts/wait_prompt.h"
 #include "radix_epoch/event_list.h"
 #include "radix_epoch/natal_charts.h"
@@ -21,9 +22,6 @@ using namespace radix_epoch;
 
 namespace {
 
-constexpr double kHoursPerDay = 24;
-constexpr double kDaysPerCentury = 36525;
-constexpr double kFullTurn = 360;
 constexpr double kDaysPerYear = 365;
 // The rough precession of the approximate date: one degree in 26000 days.
 constexpr double kDaysPerPrecessionDegree = 26000;

@@ -1,13 +1,9 @@
 #include "programs/solar_return/solar_state.h"
 
 #include "engine/angles.h"
+#include "engine/units.h"
 
 namespace kiro::solar_return {
-namespace {
-
-constexpr double kHoursPerDay = 24;
-
-}  // namespace
 
 double& SolarDirections::DIR(int i, int kr, int p) {
   check_index(i, kDirectionKinds, "direction kind");

@@ -5,11 +5,11 @@
 #include "engine/angles.h"
 #include "engine/chart_frame.h"
 #include "engine/planets.h"
+#include "engine/units.h"
 
 namespace kiro::tertiary_lunar_return {
 namespace {
 
-constexpr double kHoursPerDay = 24;
 constexpr int kOperationalRuleWidth = 18;
 // The operational dates stand below the positions, after an empty row.
 constexpr int kOperationalRowOffset = 20;

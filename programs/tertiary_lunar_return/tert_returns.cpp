@@ -13,15 +13,14 @@
 #include "engine/moon_longitude.h"
 #include "engine/return_search.h"
 #include "engine/sidereal.h"
+#include "engine/units.h"
 #include "prompts/wait_prompt.h"
 #include "programs/tertiary_lunar_return/tert_charts.h"
 
 namespace kiro::tertiary_lunar_return {
 namespace {
 
-constexpr double kHoursPerDay = 24;
 constexpr double kQuarter = 90;
-constexpr double kFullTurn = 360;
 constexpr char kPlusMinus = static_cast<char>(241);
 
 // The sub-menu screen.

@@ -5,6 +5,7 @@
 #include "engine/calendar.h"
 #include "engine/chart_frame.h"
 #include "engine/chart_time.h"
+#include "engine/units.h"
 #include "transit_aspects/transit_planets.h"
 
 namespace kiro::transits {
@@ -13,8 +14,6 @@ using namespace transit_aspects;
 
 namespace {
 
-constexpr double kHoursPerDay = 24;
-constexpr double kSecondsPerDay = 86400;
 constexpr double kNoonHours = 12;
 constexpr char kDittoMark = '"';
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/units.h"
 #include "programs/ephemeris_tests/moon_theory.h"
 #include "programs/ephemeris_tests/sun_theory.h"
 #include "tests/ephemeris_tests/ephemeris_fixture.h"
@@ -14,8 +15,8 @@ namespace {
 using eph_test::arc_seconds;
 using eph_test::EngineRun;
 using eph_test::Q79Run;
+using kiro::kJd1900;
 
-constexpr double kJd1900 = 2415020.0;  // 1900 January 0.5
 constexpr double kJd2000 = 2451544.5;  // 2000 January 1, 0h
 
 TEST(SunTheory, MeanArgumentsAtTheEpoch) {

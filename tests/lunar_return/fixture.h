@@ -19,14 +19,13 @@
 #include "engine/calendar.h"
 #include "engine/ephemeris_tables.h"
 #include "engine/moon_longitude.h"
+#include "engine/units.h"
 #include "platform/files.h"
 #include "programs/lunar_return/program.h"
 #include "programs/lunar_return/lunar_search.h"
 #include "tests/support/test_support.h"
 
 namespace kiro::lunar_return::testing {
-
-inline constexpr double kHoursPerDay = 24;
 
 // Born in Paris; the event a marriage there 25 years later, with its own DELTA T.
 struct Dates {

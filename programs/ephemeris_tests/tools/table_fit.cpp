@@ -15,6 +15,7 @@
 #include "engine/ephemeris_tables.h"
 #include "engine/series_inner.h"
 #include "engine/series_outer.h"
+#include "engine/units.h"
 #include "programs/ephemeris_tests/inner_planets.h"
 #include "programs/ephemeris_tests/orbit_constants.h"
 #include "programs/ephemeris_tests/outer_planet_data.h"
@@ -30,8 +31,7 @@ using kiro::ephemeris_tests::Vector3;
 // of the outer planets' Chebyshev series (09/27/1799 to 04/01/2001).
 constexpr double kCentre = 180.5;
 constexpr double kHalfSpan = 36800;
-constexpr double kDaysPerCentury = 36525;
-constexpr double kJ2000 = 36525;  // day 0 of the engine's time, from 1900 January 0.5
+constexpr double kJ2000Day = kJ2000 - kJd1900;  // day 0 of the engine's time, from 1900 January 0.5
 constexpr double kArcsecPerRadian = 206264.806;
 constexpr double kCoefficientUnit = kiro::ephemeris_tests::single(0.0000005);
 constexpr int kPlutoBody = 10;
@@ -52,7 +52,7 @@ struct EngineSeries {
 
   kiro::Ephemeris at(double d) const {
     kiro::Ephemeris e = base;
-    e.t = d - kJ2000;
+    e.t = d - kJ2000Day;
     e.T = e.t / kDaysPerCentury + 1;
     kiro::set_arguments(e.args, e.t, kiro::kArgumentRows);
     kiro::series_sun_moon_inner(e);
@@ -412,7 +412,7 @@ std::vector<InnerSample> inner_samples(const EngineSeries& engine, int body) {
   for (double d = kCentre - kHalfSpan; d <= kCentre + kHalfSpan; d += kInnerStep) {
     kiro::ephemeris_tests::Q79Ephemeris q;
     q.k = k;
-    q.time = {d, d / kDaysPerCentury, d - kJ2000};
+    q.time = {d, d / kDaysPerCentury, d - kJ2000Day};
     const kiro::ephemeris_tests::PerturbingArguments a = kiro::ephemeris_tests::unperturbed_orbit(q, body);
     const kiro::ephemeris_tests::OrbitElements& el = q.elements[static_cast<size_t>(body)];
     const kiro::Ephemeris e = engine.at(d);
