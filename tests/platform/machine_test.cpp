@@ -95,7 +95,9 @@ TEST(NumberInput, NotANumberIsAskedAgainInPlace) {
   const Case cases[] = {{"12.5\r", 12.5, 0, "12.5  "}, {"-3\r", -3, 0, "-3    "},
                         {"\r", 0, 0, "      "},        {"abc\r7\r", 7, 1, "7     "},
                         {"1e2\r", 100, 0, "1e2   "},    {"1.2.3\rx\r5\r", 5, 2, "5     "},
-                        {"  42  \r", 42, 0, "  42  "},  {"1D3\r", 1000, 0, "1D3   "}};
+                        {"  42  \r", 42, 0, "  42  "},  {"1D3\r", 1000, 0, "1D3   "},
+                        {"1e400\r8\r", 8, 1, "8     "}, {"-1D999\r\r", 0, 1, "      "},
+                        {"nan\rinf\r2\r", 2, 2, "2     "}};
   for (const Case& c : cases) {
     TestMachine t(c.keys);
     t.machine.screen().locate(5, 24);
