@@ -1,5 +1,6 @@
 #include "platform/printer.h"
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 
@@ -7,6 +8,20 @@
 #include "platform/failure.h"
 
 namespace pc {
+namespace {
+// While a listing goes to a command: a command that ends before reading it all makes the write
+// fail (and the listing with it) instead of killing the program by SIGPIPE.
+class SigpipeIgnored {
+ public:
+  SigpipeIgnored() : old_(std::signal(SIGPIPE, SIG_IGN)) {}
+  ~SigpipeIgnored() { std::signal(SIGPIPE, old_); }
+  SigpipeIgnored(const SigpipeIgnored&) = delete;
+  SigpipeIgnored& operator=(const SigpipeIgnored&) = delete;
+
+ private:
+  void (*old_)(int);
+};
+}  // namespace
 
 Printer::Printer(std::string destination) : destination_(std::move(destination)) {}
 
@@ -38,6 +53,7 @@ void Printer::end_listing() {
   // The command comes from the user's own setting and runs with the user's rights.
   FILE* pipe = ::popen(destination_.c_str() + 1, "w");
   if (pipe == nullptr) throw Failure("printer command failed: " + destination_.substr(1));
+  SigpipeIgnored guard;
   for (const auto& l : lines) {
     std::fputs(l.c_str(), pipe);
     std::fputc('\n', pipe);

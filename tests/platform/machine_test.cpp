@@ -145,6 +145,13 @@ TEST(Printer, CommandGetsTheListingAtItsEnd) {
   EXPECT_THROW(failing.end_listing(), Failure);
 }
 
+TEST(Printer, CommandEndingBeforeItsListingIsAFailureNotASignal) {
+  Printer p("|exit 3");
+  // More than a pipe holds, so that the writes meet the closed pipe.
+  for (int i = 0; i < 20000; ++i) p.print_line("a line of a long listing");
+  EXPECT_THROW(p.end_listing(), Failure);
+}
+
 TEST(Clock, FixedByTheSettingAndAdvancedByTones) {
   TestMachine t;
   EXPECT_EQ(t.machine.clock().date_text(), "12-27-2026");
