@@ -53,6 +53,11 @@ void box_row(pc::Screen& s, int row, const std::string& text, int fg, int bg) {
 }
 
 
+std::string padded(std::string text, size_t width) {
+  if (text.size() < width) text.resize(width, ' ');
+  return text;
+}
+
 // A one-character key: the keys after the first are taken as they come, but an extended key
 // is no character to put into a field.
 std::string wait_character(pc::Machine& machine) {
@@ -109,6 +114,8 @@ DigitResult run_digit_entry(pc::Machine& machine, const DigitField& field, const
     }
     s.locate(field.row, field.col + 6);
     const std::string rest = input_field(machine);
+    // The widest text the field showed: its old text, a refused one, the echo of this one.
+    const size_t shown_width = std::max({field.text.size(), refused.size(), static_cast<size_t>(s.col() - field.col)});
 
     const std::string first = k1 + keys[0];
     const std::string second = keys[1] + keys[2];
@@ -125,7 +132,7 @@ DigitResult run_digit_entry(pc::Machine& machine, const DigitField& field, const
       valid = date_digits_valid(a, b, c);
     }
     s.locate(field.row, field.col);
-    s.print(text);
+    s.print(padded(text, shown_width));
     if (valid) return {false, text};
     refused = text;
     show_refused(s, field, refused, form);
@@ -174,11 +181,23 @@ std::string input_field(pc::Machine& machine) {
   }
 }
 
+void enter_over_field(pc::Machine& machine, std::string& held, FieldReader read) {
+  pc::Screen& s = machine.screen();
+  const int row = s.row();
+  const int col = s.col();
+  const size_t old_width = held.size();
+  if (std::string answer = read(machine); !answer.empty()) held = answer;
+  const size_t echo_width = s.row() == row ? static_cast<size_t>(std::max(s.col() - col, 0)) : 0;
+  s.locate(row, col);
+  const size_t room = static_cast<size_t>(pc::Screen::kColumns - col + 1);
+  s.print(padded(held, std::min(std::max(old_width, echo_width), room)));
+}
+
 void enter_chart_data(pc::Machine& machine, DeskState& state, int k, const DigitEntryForm& digits) {
   pc::Screen& s = machine.screen();
   ChartRecord& c = state.chart.record(k);
   s.locate(kPlaceRow, kEntryColumn);
-  if (std::string place = input_field(machine); !place.empty()) c.place = place;
+  enter_over_field(machine, c.place);
   if (DigitResult d = enter_date_time_digits(machine, {kDateRow, kEntryColumn, false, c.date}, digits); !d.left) {
     c.date = d.text;
   }
@@ -187,7 +206,7 @@ void enter_chart_data(pc::Machine& machine, DeskState& state, int k, const Digit
   }
   for (auto [row, text] : {std::pair{kLongRow, &c.long_text}, {kLatRow, &c.lat_text}, {kDeltaTRow, &c.delta_t_text}}) {
     s.locate(row, kEntryColumn);
-    if (std::string answer = input_field(machine); !answer.empty()) *text = answer;
+    enter_over_field(machine, *text);
   }
 }
 
@@ -251,7 +270,7 @@ void event_entry(pc::Machine& machine, DeskState& state, const EventEntryForm& f
 
   for (;;) {
     s.locate(kKindRow, kKindColumn);
-    if (std::string kind = machine.input_line(false); !kind.empty()) e.kind = kind;
+    enter_over_field(machine, e.kind, [](pc::Machine& m) { return m.input_line(false); });
     enter_chart_data(machine, state, kChartEvent, form.digits);
 
     if (repeat_or_continue(machine)) break;
