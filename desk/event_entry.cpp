@@ -58,6 +58,21 @@ std::string padded(std::string text, size_t width) {
   return text;
 }
 
+// The columns from (row, col) to the end of the row.
+size_t room_in_row(int col) { return static_cast<size_t>(std::max(pc::Screen::kColumns - col + 1, 0)); }
+
+// How many columns of the row an echo from (row, col) to the cursor covers: all the rest of
+// the row when it ran on into the next one.
+size_t echo_width(const pc::Screen& s, int row, int col) {
+  if (s.row() != row) return room_in_row(col);
+  return static_cast<size_t>(std::max(s.col() - col, 0));
+}
+
+// A field's text over the widest text it showed, blanks to that width within the row.
+std::string field_shown(const std::string& held, size_t widest, int col) {
+  return padded(held, std::min(widest, room_in_row(col)));
+}
+
 // A one-character key: the keys after the first are taken as they come, but an extended key
 // is no character to put into a field.
 std::string wait_character(pc::Machine& machine) {
@@ -115,7 +130,7 @@ DigitResult run_digit_entry(pc::Machine& machine, const DigitField& field, const
     s.locate(field.row, field.col + 6);
     const std::string rest = input_field(machine);
     // The widest text the field showed: its old text, a refused one, the echo of this one.
-    const size_t shown_width = std::max({field.text.size(), refused.size(), static_cast<size_t>(s.col() - field.col)});
+    const size_t shown_width = std::max({field.text.size(), refused.size(), echo_width(s, field.row, field.col)});
 
     const std::string first = k1 + keys[0];
     const std::string second = keys[1] + keys[2];
@@ -132,7 +147,7 @@ DigitResult run_digit_entry(pc::Machine& machine, const DigitField& field, const
       valid = date_digits_valid(a, b, c);
     }
     s.locate(field.row, field.col);
-    s.print(padded(text, shown_width));
+    s.print(field_shown(text, shown_width, field.col));
     if (valid) return {false, text};
     refused = text;
     show_refused(s, field, refused, form);
@@ -187,10 +202,9 @@ void enter_over_field(pc::Machine& machine, std::string& held, FieldReader read)
   const int col = s.col();
   const size_t old_width = held.size();
   if (std::string answer = read(machine); !answer.empty()) held = answer;
-  const size_t echo_width = s.row() == row ? static_cast<size_t>(std::max(s.col() - col, 0)) : 0;
+  const size_t widest = std::max(old_width, echo_width(s, row, col));
   s.locate(row, col);
-  const size_t room = static_cast<size_t>(pc::Screen::kColumns - col + 1);
-  s.print(padded(held, std::min(std::max(old_width, echo_width), room)));
+  s.print(field_shown(held, widest, col));
 }
 
 void enter_chart_data(pc::Machine& machine, DeskState& state, int k, const DigitEntryForm& digits) {

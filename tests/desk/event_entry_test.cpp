@@ -164,6 +164,13 @@ TEST(EventEntry, FieldsTypedOverShowExactlyWhatTheyHold) {
   EXPECT_EQ(f.screen().text_at(15, 24, 6), " 29   ");
 }
 
+TEST(DigitEntry, ARestRunningIntoTheNextRowIsShownWithinTheField) {
+  DeskFixture f("061" + std::string(60, '9') + "\n");
+  const DigitResult r = enter_date_time_digits(f.machine(), {11, 24, false, "05/17/1950"});
+  EXPECT_EQ(r.text, "06/19/" + std::string(59, '9'));
+  EXPECT_EQ(f.screen().text_at(11, 24, 57), r.text.substr(0, 57));
+}
+
 TEST(EventEntry, ProgramFormsKeepTheFilesAndAddTheirSteps) {
   DeskFixture f("\n\n\n\n\n\n\nC");
   set_event_texts(f.state.chart.record(kChartEvent),
