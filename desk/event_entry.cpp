@@ -54,6 +54,26 @@ void box_row(pc::Screen& s, int row, const std::string& text, int fg, int bg) {
 }
 
 
+std::string padded(std::string text, size_t width) {
+  if (text.size() < width) text.resize(width, ' ');
+  return text;
+}
+
+// The columns from (row, col) to the end of the row.
+size_t room_in_row(int col) { return static_cast<size_t>(std::max(pc::Screen::kColumns - col + 1, 0)); }
+
+// How many columns of the row an echo from (row, col) to the cursor covers: all the rest of
+// the row when it ran on into the next one.
+size_t echo_width(const pc::Screen& s, int row, int col) {
+  if (s.row() != row) return room_in_row(col);
+  return static_cast<size_t>(std::max(s.col() - col, 0));
+}
+
+// A field's text over the widest text it showed, blanks to that width within the row.
+std::string field_shown(const std::string& held, size_t widest, int col) {
+  return padded(held, std::min(widest, room_in_row(col)));
+}
+
 bool is_digit_key(const std::string& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
 
 // A key that can stand in a field: one character other than a control character.
@@ -122,6 +142,8 @@ DigitResult run_digit_entry(pc::Machine& machine, const DigitField& field, const
     }
     s.locate(field.row, field.col + 6);
     const std::string rest = input_field(machine);
+    // The widest text the field showed: its old text, a refused one, the echo of this one.
+    const size_t shown_width = std::max({field.text.size(), refused.size(), echo_width(s, field.row, field.col)});
 
     const std::string first = k1 + keys[0];
     const std::string second = keys[1] + keys[2];
@@ -138,7 +160,7 @@ DigitResult run_digit_entry(pc::Machine& machine, const DigitField& field, const
       valid = date_digits_valid(a, b, c);
     }
     s.locate(field.row, field.col);
-    s.print(text);
+    s.print(field_shown(text, shown_width, field.col));
     if (valid) return {false, text};
     refused = text;
     show_refused(s, field, refused, form);
@@ -187,11 +209,22 @@ std::string input_field(pc::Machine& machine) {
   }
 }
 
+void enter_over_field(pc::Machine& machine, std::string& held, FieldReader read) {
+  pc::Screen& s = machine.screen();
+  const int row = s.row();
+  const int col = s.col();
+  const size_t old_width = held.size();
+  if (std::string answer = read(machine); !answer.empty()) held = answer;
+  const size_t widest = std::max(old_width, echo_width(s, row, col));
+  s.locate(row, col);
+  s.print(field_shown(held, widest, col));
+}
+
 void enter_chart_data(pc::Machine& machine, DeskState& state, int k, const DigitEntryForm& digits) {
   pc::Screen& s = machine.screen();
   ChartRecord& c = state.chart.record(k);
   s.locate(kPlaceRow, kEntryColumn);
-  if (std::string place = input_field(machine); !place.empty()) c.place = place;
+  enter_over_field(machine, c.place);
   if (DigitResult d = enter_date_time_digits(machine, {kDateRow, kEntryColumn, false, c.date}, digits); !d.left) {
     c.date = d.text;
   }
@@ -200,7 +233,7 @@ void enter_chart_data(pc::Machine& machine, DeskState& state, int k, const Digit
   }
   for (auto [row, text] : {std::pair{kLongRow, &c.long_text}, {kLatRow, &c.lat_text}, {kDeltaTRow, &c.delta_t_text}}) {
     s.locate(row, kEntryColumn);
-    if (std::string answer = input_field(machine); !answer.empty()) *text = answer;
+    enter_over_field(machine, *text);
   }
 }
 
@@ -264,7 +297,7 @@ void event_entry(pc::Machine& machine, DeskState& state, const EventEntryForm& f
 
   for (;;) {
     s.locate(kKindRow, kKindColumn);
-    if (std::string kind = machine.input_line(false); !kind.empty()) e.kind = kind;
+    enter_over_field(machine, e.kind, [](pc::Machine& m) { return m.input_line(false); });
     enter_chart_data(machine, state, kChartEvent, form.digits);
 
     if (repeat_or_continue(machine)) break;

@@ -71,6 +71,12 @@ DigitResult enter_date_time_digits_retry(pc::Machine& machine, const DigitField&
 // holding a comma is refused and asked for again at the same place.
 std::string input_field(pc::Machine& machine);
 
+// How a field's answer is read at the cursor.
+using FieldReader = std::string (*)(pc::Machine&);
+// The field at the cursor typed over: an answer that is not empty replaces `held`; then the
+// field shows exactly what it holds, the old text's tail and the typed echo beyond it blanked.
+void enter_over_field(pc::Machine& machine, std::string& held, FieldReader read = input_field);
+
 // The fields place, date, time, longitude, latitude and DELTA T of chart k at column 24, rows
 // 10 to 15; an empty answer (a field left at its first key) keeps the old text.
 void enter_chart_data(pc::Machine& machine, DeskState& state, int k, const DigitEntryForm& digits = {});

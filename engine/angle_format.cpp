@@ -53,7 +53,7 @@ void sign_form(AngleTexts& t, double D, int point, const NameTables& names) {
   double n = INT(D / kSignDegrees) + 1;
   std::string degrees = two_digits(INT(fn_round2((D / kSignDegrees - INT(D / kSignDegrees)) *
                                                  kSignDegrees)));
-  std::string sign = sign_abbrev(names, static_cast<int>(n));
+  std::string sign = sign_abbrev(names, saturated<int>(n));
   if (n > kSigns) {
     degrees = "00";
     sign = sign_abbrev(names, 1);

@@ -8,7 +8,7 @@ std::string run_of(double n, char c) {
 }
 }  // namespace
 
-short CINT(double x) { return static_cast<short>(std::nearbyint(x)); }
+short CINT(double x) { return saturated<short>(std::nearbyint(x)); }
 
 std::string fn_blanks(double n) { return run_of(n, ' '); }
 std::string fn_rule_single(double n) { return run_of(n, static_cast<char>(196)); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace kiro {
@@ -20,7 +21,18 @@ inline constexpr double ARCSEC = DEG / 3600;
 inline double INT(double x) { return std::floor(x); }
 // SGN: -1, 0 or +1.
 inline double SGN(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
-// CINT: rounded to the nearest integer (halves to even, as the PC's rounding did), 16 bits.
+// x without its fraction as an integer of type Int, held at the type's limits beyond them, NaN
+// as 0: a number read from a damaged file never makes a conversion undefined.
+template <class Int>
+Int saturated(double x) {
+  if (std::isnan(x)) return 0;
+  if (x <= static_cast<double>(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();
+  if (x >= static_cast<double>(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
+  return static_cast<Int>(x);
+}
+
+// CINT: rounded to the nearest integer (halves to even, as the PC's rounding did), 16 bits,
+// saturated.
 short CINT(double x);
 
 std::string fn_blanks(double n);

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
+#include <limits>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -27,20 +29,25 @@ std::string number_text(double value) {
   return value < 0 ? digits : " " + digits;
 }
 
-double number_value(std::string_view text) {
+std::optional<double> finite_number(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   const char* first = text.data() + i;
   const char* last = text.data() + text.size();
   if (first < last && *first == '+') ++first;
-  double value = 0;
-  auto res = std::from_chars(first, last, value, std::chars_format::general);
-  if (res.ec != std::errc()) {
-    // A number too large or too small for a double reads as 0, like any other non-number.
-    return 0;
+  // Read in the wider type so that an overflow of a double (1e400) tells itself from an
+  // underflow (1e-400), which is 0.
+  long double wide = 0;
+  auto res = std::from_chars(first, last, wide, std::chars_format::general);
+  if (res.ec != std::errc() || !std::isfinite(wide) || std::fabs(wide) > std::numeric_limits<double>::max()) {
+    return std::nullopt;
   }
+  double value = 0;
+  std::from_chars(first, last, value, std::chars_format::general);
   return value;
 }
+
+double number_value(std::string_view text) { return finite_number(text).value_or(0); }
 
 LineBuilder& LineBuilder::text(std::string_view s) {
   line_.append(s);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,10 @@ namespace pc {
 // digits that read back to the same double.
 std::string number_text(double value);
 
-// The PC's reading of a number item: the longest leading number, 0 when there is none.
+// The longest leading number of a text; nothing when there is none or it is not finite ("nan",
+// "inf", a value beyond the range of a double). A value too small for a double is 0.
+std::optional<double> finite_number(std::string_view text);
+// The PC's reading of a number item: finite_number, 0 when there is none.
 double number_value(std::string_view text);
 
 // A line laid out as the PC's PRINT laid it out: items at print zones of 14 columns, tabs to a

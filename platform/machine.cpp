@@ -125,12 +125,17 @@ double Machine::input_number(bool new_line) {
   int row = screen_.row(), col = screen_.col();
   for (;;) {
     std::string text = input_line(false);
+    std::optional<double> value;
     if (is_number_answer(text)) {
       for (char& c : text) {
         if (c == 'D' || c == 'd') c = 'E';
       }
+      // A blank answer is 0; an overflow (1e400) is no number and is asked for again.
+      value = text.find_first_not_of(' ') == std::string::npos ? 0 : finite_number(text);
+    }
+    if (value) {
       if (new_line) screen_.new_line();
-      return number_value(text);
+      return *value;
     }
     // Refused: the answer is wiped and asked for again at the same place.
     beep();

@@ -24,6 +24,7 @@
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "platform/terminal_keys.h"
+#include "platform/terminal_text.h"
 
 // Curses' function-like macros (clear, move, erase, ...) are kept out so that they cannot
 // rewrite names of the suite; the same calls exist as functions.
@@ -200,6 +201,8 @@ void set_locale() {
   std::setlocale(LC_NUMERIC, "C");
 }
 
+void stop_curses();
+
 void start_curses() {
   set_locale();
   // Installed before curses starts, so that curses leaves these signals to us.
@@ -215,6 +218,14 @@ void start_curses() {
     throw Failure(std::string("terminal type not known: ") + term);
   }
   g_curses_active = 1;
+  // A terminal that cannot place the cursor (TERM=dumb) cannot show a screen.
+  const char* cup = tigetstr("cup");
+  if (cup == nullptr || cup == reinterpret_cast<char*>(-1)) {
+    const char* term = std::getenv("TERM");
+    stop_curses();
+    throw Failure(std::string("terminal cannot place the cursor (TERM=") + (term ? term : "") +
+                  "): a full-screen terminal is needed");
+  }
   cbreak();  // keys one at a time; Ctrl+C still interrupts and Ctrl+Z still suspends
   noecho();
   nonl();
@@ -360,7 +371,8 @@ void TerminalBackend::show_too_small() {
   erase();
   const std::string message = program_ + ": " + too_small_message(shown_.rows()) + ", enlarge it to go on";
   attrset(A_NORMAL);
-  mvaddnstr(0, 0, message.c_str(), COLS);
+  int row = 0;
+  for (const std::string& line : wrapped_lines(message, COLS, LINES)) mvaddstr(row++, 0, line.c_str());
   refresh();
 }
 

@@ -21,7 +21,7 @@ std::string format_fixed2(double x) {
   std::string text;
   if (whole < 100) text += " ";
   if (whole < 10) text += " ";
-  return text + std::to_string(static_cast<long long>(whole)) + "." + two_digits(rest);
+  return text + std::to_string(saturated<long long>(whole)) + "." + two_digits(rest);
 }
 
 }  // namespace kiro::radix_epoch

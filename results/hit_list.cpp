@@ -109,10 +109,10 @@ std::string orb_minutes_text(double value) {
     hundredths = 0;
     whole += 1;
   }
-  std::string w = std::to_string(static_cast<long>(whole));
+  std::string w = std::to_string(saturated<long>(whole));
   // Two characters, right-aligned; an orb of 100 minutes or more keeps all its digits.
   if (w.size() < 2) w = " " + w;
-  std::string h = std::to_string(static_cast<long>(hundredths));
+  std::string h = std::to_string(saturated<long>(hundredths));
   if (h.size() < 2) h = "0" + h;
   return (value > 0 ? "-" : " ") + w + "." + h + "'";
 }

@@ -1,6 +1,7 @@
 # Sourced by ./run and ./test: installs what the build needs and configures the build folder.
 # The Debian packages the suite builds with.
-KIRO_PACKAGES="cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev libeigen3-dev"
+# clang and its runtime build the fuzz targets (libFuzzer).
+KIRO_PACKAGES="cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev libeigen3-dev clang libclang-rt-14-dev"
 KIRO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 KIRO_BUILD="${KIRO_BUILD:-$KIRO_ROOT/build}"
 
@@ -30,10 +31,19 @@ kiro_install_packages() {
   fi
 }
 
+KIRO_JOBS="${KIRO_JOBS:-$(nproc 2>/dev/null || echo 4)}"
+
+# Configures a build folder once: kiro_configure FOLDER [cmake options...].
+kiro_configure() {
+  local folder=$1
+  shift
+  if [ ! -f "$folder/CMakeCache.txt" ]; then
+    cmake -S "$KIRO_ROOT" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || exit 1
+  fi
+}
+
 kiro_build() {
   kiro_install_packages
-  if [ ! -f "$KIRO_BUILD/CMakeCache.txt" ]; then
-    cmake -S "$KIRO_ROOT" -B "$KIRO_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
-  fi
-  cmake --build "$KIRO_BUILD" -j "$(nproc 2>/dev/null || echo 4)" -- --no-print-directory "$@" || exit 1
+  kiro_configure "$KIRO_BUILD"
+  cmake --build "$KIRO_BUILD" -j "$KIRO_JOBS" -- --no-print-directory "$@" || exit 1
 }

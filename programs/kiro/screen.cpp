@@ -186,7 +186,7 @@ void chart_entry(pc::Machine& machine, ChartDataRecord& chart, int k) {
 
   for (;;) {
     s.locate(kNameRow, kNameColumn);
-    if (std::string name = input_field(machine); !name.empty()) chart.name = name;
+    enter_over_field(machine, chart.name);
     enter_chart_data(machine, desk, k);
 
     if (repeat_or_continue(machine)) break;

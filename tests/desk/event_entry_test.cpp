@@ -191,6 +191,29 @@ TEST(EventEntry, RepeatReentersEveryFieldAndContinueWritesTheFile) {
   EXPECT_FALSE(f.screen().cursor_visible());
 }
 
+TEST(EventEntry, FieldsTypedOverShowExactlyWhatTheyHold) {
+  // Pass 1 a long kind; pass 2 a shorter kind, a shorter place, a date and a time with short
+  // rests, a DELTA T of blanks (kept).
+  const std::string pass1 = "A very long kind\n\n\n\n\n\n\nR";
+  const std::string pass2 = "Wed\nG\n06151\n10305\n\n\n   \n";
+  DeskFixture f(pass1 + pass2);
+  set_event_texts(f.state.chart.record(kChartEvent),
+                  {"Birth", "Vienna", "05/17/1950", "14h30m00s", " -16.2200", " 48.1200", " 29"});
+  EXPECT_THROW(event_entry(f.machine(), f.state), pc::Failure) << "the keys run out";
+  EXPECT_EQ(f.screen().text_at(8, 28, 16), "Wed             ");
+  EXPECT_EQ(f.screen().text_at(10, 24, 8), "G       ");
+  EXPECT_EQ(f.screen().text_at(11, 24, 12), "06/15/1     ");
+  EXPECT_EQ(f.screen().text_at(12, 24, 12), "10h30m5s    ");
+  EXPECT_EQ(f.screen().text_at(15, 24, 6), " 29   ");
+}
+
+TEST(DigitEntry, ARestRunningIntoTheNextRowIsShownWithinTheField) {
+  DeskFixture f("061" + std::string(60, '9') + "\n");
+  const DigitResult r = enter_date_time_digits(f.machine(), {11, 24, false, "05/17/1950"});
+  EXPECT_EQ(r.text, "06/19/" + std::string(59, '9'));
+  EXPECT_EQ(f.screen().text_at(11, 24, 57), r.text.substr(0, 57));
+}
+
 TEST(EventEntry, ProgramFormsKeepTheFilesAndAddTheirSteps) {
   DeskFixture f("\n\n\n\n\n\n\nC");
   set_event_texts(f.state.chart.record(kChartEvent),

@@ -97,6 +97,17 @@ TEST(MenuStateFile, ShortOrNonNumericLineReadsZeros) {
   EXPECT_EQ(s.base_exported, 0);
 }
 
+TEST(MenuStateFile, NotFiniteValuesReadAsZeroAndTheItemSaturates) {
+  TestMachine t;
+  t.drive.write("MENU_NUR.SEQ", "nan nan inf -infinity 1e400\r\n");
+  EXPECT_EQ(menu_state_line(read_menu_state(t.machine.files())), menu_state_line(MenuState{}));
+  t.drive.write("MENU_NUR.SEQ", "40000 1 7 0 0\r\n");
+  MenuState s = read_menu_state(t.machine.files());
+  EXPECT_EQ(s.item, 32767) << "held at the 16-bit limit, not wrapped to -25536";
+  write_menu_state(t.machine.files(), s);
+  EXPECT_EQ(t.drive.read("MENU_NUR.SEQ").substr(0, 7), " 32767 ");
+}
+
 TEST(Startup, CursorOffAtHomeAndNothingShown) {
   TestMachine t;
   t.drive.write("MENU_NUR.SEQ", " 1  2  7  0  0\r\n");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/chart_state.h"
@@ -129,6 +130,21 @@ TEST(FormatAngle, PointIndexOutOfRangeIsAProgramFault) {
   AngleFormat f;
   EXPECT_THROW(format_angle(f, 1, kMaxPoints, names), pc::Failure) << "a program fault";
   EXPECT_THROW(format_angle(f, 1, -1, names), pc::Failure);
+}
+
+// Angles from damaged files: every form gives some text, no conversion is undefined (the
+// sanitizer build checks the latter).
+TEST(FormatAngle, NotFiniteAndHugeAnglesGiveTexts) {
+  const NameTables names = program_names();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double x : {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e308, -1e19}) {
+    for (double mode : {kFormatNormal, kFormatWholeMinutes, kFormatSignForm, kFormatTime}) {
+      AngleFormat f;
+      f.mode = mode;
+      format_angle(f, x, 1, names);
+      EXPECT_FALSE(f.texts.minutes.empty()) << x << " mode " << mode;
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace kiro {
 namespace {
@@ -57,6 +59,23 @@ TEST(AngleFunctions, PackedRoundTripAndExactForms) {
   EXPECT_EQ(CINT(2.5), 2);
   EXPECT_EQ(CINT(3.5), 4);
   EXPECT_EQ(CINT(-1.6), -2);
+}
+
+TEST(AngleFunctions, ConversionsToIntegersSaturate) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double x;
+    short cint;
+    long long whole;
+  };
+  const Case cases[] = {{40000, 32767, 40000},      {-40000, -32768, -40000}, {nan, 0, 0},
+                        {inf, 32767, INT64_MAX},     {-inf, -32768, INT64_MIN}, {1e308, 32767, INT64_MAX},
+                        {32767.4, 32767, 32767},     {-2.7, -3, -2}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(CINT(c.x), c.cint) << c.x;
+    EXPECT_EQ(saturated<long long>(c.x), c.whole) << c.x;
+  }
 }
 
 TEST(AngleFunctions, TextRuns) {

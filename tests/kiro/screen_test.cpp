@@ -164,6 +164,19 @@ TEST(KiroEntry, AcceptedDateReachesTheScreenAndTheChartFile) {
   EXPECT_EQ(k.text(8, kLeftColumn, 20), "DATE    : 03/15/1879");
 }
 
+TEST(KiroEntry, FieldsTypedOverShowExactlyWhatTheyHold) {
+  // A shorter name and place, a date with a two-digit year, the time kept, a shorter longitude,
+  // a latitude of blanks (kept).
+  KiroRun k("RAbc\nU\n031579\n\n-9\n   \n");
+  EXPECT_EQ(k.run(), "keys");
+  EXPECT_EQ(k.text(8, 12, 34), "Name          : Abc               ");
+  EXPECT_EQ(k.text(10, 12, 20), "PLACE       U       ");
+  EXPECT_EQ(k.text(11, 12, 24), "DATE        03/15/79    ");
+  EXPECT_EQ(k.text(12, 12, 24), "TIME (GMT)  10h50m00s   ");
+  EXPECT_EQ(k.text(13, 12, 24), "LONG        -9          ");
+  EXPECT_EQ(k.text(14, 12, 24), "LAT         48.2400     ");
+}
+
 TEST(KiroEntry, RepeatGoesThroughTheFieldsAgain) {
   KiroRun k("P\n\n\n\n\n\n\nRX\n\n\n\n\n\n\nCE");
   EXPECT_EQ(k.run(), "");

@@ -50,6 +50,20 @@ TEST(NumberValue, LongestLeadingNumberOrZero) {
   for (const Case& c : cases) EXPECT_EQ(number_value(c.text), c.value) << '"' << c.text << '"';
 }
 
+TEST(NumberValue, NotFiniteTextsReadAsZero) {
+  for (const char* text : {"nan", "-nan", "NaN", "inf", "-inf", "infinity", "+Infinity", "1e400", "-1e400"}) {
+    EXPECT_EQ(number_value(text), 0) << text;
+    EXPECT_FALSE(finite_number(text)) << text;
+  }
+  EXPECT_EQ(finite_number("1e-400"), 0.0) << "an underflow is 0, not an overflow";
+  EXPECT_EQ(finite_number("1.7976931348623157e308"), std::numeric_limits<double>::max());
+}
+
+TEST(InputFile, NotFiniteNumbersOfARecordReadAsZero) {
+  InputFile in("nan nan nan,inf\r\n 5 ,-infinity\r\n");
+  for (double expected : {0.0, 0.0, 0.0, 0.0, 5.0, 0.0}) EXPECT_EQ(in.read_number(), expected);
+}
+
 TEST(LineBuilder, PrintZonesAndTabs) {
   EXPECT_EQ(LineBuilder().number(1.5).zone().number(-2).str(), " 1.5          -2 ");
   EXPECT_EQ(LineBuilder().text("DATE").zone().text("X").str(), "DATE          X");

@@ -95,7 +95,9 @@ TEST(NumberInput, NotANumberIsAskedAgainInPlace) {
   const Case cases[] = {{"12.5\r", 12.5, 0, "12.5  "}, {"-3\r", -3, 0, "-3    "},
                         {"\r", 0, 0, "      "},        {"abc\r7\r", 7, 1, "7     "},
                         {"1e2\r", 100, 0, "1e2   "},    {"1.2.3\rx\r5\r", 5, 2, "5     "},
-                        {"  42  \r", 42, 0, "  42  "},  {"1D3\r", 1000, 0, "1D3   "}};
+                        {"  42  \r", 42, 0, "  42  "},  {"1D3\r", 1000, 0, "1D3   "},
+                        {"1e400\r8\r", 8, 1, "8     "}, {"-1D999\r\r", 0, 1, "      "},
+                        {"nan\rinf\r2\r", 2, 2, "2     "}};
   for (const Case& c : cases) {
     TestMachine t(c.keys);
     t.machine.screen().locate(5, 24);
@@ -141,6 +143,14 @@ TEST(Printer, CommandGetsTheListingAtItsEnd) {
   Printer failing("|exit 3", t.drive.drive() / "PRINTER.LOG");
   failing.print_line("x");
   EXPECT_THROW(failing.end_listing(), Failure);
+}
+
+TEST(Printer, CommandEndingBeforeItsListingIsAFailureNotASignal) {
+  TestMachine t;
+  Printer p("|exit 3", t.drive.drive() / "PRINTER.LOG");
+  // More than a pipe holds, so that the writes meet the closed pipe.
+  for (int i = 0; i < 20000; ++i) p.print_line("a line of a long listing");
+  EXPECT_THROW(p.end_listing(), Failure);
 }
 
 TEST(Clock, FixedByTheSettingAndAdvancedByTones) {
