@@ -7,9 +7,8 @@
 #include "engine/apparent.h"
 #include "engine/chart_time.h"
 #include "engine/ephemeris_time.h"
+#include "engine/planets.h"
 #include "engine/return_search.h"
-#include "engine/series_inner.h"
-#include "engine/series_outer.h"
 #include "engine/sidereal.h"
 #include "prompts/wait_prompt.h"
 #include "radix_epoch/event_list.h"
@@ -22,7 +21,6 @@ using namespace radix_epoch;
 namespace {
 
 constexpr double kHoursPerDay = 24;
-constexpr double kDaysPerCentury = 36525;
 constexpr double kFullTurn = 360;
 constexpr double kDaysPerYear = 365;
 // The rough precession of the approximate date: one degree in 26000 days.
@@ -158,17 +156,7 @@ void working_planets_return_chart(pc::Screen& screen, DeskState& state, Kiro8Sta
   screen.locate(kLabelRow, kColumnStep * c + kLabelColumnBase);
   screen.print(state.names.ChartTitles[static_cast<size_t>(c)]);
   eph.progress = {&screen, &state.names, kNameRowBase, kColumnStep * c + kNamesColumnBase};
-  const std::array<double, 2> t = sample_times(kSolarSampleTiming, r.jd0, r.etfrac);
-  for (short n = 0; n < 2; ++n) {
-    eph.sample = n;
-    eph.t = t[static_cast<size_t>(n)];
-    eph.T = eph.t / kDaysPerCentury + 1;
-    set_arguments(eph.args, eph.t, kArgumentRows);
-    series_sun_moon_inner(eph);
-    series_outer(eph);
-    eph.body_count = kBodyCount;
-    geocentric_positions(eph);
-  }
+  geocentric_samples(eph, sample_times(kSolarSampleTiming, r.jd0, r.etfrac));
   eph.progress = {};
   light_time_positions(eph);
   const BodyVectors& v = eph.vectors;
