@@ -47,15 +47,9 @@ const std::string kAspectMark = "  ";  // the direction mark of both charts
 const std::string kProLetters = " pro";
 const std::string kReLetters = "  re";
 
-std::string time_text(ChartState& chart, const NameTables& names, double hours) {
-  chart.angle.mode = kFormatTime;
-  format_angle(chart.angle, hours, 0, names);
-  return chart.angle.texts.time;
-}
-
 // The time label under a date label: a blank, the ditto mark, "  time : " and the time.
 std::string time_label(ChartState& chart, const NameTables& names, double hours) {
-  return std::string(" ") + kDittoMark + "  time : " + time_text(chart, names, hours);
+  return std::string(" ") + kDittoMark + "  time : " + time_text(chart.angle, hours, names);
 }
 
 // "- " + the key's label + the view's name + " -".
@@ -88,9 +82,10 @@ void show_submenu_screen(pc::Screen& screen, DeskState& state, const Progression
     screen.print(kProgressionKeys[static_cast<size_t>(n - 1)].label);
     screen.locate(row, kProColumn);
     screen.print("PRO  " + pro.date + "    " +
-                 time_text(state.chart, state.names, pro.shown_hours));
+                 time_text(state.chart.angle, pro.shown_hours, state.names));
     screen.locate(row, kReColumn);
-    screen.print("RE  " + re.date + "    " + time_text(state.chart, state.names, re.shown_hours));
+    screen.print("RE  " + re.date + "    " +
+                 time_text(state.chart.angle, re.shown_hours, state.names));
   }
   screen.locate(kKeyBarRow, kLabelColumn);
   bar_label(screen, " B = BIJA , S = SECOND , 1 = TERT I , 2 = TERT II ", 0, 3, "   ");

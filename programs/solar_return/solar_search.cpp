@@ -46,11 +46,6 @@ constexpr int kColumnStep = 13;
 constexpr int kLabelColumnBase = -36;
 constexpr int kNamesColumnBase = -35;
 
-std::string unsigned_text(ChartState& chart, const NameTables& names, double degrees) {
-  format_angle(chart.angle, degrees, 0, names);
-  return chart.angle.texts.unsigned_text;
-}
-
 // An end of a bracket: the Sun's difference from the target at x, put on its side of the
 // crossing (not above 0 before it, not below 0 after it).
 SearchPoint bracket_end(Ephemeris& eph, double x, double target, bool before) {
@@ -110,14 +105,14 @@ void solar_return_exact(pc::Screen& screen, DeskState& state, Kiro8State& k8, in
 
   const SearchScreenForm form = solar_search_screen(k);
   show_search_caption(screen, form, state.names.ChartTitles[static_cast<size_t>(k)],
-                      unsigned_text(chart, state.names, natal_sun));
+                      unsigned_text(chart.angle, natal_sun, state.names));
   for (int j = kCurrent; j <= kPrenatal; ++j) {
     const int ri = return_index(k, j);
     SolarReturn& r = k8.returns[static_cast<size_t>(ri)];
     const double target = natal_sun + r.precession;
     show_search_progress(screen, form, j, kReturnKindLabels[static_cast<size_t>(j)],
-                         unsigned_text(chart, state.names, r.precession), kReturnTargetLabels[static_cast<size_t>(j)],
-                         unsigned_text(chart, state.names, target));
+                         unsigned_text(chart.angle, r.precession, state.names), kReturnTargetLabels[static_cast<size_t>(j)],
+                         unsigned_text(chart.angle, target, state.names));
     const SearchResult found = return_search(
         bracket_end(eph, r.approx - kExactSpan, target, true),
         bracket_end(eph, r.approx + kExactSpan, target, false),
@@ -134,7 +129,7 @@ void solar_return_exact(pc::Screen& screen, DeskState& state, Kiro8State& k8, in
     const ChartDateTime shown = chart_date_time(chart.angle, at.day, at.ut, state.names);
     r.date_text = jd_to_date_string(shown.instant.day);
     c.time = shown.time;
-    r.precession_text = "PRECESSION :" + unsigned_text(chart, state.names, r.precession);
+    r.precession_text = "PRECESSION :" + unsigned_text(chart.angle, r.precession, state.names);
   }
 }
 
