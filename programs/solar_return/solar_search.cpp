@@ -5,6 +5,7 @@
 #include "engine/angle_format.h"
 #include "engine/angles.h"
 #include "engine/apparent.h"
+#include "engine/calendar.h"
 #include "engine/chart_time.h"
 #include "engine/ephemeris_time.h"
 #include "engine/planets.h"
@@ -127,7 +128,7 @@ void solar_return_exact(pc::Screen& screen, DeskState& state, Kiro8State& k8, in
     const ReturnChartTime at = fill_return_chart(c, found.x);
     // The date and time shown: a time that rounds up to 24h is 0h of the next day.
     const ChartDateTime shown = chart_date_time(chart.angle, at.day, at.ut, state.names);
-    r.date_text = jd_to_date_string(shown.instant.day);
+    r.date_text = jd_to_date_string(shown.instant.day, DateFill::Blanks);
     c.time = shown.time;
     r.precession_text = "PRECESSION :" + unsigned_text(chart.angle, r.precession, state.names);
   }
