@@ -69,7 +69,7 @@ void show_submenu_screen(pc::Screen& screen, DeskState& state, const Progression
   state.listing.second_title = "SUB-MENU";
   state.view_mode = kViewPositions;
   screen.locate(kHeaderRow, kHeaderColumn);
-  progressions::show_listing_header_here(screen, state);
+  show_listing_header_here(screen, state, progressions::listing_form());
   screen.locate(kCaptionRow, kCaptionColumn);
   screen.print("DATE         TIME               DATE         TIME");
   screen.locate(kRuleRow, kLabelColumn);
@@ -133,7 +133,7 @@ void show_progressed_positions(pc::Machine& machine, DeskState& state, Kiro4Stat
     format_angle(chart.angle, chart.record(k).ramc, 0, state.names);
     t.column60 = "RAMC : " + chart.angle.texts.unsigned_text;
     state.view_mode = kViewPositions;
-    progressions::show_listing_header(screen, state);
+    show_listing_header(screen, state, progressions::listing_form());
     show_positions_screen(screen, state, k, right);
     positions_footer_menu(machine, state, k, bar);
     if (state.view_mode != kViewPositions) return;
@@ -160,13 +160,13 @@ void show_progressed_aspects(pc::Machine& machine, DeskState& state, Kiro4State&
   }
   const int n = search.hits.count(transit_aspects::kTransitCountSlot);
   sort_aspect_hits(search.hits, n);
-  progressions::show_listing_header(screen, state);
+  show_listing_header(screen, state, progressions::listing_form());
   const HitListView view{.base_row = kListBaseRow, .bar = {}, .escape = EscapeAction::EndProgram};
   show_hit_list(machine, search.hits, n, view);
   const PointSearch point_search{.draw_header =
                                      [&] {
                                        state.view_mode = kViewAspects;
-                                       progressions::show_listing_header(screen, state);
+                                       show_listing_header(screen, state, progressions::listing_form());
                                      },
                                  .first_row = kListBaseRow + 1};
   transit_aspects::aspect_list_menu_transits(

@@ -63,7 +63,7 @@ void show_mdo_screen(pc::Machine& machine, DeskState& state, Kiro5State& tables,
   const NameTables& names = state.names;
   const int base = state.base_chart;
   state.view_mode = kViewPositions;
-  transits::show_listing_header(screen, state);
+  show_listing_header(screen, state, listing_form());
   screen.locate(kCaptionRow, kCaptionColumn);
   screen.print("Ra          De       M D O");
   screen.locate(kCaptionRow, kRamcColumn - tables.column_shift);
