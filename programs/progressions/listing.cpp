@@ -13,6 +13,8 @@ constexpr int kTitleRow = 2;
 
 }  // namespace
 
-ListingForm listing_form() { return transit_aspects::listing_form(kTitleRow); }
+ListingForm listing_form() {
+  return transit_aspects::listing_form(kTitleRow);
+}
 
 }  // namespace kiro::progressions

@@ -166,7 +166,8 @@ void show_progressed_aspects(pc::Machine& machine, DeskState& state, Kiro4State&
   const PointSearch point_search{.draw_header =
                                      [&] {
                                        state.view_mode = kViewAspects;
-                                       show_listing_header(screen, state, progressions::listing_form());
+                                       show_listing_header(screen, state,
+                                                           progressions::listing_form());
                                      },
                                  .first_row = kListBaseRow + 1};
   transit_aspects::aspect_list_menu_transits(
