@@ -148,4 +148,15 @@ void format_angle(AngleFormat& f, double x, int point, const NameTables& names) 
   decimal_minutes(t, A, mark);
 }
 
+std::string unsigned_text(AngleFormat& f, double x, const NameTables& names, int point) {
+  format_angle(f, x, point, names);
+  return f.texts.unsigned_text;
+}
+
+std::string time_text(AngleFormat& f, double hours, const NameTables& names, int point) {
+  f.mode = kFormatTime;
+  format_angle(f, hours, point, names);
+  return f.texts.time;
+}
+
 }  // namespace kiro

@@ -57,4 +57,9 @@ double shown_whole_units(double x);
 // to 1. The point index selects the name of the named and sign-form texts.
 void format_angle(AngleFormat& f, double x, int point, const NameTables& names);
 
+// format_angle, then the one text a caller takes: the unsigned text (by the mode f holds) and
+// the time text HHhMMmSSs (mode 4 set first).
+std::string unsigned_text(AngleFormat& f, double x, const NameTables& names, int point = 0);
+std::string time_text(AngleFormat& f, double hours, const NameTables& names, int point = 0);
+
 }  // namespace kiro

@@ -41,6 +41,12 @@ Polar rect_to_polar(double x, double y, double z) {
   return {alpha / DEG, std::atan(z / std::sqrt(rho2)) / DEG, std::sqrt(z * z + rho2), alpha};
 }
 
+Polar rotate_about_equinox(double lon, double lat, double cos_angle, double sin_angle) {
+  const double l = lon * DEG, b = lat * DEG;
+  const double x = std::cos(l) * std::cos(b), y = std::sin(l) * std::cos(b), z = std::sin(b);
+  return rect_to_polar(x, cos_angle * y - sin_angle * z, sin_angle * y + cos_angle * z);
+}
+
 void geocentric_positions(Ephemeris& eph) {
   BodyVectors& v = eph.vectors;
   const int s = eph.sample;

@@ -23,6 +23,11 @@ double polar_angle(double x, double y);
 // x = y = 0 gives latitude ±90 by the arctangent of an infinite ratio.
 Polar rect_to_polar(double x, double y, double z);
 
+// The direction of longitude `lon` and latitude `lat` (degrees) turned about the x axis (the
+// equinox) by the angle whose cosine and sine are given, as rect_to_polar gives it: the
+// ecliptic to right ascension and declination by the obliquity ε, and back by −ε.
+Polar rotate_about_equinox(double lon, double lat, double cos_angle, double sin_angle);
+
 // For the current sample: GEO (the planets' heliocentric vectors plus the geocentric Sun), POL
 // and DIST of bodies 1 to body_count.
 void geocentric_positions(Ephemeris& eph);

@@ -45,7 +45,7 @@ double date_string_to_jd(std::string_view date) {
   return J - 0.5;
 }
 
-std::string jd_to_date_string(double jd) {
+std::string jd_to_date_string(double jd, DateFill fill) {
   double J = INT(jd + 0.5);
   double L = J + kFvfDayOffset;
   double N = INT(4 * L / kDaysIn400Years);
@@ -59,7 +59,12 @@ std::string jd_to_date_string(double jd) {
   double year = 100 * N - kFvfYearOffset + I + L;
   std::string y = pc::number_text(year);
   if (y.size() > 4) y = y.substr(y.size() - 4);
-  return two_digits(month) + "/" + two_digits(day) + "/" + y;
+  const auto two_places = [fill](double n) {
+    std::string s = two_digits(n);
+    if (fill == DateFill::Blanks && s[0] == '0') s[0] = ' ';
+    return s;
+  };
+  return two_places(month) + "/" + two_places(day) + "/" + y;
 }
 
 }  // namespace kiro

@@ -21,8 +21,12 @@ double text_field_value(std::string_view text, size_t first, size_t count);
 // Hours from a time text "HHhMMmSSs": characters 1-2, 4-5 and 7-8, the separators not read.
 double time_text_to_hours(std::string_view time);
 
+// How a month or a day below 10 fills its two places: "02/09/1996" or, in the event lists,
+// " 2/ 9/1996".
+enum class DateFill { Zeros, Blanks };
+
 // The Gregorian date "MM/DD/YYYY" on which jd falls, the day starting at 0h UT. The year is
 // the last four characters of its number text, so a year below 1000 starts with a blank.
-std::string jd_to_date_string(double jd);
+std::string jd_to_date_string(double jd, DateFill fill = DateFill::Zeros);
 
 }  // namespace kiro

@@ -130,16 +130,10 @@ void chart_equatorial(ChartState& s) {
   p.LON(k, kPointFortune) = fn_norm_deg(p.LON(k, kPointAsc) + p.LON(k, kPointMoon) -
                                         p.LON(k, kPointSun));
   for (int i = 1; i <= kPointFortune; ++i) {
-    double lambda = p.LON(k, i) * DEG;
-    double beta = p.LAT(k, i) * DEG;
-    double x = std::cos(lambda) * std::cos(beta);
-    double y = std::sin(lambda) * std::cos(beta);
-    double z = std::sin(beta);
-    // Rotation about the x axis by the obliquity.
-    double y1 = r.cos_obliquity * y - r.sin_obliquity * z;
-    double z1 = r.sin_obliquity * y + r.cos_obliquity * z;
-    p.RA(k, i) = polar_angle(x, y1) / DEG;
-    p.DE(k, i) = std::atan(z1 / std::sqrt(x * x + y1 * y1)) / DEG;
+    const Polar e =
+        rotate_about_equinox(p.LON(k, i), p.LAT(k, i), r.cos_obliquity, r.sin_obliquity);
+    p.RA(k, i) = e.longitude;
+    p.DE(k, i) = e.latitude;
   }
 }
 

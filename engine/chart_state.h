@@ -40,6 +40,8 @@ inline constexpr int kPointMC = 13;
 inline constexpr int kPointAsc = 16;
 inline constexpr int kPointLastCusp = 18;
 inline constexpr int kBodyCount = 10;
+// The fast bodies: the Sun, the Moon, Mercury, Venus and Mars (bodies 1 to 5).
+inline constexpr int kFastBodyCount = 5;
 
 // A program fault (the error report) when i is not in [0, n).
 void check_index(int i, int n, const char* what);

@@ -16,9 +16,7 @@ ShownInstant shown_instant(double day, double hours) {
 ChartDateTime chart_date_time(AngleFormat& f, double day, double hours, const NameTables& names) {
   ChartDateTime d{shown_instant(day, hours), {}, {}};
   d.date = jd_to_date_string(d.instant.day);
-  f.mode = kFormatTime;
-  format_angle(f, d.instant.hours, 0, names);
-  d.time = f.texts.time;
+  d.time = time_text(f, d.instant.hours, names);
   return d;
 }
 

@@ -18,12 +18,7 @@ constexpr double kWrapStep = 330;
 double moon_longitude_at(Ephemeris& eph, double jd, const InstantForm& form) {
   BodyVectors& v = eph.vectors;
   const int b = form.body;
-  const std::array<double, 2> t = sample_times(form.timing, jd, 0);
-  for (short n = 0; n < 2; ++n) {
-    eph.sample = n;
-    eph.t = t[n];
-    eph.T = eph.t / kDaysPerCentury + 1;
-    set_arguments(eph.args, eph.t, form.argument_rows);
+  for_each_sample(eph, sample_times(form.timing, jd, 0), form.argument_rows, [&](short n) {
     if (b == kPointMoon) {
       eph.moon_only = 1;
       series_moon_inner(eph);
@@ -34,7 +29,7 @@ double moon_longitude_at(Ephemeris& eph, double jd, const InstantForm& form) {
     Polar p = rect_to_polar(v.XYZ[b][kX], v.XYZ[b][kY], v.XYZ[b][kZ]);
     v.DIST[b] = p.distance;
     v.POL[n][kLongitude][b] = p.longitude;
-  }
+  });
   eph.dpsi = nutation_in_longitude(eph.args, eph.T);
   double d = v.POL[1][kLongitude][b] - v.POL[0][kLongitude][b];
   if (std::fabs(d) > kWrapStep) d = d - SGN(d) * kFullTurn;

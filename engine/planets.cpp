@@ -69,19 +69,18 @@ void compute_planets_for_chart(ChartState& s, Ephemeris& eph, const EngineIo& io
   show_progress_header(s, eph, io, layout);
   eph.progress = {&io.screen, &io.names, layout.name_row_base,
                   layout.names.at(eph.progress_column, s.K)};
-  const std::array<double, 2> t = sample_times(form.timing, r.jd0, r.etfrac);
-  for (short n = 0; n < 2; ++n) {
-    eph.sample = n;
-    eph.t = t[n];
-    eph.T = eph.t / kDaysPerCentury + 1;
-    set_arguments(eph.args, eph.t, kArgumentRows);
-    series_sun_moon_inner(eph);
-    series_outer(eph);
-    eph.body_count = kBodyCount;
-    geocentric_positions(eph);
-  }
+  geocentric_samples(eph, sample_times(form.timing, r.jd0, r.etfrac));
   apparent_positions(eph, s.positions, s.K);
   eph.progress = {};
+}
+
+void geocentric_samples(Ephemeris& eph, const std::array<double, 2>& t, int bodies) {
+  for_each_sample(eph, t, kArgumentRows, [&](short) {
+    series_sun_moon_inner(eph);
+    if (bodies > kFastBodyCount) series_outer(eph);
+    eph.body_count = static_cast<short>(bodies);
+    geocentric_positions(eph);
+  });
 }
 
 void write_planet_file(const ChartState& s, const EngineIo& io, double& positions_stored) {

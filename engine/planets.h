@@ -72,6 +72,12 @@ void compute_planets_events(ChartState& s, Ephemeris& eph, const EngineIo& io,
 void compute_planets_for_chart(ChartState& s, Ephemeris& eph, const EngineIo& io,
                                const PlanetForm& form = {});
 
+// The geocentric positions of bodies 1 to `bodies` at the two samples t: the series of the Sun,
+// the Moon and the inner planets, those of the outer planets when the bodies go beyond the fast
+// ones (kFastBodyCount), then the geocentric step. The progress display shows each body as
+// its series runs. Needs the fundamental arguments loaded.
+void geocentric_samples(Ephemeris& eph, const std::array<double, 2>& t, int bodies = kBodyCount);
+
 // The planet-position file of the chart in the chart-index cell: ten lines of LON and LAT,
 // the latitude in the next print zone; then positions_stored = 1.
 void write_planet_file(const ChartState& s, const EngineIo& io, double& positions_stored);

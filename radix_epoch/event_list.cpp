@@ -16,18 +16,8 @@ constexpr int kPromptColumn = 68;
 constexpr int kPromptWidth = 11;
 constexpr int kLineWidth = 75;
 constexpr double kNoonOffset = 0.5;
-// A day or month below this gets a blank in place of the leading zero.
-constexpr double kOneDigitLimit = 9.8;
 
 const char kVertical = static_cast<char>(186);
-
-// The last two characters of the PC's decimal text of n, with one more blank before a
-// one-digit number.
-std::string padded_two(double n) {
-  std::string s = pc::number_text(n);
-  if (n < kOneDigitLimit) s = " " + s;
-  return s.substr(s.size() - 2);
-}
 
 void box_row(pc::Screen& s, int row, const std::string& text) {
   s.locate(row, kBoxColumn);
@@ -49,13 +39,6 @@ std::string event_number_text(int n) {
 }
 
 double event_day_number(const std::string& date) { return date_string_to_jd(date) + kNoonOffset; }
-
-std::string jd_to_date_string(double jd) {
-  // The calendar's conversion, its two-digit month and day then padded with blanks instead.
-  const std::string date = kiro::jd_to_date_string(jd);
-  return padded_two(text_field_value(date, 1, 2)) + "/" + padded_two(text_field_value(date, 4, 2)) + "/" +
-         date.substr(6);
-}
 
 void draw_entry_box(pc::Screen& s) {
   box_row(s, 2, static_cast<char>(201) + fn_rule_double(kBoxWidth) + static_cast<char>(187));

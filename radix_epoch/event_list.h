@@ -54,10 +54,6 @@ std::string event_number_text(int n);
 // The Julian day number of a date text "mm/dd/yyyy": its Julian day at 0h + 0.5.
 double event_day_number(const std::string& date);
 
-// jd_to_date_string, the event lists' form: the date on which jd falls as month/day/year with
-// a blank in place of a leading zero (" 2/29/1996").
-std::string jd_to_date_string(double jd);
-
 // The box "C = CONTINUE ,  R = REPEAT ,  E = END" on rows 2 to 4 from column 15 in 14 on 1.
 void draw_entry_box(pc::Screen& screen);
 

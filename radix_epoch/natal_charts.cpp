@@ -49,7 +49,7 @@ PlanetForm natal_planet_form() {
   return form;
 }
 
-void load_or_compute_planets(pc::Machine& machine, DeskState& state, const NatalCharts& charts) {
+void load_natal_planets(pc::Machine& machine, DeskState& state, const NatalCharts& charts) {
   ChartState& chart = state.chart;
   const EngineIo io{machine.screen(), machine.files(), state.names};
   if (state.menu.positions_stored != 0) {

@@ -55,10 +55,10 @@ void load_chart_data(const pc::Files& files, DeskState& state, const NatalCharts
 // samples from JD0 - 0.02; the ephemeris arrays kept.
 PlanetForm natal_planet_form();
 
-// load_or_compute_planets, KIRO_8 form: with positions stored, the planet file of each natal
-// chart read; otherwise the screen cleared and the charts computed, each written to its planet
-// file (positions_stored becomes 1 in memory). Then the Part of Fortune and the equatorial
-// positions of each chart.
-void load_or_compute_planets(pc::Machine& machine, DeskState& state, const NatalCharts& charts);
+// The natal charts' planets: with positions stored, the planet file of each natal chart read;
+// otherwise the screen cleared and the charts computed, each written to its planet file
+// (positions_stored becomes 1 in memory). Then the Part of Fortune and the equatorial positions
+// of each chart.
+void load_natal_planets(pc::Machine& machine, DeskState& state, const NatalCharts& charts);
 
 }  // namespace kiro::radix_epoch

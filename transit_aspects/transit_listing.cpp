@@ -22,10 +22,6 @@ ListingForm listing_form(int title_row) {
   return form;
 }
 
-void show_listing_header(pc::Screen& screen, const DeskState& state) {
-  kiro::show_listing_header(screen, state, listing_form());
-}
-
 void print_positions_hardcopy(pc::Printer& printer, DeskState& state, int k, const HitList& hits, int n,
                               const RightColumn& right) {
   print_listing_header(printer, state, listing_form());

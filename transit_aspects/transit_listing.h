@@ -13,14 +13,12 @@ namespace kiro::transit_aspects {
 
 using namespace results;
 
-// The header from row `title_row` (1 in KIRO_5; the progressions program draws it from row 2).
+// The header from row `title_row` (1 in KIRO_5; the progressions program draws it from row 2);
+// show_listing_header with it clears the screen and draws rows 1 to 5, and the aspects caption
+// with its rule on rows 6 and 7 unless view_mode is 1 or 3.
 // Text rows 3 and 4 hold the left texts (the event labels) at column 7 and the middle texts (the
 // right-hand labels) at column 34.
 ListingForm listing_form(int title_row = 1);
-
-// show_listing_header, KIRO_5 form: clears the screen and draws rows 1 to 5, and the aspects
-// caption with its rule on rows 6 and 7 unless view_mode is 1 or 3.
-void show_listing_header(pc::Screen& screen, const DeskState& state);
 
 // print_positions_hardcopy, KIRO_5 form: the header's lines; then, unless view_mode is 1, the
 // aspects caption, its rule, the lines of the sorted hits 1 to n and an empty line; with

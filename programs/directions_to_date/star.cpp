@@ -47,20 +47,12 @@ int star_chart(double selector) {
 }
 
 SkyPosition ecliptic_to_equatorial(double lon, double lat, double eps) {
-  const double l = lon * DEG, b = lat * DEG;
-  const double x = std::cos(l) * std::cos(b), y = std::sin(l) * std::cos(b), z = std::sin(b);
-  const double y2 = y * std::cos(eps) - z * std::sin(eps);
-  const double z2 = y * std::sin(eps) + z * std::cos(eps);
-  const Polar p = rect_to_polar(x, y2, z2);
+  const Polar p = rotate_about_equinox(lon, lat, std::cos(eps), std::sin(eps));
   return {fn_norm_deg(p.longitude), p.latitude};
 }
 
 SkyPosition equatorial_to_ecliptic(double ra, double de, double eps) {
-  const double a = ra * DEG, d = de * DEG;
-  const double x = std::cos(a) * std::cos(d), y = std::sin(a) * std::cos(d), z = std::sin(d);
-  const double y2 = z * std::sin(eps) + y * std::cos(eps);
-  const double z2 = z * std::cos(eps) - y * std::sin(eps);
-  const Polar p = rect_to_polar(x, y2, z2);
+  const Polar p = rotate_about_equinox(ra, de, std::cos(eps), -std::sin(eps));
   return {fn_norm_deg(p.longitude), p.latitude};
 }
 

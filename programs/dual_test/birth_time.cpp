@@ -4,7 +4,7 @@
 #include "engine/apparent.h"
 #include "engine/calendar.h"
 #include "engine/chart_frame.h"
-#include "engine/series_inner.h"
+#include "engine/planets.h"
 #include "engine/units.h"
 #include "programs/dual_test/charts.h"
 #include "prompts/please_wait.h"
@@ -19,10 +19,8 @@ using namespace radix_epoch;
 namespace {
 
 // The sample step of 0.01 day and the start 0.02 day back, in single precision.
-constexpr double kSingleHundredth = 0.009999999776482582;
-constexpr double kSingleStartOffset = -0.019999999552965164;
-// The Sun, the Moon, Mercury, Venus and Mars.
-constexpr short kFastBodies = 5;
+constexpr SampleTiming kFastPlanetTiming{SampleClock::kRunningInstant, kSingleTwoHundredths,
+                                         kSingleHundredth};
 
 constexpr int kPromptRow = 12;
 constexpr int kPromptColumn = 15;
@@ -34,13 +32,7 @@ constexpr int kTitleRow = 3;
 }  // namespace
 
 std::array<double, 2> fast_planet_samples(double jd0, double etfrac) {
-  double t = jd0 + etfrac - kJ2000 + kSingleStartOffset;
-  std::array<double, 2> samples{};
-  for (double& sample : samples) {
-    t += kSingleHundredth;
-    sample = t;
-  }
-  return samples;
+  return sample_times(kFastPlanetTiming, jd0, etfrac);
 }
 
 void compute_fast_planets(pc::Screen& screen, Kiro7mState& s) {
@@ -49,16 +41,7 @@ void compute_fast_planets(pc::Screen& screen, Kiro7mState& s) {
   const ChartRecord& r = chart.current();
   const ProgressLayout layout = kiro7m_planet_form().progress;
   eph.progress = {&screen, &s.desk.names, layout.name_row_base, layout.names.at(0, chart.K)};
-  const std::array<double, 2> t = fast_planet_samples(r.jd0, r.etfrac);
-  for (short n = 0; n < 2; ++n) {
-    eph.sample = n;
-    eph.t = t[n];
-    eph.T = eph.t / kDaysPerCentury + 1;
-    set_arguments(eph.args, eph.t, kArgumentRows);
-    series_sun_moon_inner(eph);
-    eph.body_count = kFastBodies;
-    geocentric_positions(eph);
-  }
+  geocentric_samples(eph, fast_planet_samples(r.jd0, r.etfrac), kFastBodyCount);
   apparent_positions(eph, chart.positions, chart.K);
   eph.progress = {};
 }

@@ -38,15 +38,12 @@ std::string body_line(Q79Program& p, int b, const char* before_time, const char*
   line += f.texts.unsigned_text + "  ";
   kiro::format_angle(f, pos.DE(0, b), b, p.names);
   line += f.texts.signed_text + before_time;
-  f.mode = kiro::kFormatTime;
-  kiro::format_angle(f, pos.RA(0, b) / 15, b, p.names);
-  return line + f.texts.time + after_time;
+  return line + kiro::time_text(f, pos.RA(0, b) / 15, p.names, b) + after_time;
 }
 
 // "E7 = " and "EP = " with the true and the mean obliquity.
 std::string obliquity_text(Q79Program& p, const char* label, double radians) {
-  kiro::format_angle(p.angle, radians / p.eph.k.DEG, 0, p.names);
-  return label + p.angle.texts.unsigned_text;
+  return label + kiro::unsigned_text(p.angle, radians / p.eph.k.DEG, p.names);
 }
 
 }  // namespace

@@ -11,11 +11,6 @@ constexpr int kNatalRamcColumn = 60;
 constexpr int kBarGap = 3;
 const std::string kDitto(1, '"');
 
-std::string unsigned_text(DeskState& state, double degrees) {
-  format_angle(state.chart.angle, degrees, 0, state.names);
-  return state.chart.angle.texts.unsigned_text;
-}
-
 }  // namespace
 
 ListingForm result_listing_form() {
@@ -35,7 +30,8 @@ void set_result_texts(DeskState& state, const LunarReturns& returns) {
             "  " + state.event_time_label};
   t.middle[0] = "curr.date : " + returns[kCurrentReturn].date_text;
   t.third_row = HeaderRow{};
-  t.third_row->right = "RAMC :" + unsigned_text(state, state.chart.record(b).ramc);
+  t.third_row->right =
+      "RAMC :" + unsigned_text(state.chart.angle, state.chart.record(b).ramc, state.names);
   t.third_row->right_column = kNatalRamcColumn;
   t.row_offset = kResultRowOffset;
 }
@@ -50,7 +46,8 @@ void set_return_chart_texts(DeskState& state, const LunarReturns& returns, int c
   const LunarReturnRecord& r = returns[static_cast<size_t>(c - kChartEvent)];
   t.middle[1] = "  " + kDitto + "  time : " + r.time_text;
   t.third_row->left = r.precession_text;
-  t.third_row->middle = "  " + kDitto + "  RAMC :" + unsigned_text(state, chart.ramc);
+  t.third_row->middle =
+      "  " + kDitto + "  RAMC :" + unsigned_text(state.chart.angle, chart.ramc, state.names);
 }
 
 void result_screen_header(pc::Screen& screen, const DeskState& state) {

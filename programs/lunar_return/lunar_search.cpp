@@ -18,11 +18,6 @@ constexpr double kBackStepRate = 11;
 constexpr double kForwardStepRate = 10;
 constexpr double kHalfDay = 0.5;
 
-std::string unsigned_text(DeskState& state, double degrees) {
-  format_angle(state.chart.angle, degrees, 0, state.names);
-  return state.chart.angle.texts.unsigned_text;
-}
-
 }  // namespace
 
 LunarBracket lunar_return_bracket(Ephemeris& eph, double natal_moon, double start, double s) {
@@ -60,7 +55,7 @@ void lunar_return_search(pc::Screen& screen, DeskState& state, LunarReturns& ret
         kReturnKindLabels[static_cast<size_t>(i)];
   }
   show_search_caption(screen, kLunarSearchScreen, state.names.ChartTitles[static_cast<size_t>(b)],
-                      unsigned_text(state, natal_moon));
+                      unsigned_text(state.chart.angle, natal_moon, state.names));
   const double birth_offset = sidereal_offset(B);
 
   for (int i = kCurrentReturn; i <= kPrenatalReturn; ++i) {
@@ -72,8 +67,9 @@ void lunar_return_search(pc::Screen& screen, DeskState& state, LunarReturns& ret
     const double target = natal_moon + r.correction;
     show_search_progress(screen, kLunarSearchScreen, i,
                          state.names.ChartLabels[static_cast<size_t>(i + kChartEvent)],
-                         unsigned_text(state, r.correction), kReturnTargetLabels[static_cast<size_t>(i)],
-                         unsigned_text(state, target));
+                         unsigned_text(state.chart.angle, r.correction, state.names),
+                         kReturnTargetLabels[static_cast<size_t>(i)],
+                         unsigned_text(state.chart.angle, target, state.names));
 
     // The bracket's differences taken from the target, each kept on its side of the crossing.
     SearchPoint xa{br.x1, br.d1 - r.correction};
@@ -92,7 +88,8 @@ void lunar_return_search(pc::Screen& screen, DeskState& state, LunarReturns& ret
     r.met = found.met;
 
     r.date_text = jd_to_date_string(fill_return_chart(chart.record(i + kChartEvent), r.found).day);
-    r.precession_text = "PRECESSION   :" + unsigned_text(state, r.correction);
+    r.precession_text =
+        "PRECESSION   :" + unsigned_text(state.chart.angle, r.correction, state.names);
   }
 }
 

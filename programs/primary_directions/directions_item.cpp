@@ -122,7 +122,7 @@ ListExit show_direction_aspects(pc::Machine& machine, DeskState& state, Kiro1Sta
   }
   const int n = hits.count(kCountSlot);
   sort_aspect_hits(hits, n);
-  show_listing_header(machine.screen(), state, true);
+  show_listing_header(machine.screen(), state, listing_form(true));
   const HitListView view{.base_row = kListBaseRow, .bar = {}, .escape = EscapeAction::MainMenu};
   const ListExit exit = show_hit_list(machine, hits, n, view);
   if (exit == ListExit::Returned) aspect_list_menu(machine, state, tables);
@@ -135,7 +135,7 @@ void aspect_list_menu(pc::Machine& machine, DeskState& state, Kiro1State& tables
   const HitList& hits = tables.hits;
   const int n = hits.count(kCountSlot);
   const PointSearch search{
-      .draw_header = [&] { show_listing_header(screen, state, true); },
+      .draw_header = [&] { show_listing_header(screen, state, listing_form(true)); },
       .first_row = kListBaseRow + 1,
   };
   for (;;) {
@@ -181,7 +181,7 @@ void primary_directions_run(pc::Machine& machine, DeskState& state, Kiro1State& 
     t.middle = {chart.record(k).long_display, chart.record(k).lat_display};
     if (state.view_mode == kViewPositions) {
       t.second_title = "PRIMARY DIRECTIONS";
-      show_listing_header(machine.screen(), state, false);
+      show_listing_header(machine.screen(), state, listing_form(false));
       show_directions_page(machine.screen(), state, d);
       if (d.copied == 0) directions_copy_for_export(chart, d);
       positions_menu_keys(machine, state);

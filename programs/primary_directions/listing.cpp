@@ -21,10 +21,6 @@ ListingForm listing_form(bool aspect_caption) {
   return form;
 }
 
-void show_listing_header(pc::Screen& screen, const DeskState& state, bool aspect_caption) {
-  kiro::show_listing_header(screen, state, listing_form(aspect_caption));
-}
-
 void print_aspect_listing(pc::Printer& printer, const DeskState& state, const HitList& hits,
                           int n) {
   print_listing_header(printer, state, listing_form(true));

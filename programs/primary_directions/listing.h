@@ -15,11 +15,10 @@ using namespace results;
 // The row above the first line of a hit list under the header with the aspect caption.
 inline constexpr int kListBaseRow = 8;
 
-// The header from row 2: the single rule always, the aspect caption and its rule when asked.
+// The header from row 2: the single rule always, the aspect caption and its rule when asked;
+// show_listing_header with it clears the screen in 7 on 0 and draws rows 2 to 6 (the caption to
+// 8).
 ListingForm listing_form(bool aspect_caption);
-
-// Clears the screen in 7 on 0 and draws the header on rows 2 to 6 (with the caption to 8).
-void show_listing_header(pc::Screen& screen, const DeskState& state, bool aspect_caption);
 
 // The aspects printed: the header's lines at the same tab stops, the caption and its rule,
 // the lines of the sorted hits 1 to n, an empty line, and two empty lines to close.

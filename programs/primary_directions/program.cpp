@@ -47,7 +47,7 @@ void show_positions_page(pc::Screen& screen, DeskState& state) {
   t.middle = {"", ""};
   t.row_offset = kPositionsRowOffset;
   state.view_mode = kViewPositions;
-  show_listing_header(screen, state, false);
+  show_listing_header(screen, state, listing_form(false));
   screen.color(7, 0);
   show_positions_screen(screen, state, k);
 }

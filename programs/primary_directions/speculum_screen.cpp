@@ -62,7 +62,7 @@ void speculum_screen(pc::Screen& screen, DeskState& state, SpeculumTable& specul
   format_angle(chart.angle, chart.positions.LON(k, kPointMC), 0, names);
   t.left[1] = "  \"     MC : " + chart.angle.texts.unsigned_text;
   t.middle = {chart.record(k).long_display, chart.record(k).lat_display};
-  show_listing_header(screen, state, false);
+  show_listing_header(screen, state, listing_form(false));
 
   for (const Caption& c : kCaptions) {
     screen.locate(kCaptionRow, c.column);

@@ -13,12 +13,8 @@ constexpr int kTitleRow = 2;
 
 }  // namespace
 
-void show_listing_header(pc::Screen& screen, const DeskState& state) {
-  kiro::show_listing_header(screen, state, transit_aspects::listing_form(kTitleRow));
-}
-
-void show_listing_header_here(pc::Screen& screen, const DeskState& state) {
-  kiro::show_listing_header_here(screen, state, transit_aspects::listing_form(kTitleRow));
+ListingForm listing_form() {
+  return transit_aspects::listing_form(kTitleRow);
 }
 
 }  // namespace kiro::progressions

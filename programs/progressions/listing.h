@@ -3,18 +3,15 @@
 // are shown), in two entries.
 #pragma once
 
-#include "desk/desk_state.h"
-#include "platform/screen.h"
+#include "desk/listings.h"
 
 namespace kiro::progressions {
 
 // The row above the first line of a hit list under the header with the aspects caption.
 inline constexpr int kListBaseRow = 8;
 
-// The full entry: colours 7 on 0, the screen cleared, the header on rows 2 to 6 (the caption on
-// 7 and 8).
-void show_listing_header(pc::Screen& screen, const DeskState& state);
-// The second entry: the same lines from the row the cursor stands on, without clearing.
-void show_listing_header_here(pc::Screen& screen, const DeskState& state);
+// The form of both entries of show_listing_header: with clearing, the header on rows 2 to 6
+// (the caption on 7 and 8); show_listing_header_here draws the same lines from the cursor's row.
+ListingForm listing_form();
 
 }  // namespace kiro::progressions

@@ -47,15 +47,9 @@ const std::string kAspectMark = "  ";  // the direction mark of both charts
 const std::string kProLetters = " pro";
 const std::string kReLetters = "  re";
 
-std::string time_text(ChartState& chart, const NameTables& names, double hours) {
-  chart.angle.mode = kFormatTime;
-  format_angle(chart.angle, hours, 0, names);
-  return chart.angle.texts.time;
-}
-
 // The time label under a date label: a blank, the ditto mark, "  time : " and the time.
 std::string time_label(ChartState& chart, const NameTables& names, double hours) {
-  return std::string(" ") + kDittoMark + "  time : " + time_text(chart, names, hours);
+  return std::string(" ") + kDittoMark + "  time : " + time_text(chart.angle, hours, names);
 }
 
 // "- " + the key's label + the view's name + " -".
@@ -75,7 +69,7 @@ void show_submenu_screen(pc::Screen& screen, DeskState& state, const Progression
   state.listing.second_title = "SUB-MENU";
   state.view_mode = kViewPositions;
   screen.locate(kHeaderRow, kHeaderColumn);
-  progressions::show_listing_header_here(screen, state);
+  show_listing_header_here(screen, state, progressions::listing_form());
   screen.locate(kCaptionRow, kCaptionColumn);
   screen.print("DATE         TIME               DATE         TIME");
   screen.locate(kRuleRow, kLabelColumn);
@@ -88,9 +82,10 @@ void show_submenu_screen(pc::Screen& screen, DeskState& state, const Progression
     screen.print(kProgressionKeys[static_cast<size_t>(n - 1)].label);
     screen.locate(row, kProColumn);
     screen.print("PRO  " + pro.date + "    " +
-                 time_text(state.chart, state.names, pro.shown_hours));
+                 time_text(state.chart.angle, pro.shown_hours, state.names));
     screen.locate(row, kReColumn);
-    screen.print("RE  " + re.date + "    " + time_text(state.chart, state.names, re.shown_hours));
+    screen.print("RE  " + re.date + "    " +
+                 time_text(state.chart.angle, re.shown_hours, state.names));
   }
   screen.locate(kKeyBarRow, kLabelColumn);
   bar_label(screen, " B = BIJA , S = SECOND , 1 = TERT I , 2 = TERT II ", 0, 3, "   ");
@@ -138,7 +133,7 @@ void show_progressed_positions(pc::Machine& machine, DeskState& state, Kiro4Stat
     format_angle(chart.angle, chart.record(k).ramc, 0, state.names);
     t.column60 = "RAMC : " + chart.angle.texts.unsigned_text;
     state.view_mode = kViewPositions;
-    progressions::show_listing_header(screen, state);
+    show_listing_header(screen, state, progressions::listing_form());
     show_positions_screen(screen, state, k, right);
     positions_footer_menu(machine, state, k, bar);
     if (state.view_mode != kViewPositions) return;
@@ -165,13 +160,14 @@ void show_progressed_aspects(pc::Machine& machine, DeskState& state, Kiro4State&
   }
   const int n = search.hits.count(transit_aspects::kTransitCountSlot);
   sort_aspect_hits(search.hits, n);
-  progressions::show_listing_header(screen, state);
+  show_listing_header(screen, state, progressions::listing_form());
   const HitListView view{.base_row = kListBaseRow, .bar = {}, .escape = EscapeAction::EndProgram};
   show_hit_list(machine, search.hits, n, view);
   const PointSearch point_search{.draw_header =
                                      [&] {
                                        state.view_mode = kViewAspects;
-                                       progressions::show_listing_header(screen, state);
+                                       show_listing_header(screen, state,
+                                                           progressions::listing_form());
                                      },
                                  .first_row = kListBaseRow + 1};
   transit_aspects::aspect_list_menu_transits(

@@ -90,7 +90,7 @@ void work_event(pc::Machine& machine, DeskState& state, Kiro8State& k8, int n) {
 
 void kiro8_main_loop(pc::Machine& machine, DeskState& state, Kiro8State& k8) {
   load_chart_data(machine.files(), state, k8.charts);
-  load_or_compute_planets(machine, state, k8.charts);
+  load_natal_planets(machine, state, k8.charts);
   k8.events.first = 0;
   k8.events.last = 0;
   event_list_entry(machine, k8.events);

@@ -50,18 +50,13 @@ std::string sign_form(AngleFormat& angle, const NameTables& names, double x, int
   return angle.texts.sign_form;
 }
 
-std::string unsigned_text(AngleFormat& angle, const NameTables& names, double x) {
-  format_angle(angle, x, 0, names);
-  return angle.texts.unsigned_text;
-}
-
 // The texts of the page of return chart c under the listing's title and header texts.
 ListingTexts page_texts(DeskState& state, const Kiro8State& k8, int c) {
   const int r = c - kFirstReturnChart;
   const ListingHeader& l = k8.listing;
   ListingTexts t = solar_listing_texts(k8, l.title, l.text[1], l.text[0], l.text[2]);
   const std::string ramc =
-      "RAMC :" + unsigned_text(state.chart.angle, state.names, state.chart.record(natal_of_chart(c)).ramc);
+      "RAMC :" + unsigned_text(state.chart.angle, state.chart.record(natal_of_chart(c)).ramc, state.names);
   t.third_row = HeaderRow{k8.returns[static_cast<size_t>(r)].precession_text,
                           kDiffDaysLabel + using_fixed(k8.directions.diff_days[static_cast<size_t>(r)], 7, 2), ramc,
                           kRightTextColumn};
@@ -214,7 +209,7 @@ void list_solar_return_jd(pc::Machine& machine, DeskState& state, Kiro8State& k8
       const int r = return_index(k, j);
       const SolarReturn& ret = k8.returns[static_cast<size_t>(r)];
       s.locate(kReturnRowsStart, kColumnStep * r + kPrecessionOffset);
-      s.print(unsigned_text(state.chart.angle, state.names, ret.precession));
+      s.print(unsigned_text(state.chart.angle, ret.precession, state.names));
       s.locate(kReturnRowsStart + 1, kColumnStep * r + kJdOffset);
       s.print(using_fixed(ret.exact, 12, 4) + " ");
       s.locate(kReturnRowsStart + 2, kColumnStep * r + kJdOffset);

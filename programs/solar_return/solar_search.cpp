@@ -5,11 +5,11 @@
 #include "engine/angle_format.h"
 #include "engine/angles.h"
 #include "engine/apparent.h"
+#include "engine/calendar.h"
 #include "engine/chart_time.h"
 #include "engine/ephemeris_time.h"
+#include "engine/planets.h"
 #include "engine/return_search.h"
-#include "engine/series_inner.h"
-#include "engine/series_outer.h"
 #include "engine/sidereal.h"
 #include "engine/units.h"
 #include "prompts/wait_prompt.h"
@@ -45,11 +45,6 @@ constexpr int kNameRowBase = 6;  // body b on row b + 6
 constexpr int kColumnStep = 13;
 constexpr int kLabelColumnBase = -36;
 constexpr int kNamesColumnBase = -35;
-
-std::string unsigned_text(ChartState& chart, const NameTables& names, double degrees) {
-  format_angle(chart.angle, degrees, 0, names);
-  return chart.angle.texts.unsigned_text;
-}
 
 // An end of a bracket: the Sun's difference from the target at x, put on its side of the
 // crossing (not above 0 before it, not below 0 after it).
@@ -110,14 +105,14 @@ void solar_return_exact(pc::Screen& screen, DeskState& state, Kiro8State& k8, in
 
   const SearchScreenForm form = solar_search_screen(k);
   show_search_caption(screen, form, state.names.ChartTitles[static_cast<size_t>(k)],
-                      unsigned_text(chart, state.names, natal_sun));
+                      unsigned_text(chart.angle, natal_sun, state.names));
   for (int j = kCurrent; j <= kPrenatal; ++j) {
     const int ri = return_index(k, j);
     SolarReturn& r = k8.returns[static_cast<size_t>(ri)];
     const double target = natal_sun + r.precession;
     show_search_progress(screen, form, j, kReturnKindLabels[static_cast<size_t>(j)],
-                         unsigned_text(chart, state.names, r.precession), kReturnTargetLabels[static_cast<size_t>(j)],
-                         unsigned_text(chart, state.names, target));
+                         unsigned_text(chart.angle, r.precession, state.names), kReturnTargetLabels[static_cast<size_t>(j)],
+                         unsigned_text(chart.angle, target, state.names));
     const SearchResult found = return_search(
         bracket_end(eph, r.approx - kExactSpan, target, true),
         bracket_end(eph, r.approx + kExactSpan, target, false),
@@ -132,9 +127,9 @@ void solar_return_exact(pc::Screen& screen, DeskState& state, Kiro8State& k8, in
     const ReturnChartTime at = fill_return_chart(c, found.x);
     // The date and time shown: a time that rounds up to 24h is 0h of the next day.
     const ChartDateTime shown = chart_date_time(chart.angle, at.day, at.ut, state.names);
-    r.date_text = jd_to_date_string(shown.instant.day);
+    r.date_text = jd_to_date_string(shown.instant.day, DateFill::Blanks);
     c.time = shown.time;
-    r.precession_text = "PRECESSION :" + unsigned_text(chart, state.names, r.precession);
+    r.precession_text = "PRECESSION :" + unsigned_text(chart.angle, r.precession, state.names);
   }
 }
 
@@ -156,17 +151,7 @@ void working_planets_return_chart(pc::Screen& screen, DeskState& state, Kiro8Sta
   screen.locate(kLabelRow, kColumnStep * c + kLabelColumnBase);
   screen.print(state.names.ChartTitles[static_cast<size_t>(c)]);
   eph.progress = {&screen, &state.names, kNameRowBase, kColumnStep * c + kNamesColumnBase};
-  const std::array<double, 2> t = sample_times(kSolarSampleTiming, r.jd0, r.etfrac);
-  for (short n = 0; n < 2; ++n) {
-    eph.sample = n;
-    eph.t = t[static_cast<size_t>(n)];
-    eph.T = eph.t / kDaysPerCentury + 1;
-    set_arguments(eph.args, eph.t, kArgumentRows);
-    series_sun_moon_inner(eph);
-    series_outer(eph);
-    eph.body_count = kBodyCount;
-    geocentric_positions(eph);
-  }
+  geocentric_samples(eph, sample_times(kSolarSampleTiming, r.jd0, r.etfrac));
   eph.progress = {};
   light_time_positions(eph);
   const BodyVectors& v = eph.vectors;

@@ -17,10 +17,6 @@ namespace kiro::solar_return {
 using namespace results;
 using namespace radix_epoch;
 
-// The date text of the event lists, not the engine's.
-using radix_epoch::jd_to_date_string;
-
-
 // Return r = 2K + j of natal chart K (0 radix, 1 epoch) and kind j (0 current, 1 prenatal) is
 // return chart 4 + r.
 inline constexpr int kReturnCount = 4;

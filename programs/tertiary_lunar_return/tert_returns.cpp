@@ -66,11 +66,6 @@ DatedInstant dated(DeskState& state, double x, double day, double hours) {
   return {x, shown.date, shown.time};
 }
 
-std::string unsigned_text(DeskState& state, double degrees) {
-  format_angle(state.chart.angle, degrees, state.chart.point, state.names);
-  return state.chart.angle.texts.unsigned_text;
-}
-
 std::string sign_or_blank_text(DeskState& state, double degrees) {
   format_angle(state.chart.angle, degrees, state.chart.point, state.names);
   return state.chart.angle.texts.sign_or_blank;
@@ -123,8 +118,8 @@ void show_listing_frame(pc::Screen& s, DeskState& state, const Kiro3State& k3) {
   state.chart.point = 0;
   const std::string moon_text =
       state.names.ChartTitles[static_cast<size_t>(b)] + "MOON : " +
-      unsigned_text(state, state.chart.positions.LON(b, kPointMoon));
-  const std::string precession_text = std::string("Precession :") + kPlusMinus + unsigned_text(state, k3.prec);
+      unsigned_text(state.chart.angle, state.chart.positions.LON(b, kPointMoon), state.names, state.chart.point);
+  const std::string precession_text = std::string("Precession :") + kPlusMinus + unsigned_text(state.chart.angle, k3.prec, state.names, state.chart.point);
   state.listing = {};
   state.listing.title = std::string(key.label) + "  LUNAR RETURN ,Sid.";
   state.listing.left = {moon_text, precession_text};

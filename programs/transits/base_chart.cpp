@@ -6,7 +6,7 @@
 
 namespace kiro::transits {
 
-void load_or_compute_planets(pc::Machine& machine, DeskState& state, Kiro5State& tables) {
+void load_base_planets(pc::Machine& machine, DeskState& state, Kiro5State& tables) {
   const bool computed = kiro::load_or_compute_planets(
       machine, state, [](pc::Machine& m, DeskState& s) { compute_planets(m, s); });
   tables.computed_at_load = computed ? 1 : 0;

@@ -7,8 +7,8 @@
 
 namespace kiro::transits {
 
-// load_or_compute_planets, KIRO_5 form: the desk's load with the driver above, the flag of
-// whether the planets were computed, then speculum_compute_bodies for the base chart.
-void load_or_compute_planets(pc::Machine& machine, DeskState& state, Kiro5State& tables);
+// The base chart's planets by the desk's load_or_compute_planets with KIRO_5's driver, the
+// flag of whether they were computed, then speculum_compute_bodies for the base chart.
+void load_base_planets(pc::Machine& machine, DeskState& state, Kiro5State& tables);
 
 }  // namespace kiro::transits

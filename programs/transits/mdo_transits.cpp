@@ -29,11 +29,6 @@ constexpr int kBarRow = 24, kBarColumn = 7, kBarWidth = 70;
 constexpr int kDeltaRow = 22, kDeltaColumn = 7;
 constexpr short kCorrectedShift = 6;
 
-std::string ramc_text(ChartState& chart, const NameTables& names, double ramc) {
-  format_angle(chart.angle, ramc, 0, names);
-  return chart.angle.texts.unsigned_text;
-}
-
 // Point i of chart k: its two letters, RA and DE in whole minutes, |MDO| and quadrant.
 std::string mdo_point_line(ChartState& chart, const NameTables& names, const SpeculumTable& speculum, int k,
                            int i) {
@@ -52,7 +47,7 @@ std::string mdo_point_line(ChartState& chart, const NameTables& names, const Spe
 void prenatal_view(DeskState& state, Kiro5State& tables) {
   ChartRecord& r = state.chart.record(kChartPrenatal);
   tables.column_shift = 0;
-  r.ramc_display = "RAMC : " + ramc_text(state.chart, state.names, r.ramc);
+  r.ramc_display = "RAMC : " + unsigned_text(state.chart.angle, r.ramc, state.names);
 }
 
 void prenatal_titles(DeskState& state, const Kiro5State& tables) {
@@ -68,7 +63,7 @@ void show_mdo_screen(pc::Machine& machine, DeskState& state, Kiro5State& tables,
   const NameTables& names = state.names;
   const int base = state.base_chart;
   state.view_mode = kViewPositions;
-  transits::show_listing_header(screen, state);
+  show_listing_header(screen, state, listing_form());
   screen.locate(kCaptionRow, kCaptionColumn);
   screen.print("Ra          De       M D O");
   screen.locate(kCaptionRow, kRamcColumn - tables.column_shift);
@@ -135,7 +130,7 @@ void correct_ramc_input(pc::Machine& machine, DeskState& state, Kiro5State& tabl
   // Every correction starts from the computed RAMC; the sum is brought into [0, 360) so that
   // the speculum and the text both take the RAMC meant, whatever turns the correction spans.
   const double corrected = fn_norm_deg(r.ramc + SGN(x) * fn_dms_to_dec(std::fabs(x)));
-  r.ramc_display = "corr. RAMC : " + ramc_text(chart, state.names, corrected);
+  r.ramc_display = "corr. RAMC : " + unsigned_text(chart.angle, corrected, state.names);
   r.ramc_rad = corrected * DEG;
   chart.K = static_cast<short>(k);
   speculum_compute_bodies(chart, tables.speculum);
@@ -163,7 +158,7 @@ void mdo_transits_run(pc::Machine& machine, DeskState& state, Kiro5State& tables
   tables.column_shift = 0;
   int k = kChartEvent;
   ChartRecord& current = chart.record(kChartEvent);
-  current.ramc_display = "RAMC : " + ramc_text(chart, state.names, current.ramc);
+  current.ramc_display = "RAMC : " + unsigned_text(chart.angle, current.ramc, state.names);
   state.listing.title = "MDO-TRANSIT , current";
   state.listing.second_title.clear();
   state.listing.middle = {"", ""};

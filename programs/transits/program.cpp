@@ -18,7 +18,7 @@ constexpr int kTransitsItem = 5;
 }  // namespace
 
 void transit_dispatch(pc::Machine& machine, DeskState& state, Kiro5State& tables) {
-  load_or_compute_planets(machine, state, tables);
+  load_base_planets(machine, state, tables);
   switch (CINT(state.menu.menu)) {
     case kTransitsItem:
       transits_run(machine, state, tables);

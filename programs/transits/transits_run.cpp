@@ -79,7 +79,7 @@ void show_transit_positions(pc::Machine& machine, DeskState& state, Kiro5State& 
     format_angle(chart.angle, r.ramc, 0, state.names);
     r.ramc_display = "RAMC : " + chart.angle.texts.unsigned_text;
     t.column60 = r.ramc_display;
-    transits::show_listing_header(screen, state);
+    show_listing_header(screen, state, listing_form());
     show_positions_screen(screen, state, k);
     positions_footer_menu(machine, state, k, bar);
     if (state.view_mode == kViewAspects) {
@@ -110,9 +110,9 @@ void show_transit_aspects(pc::Machine& machine, DeskState& state, Kiro5State& ta
   }
   const int n = search.hits.count(kTransitCountSlot);
   sort_aspect_hits(search.hits, n);
-  transits::show_listing_header(screen, state);
+  show_listing_header(screen, state, listing_form());
   show_hit_list(machine, search.hits, n, transit_hit_list_view());
-  const PointSearch point_search{.draw_header = [&] { transits::show_listing_header(screen, state); },
+  const PointSearch point_search{.draw_header = [&] { show_listing_header(screen, state, listing_form()); },
                                  .first_row = kFirstSearchRow};
   aspect_list_menu_transits(
       machine, state, search,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/angles.h"
 #include "engine/apparent.h"
 #include "engine/ephemeris_tables.h"
 #include "engine/planets.h"
@@ -179,6 +180,30 @@ TEST(RectToPolar, Quadrants) {
     EXPECT_LT(p.alpha, 2 * 3.141592653589);
   }
   EXPECT_EQ(rect_to_polar(-1, 0, 0).alpha, 3.141592653589) << "the negative x axis is PI";
+}
+
+TEST(RotateAboutEquinox, EclipticToEquatorialAndBack) {
+  const double eps = 23.44;
+  const double c = std::cos(eps * DEG), s = std::sin(eps * DEG);
+  const struct {
+    double lon, lat, ra, de;
+  } cases[] = {
+      {0, 0, 0, 0},
+      {90, 0, 90, eps},
+      {180, 0, 180, 0},
+      {270, 0, 270, -eps},
+      {45, -10, 45.4736379, 6.7586579},
+      {300, 35, 294.9828279, 14.1256705},
+  };
+  for (const auto& k : cases) {
+    const Polar e = rotate_about_equinox(k.lon, k.lat, c, s);
+    EXPECT_NEAR(e.longitude, k.ra, 1e-7) << k.lon << "," << k.lat;
+    EXPECT_NEAR(e.latitude, k.de, 1e-7) << k.lon << "," << k.lat;
+    // By -eps the equatorial position comes back to the ecliptic one.
+    const Polar back = rotate_about_equinox(e.longitude, e.latitude, c, -s);
+    EXPECT_NEAR(back.longitude, k.lon, 1e-9) << k.lon << "," << k.lat;
+    EXPECT_NEAR(back.latitude, k.lat, 1e-9) << k.lon << "," << k.lat;
+  }
 }
 
 TEST_F(EphemerisTest, MoonOnlyFlagStopsAfterTheMoonAndShowsNothing) {

@@ -24,7 +24,7 @@ TEST(Kiro1ListingHeader, RowsTwoToSixAndTheCaption) {
   for (bool caption : {false, true}) {
     pc::Screen s;
     s.color(3, 1);
-    show_listing_header(s, f.state, caption);
+    show_listing_header(s, f.state, listing_form(caption));
     EXPECT_EQ(s.text_at(1, 1, 80), std::string(80, ' '));
     EXPECT_EQ(s.text_at(2, 7, 8), "Marriage");
     EXPECT_EQ(s.text_at(2, 34, 17), "PRIMARY (Aspects)");

@@ -166,7 +166,7 @@ TEST(EventDates, DayNumbersComeBackAsBlankPaddedDates) {
                {2448029.3649, " 5/17/1990"},
                {2447858, "11/27/1989"},
                {2418528, " 8/ 9/1909"}};
-  for (const auto& c : cases) EXPECT_EQ(jd_to_date_string(c.jd), c.text) << c.jd;
+  for (const auto& c : cases) EXPECT_EQ(jd_to_date_string(c.jd, DateFill::Blanks), c.text) << c.jd;
 
   // Every day of 1996 to 2000 comes back as its date, 29 February included.
   int worst = 0;
@@ -175,7 +175,7 @@ TEST(EventDates, DayNumbersComeBackAsBlankPaddedDates) {
     std::string padded = date;
     if (padded[0] == '0') padded[0] = ' ';
     if (padded[3] == '0') padded[3] = ' ';
-    if (event_day_number(date) != day || jd_to_date_string(day) != padded) ++worst;
+    if (event_day_number(date) != day || jd_to_date_string(day, DateFill::Blanks) != padded) ++worst;
   }
   EXPECT_EQ(worst, 0) << "days that did not come back";
 }

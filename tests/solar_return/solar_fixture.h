@@ -43,7 +43,7 @@ struct Kiro8Fixture {
   void load(const Birth& radix = kRadixBirth, const Birth& epoch = kEpochBirth) {
     write_charts(radix, epoch);
     load_chart_data(t.machine.files(), state, k8.charts);
-    load_or_compute_planets(t.machine, state, k8.charts);
+    load_natal_planets(t.machine, state, k8.charts);
   }
 
   // Event n of the list, as the entry leaves it.

@@ -127,7 +127,7 @@ TEST(SolarReturns, EachSelectorFindsItsReturnsOnTheTarget) {
       const ChartRecord& chart = f.state.chart.record(return_chart(r));
       EXPECT_NEAR(chart.jd0 + chart.etfrac, ret.exact, 1e-9);
       EXPECT_EQ(chart.delta_t, 0);
-      EXPECT_EQ(ret.date_text, jd_to_date_string(INT(ret.exact + 0.5)));
+      EXPECT_EQ(ret.date_text, jd_to_date_string(INT(ret.exact + 0.5), DateFill::Blanks));
       EXPECT_EQ(f.k8.positions[static_cast<size_t>(r)][kPointNode].travel, -0.05000000074505806);
       // About 50.3" a year: forty years after the birth, forty before it.
       EXPECT_NEAR(ret.precession, r % 2 == kCurrent ? 0.5626 : -0.5626, 0.003);

@@ -140,7 +140,7 @@ TEST(PrenatalChartsSetup, BelowItemFiveEveryProgressTitleStaysReadable) {
   // charts' progress is added beside it.
   TransitFixture g;
   g.state.menu.item = 1;
-  load_or_compute_planets(g.t.machine, g.state, g.tables);
+  load_base_planets(g.t.machine, g.state, g.tables);
   ASSERT_EQ(g.tables.computed_at_load, 1);
   prenatal_charts_setup(g.t.machine, g.state, g.tables);
   EXPECT_EQ(g.at(3, 16, 40), "WORKING PLANETS                    RADIX");

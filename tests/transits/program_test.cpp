@@ -59,7 +59,7 @@ TEST(LoadOrComputePlanets, FlagAndBaseSpeculum) {
   for (const Case& c : {Case{7, 0, "PL_RADIX.SEQ", "RADIX "}, Case{8, 1, "PL_EPOCH.SEQ", "EPOCH "}}) {
     TransitFixture f(5, c.charts);
     ASSERT_EQ(f.state.base_chart, c.base);
-    load_or_compute_planets(f.t.machine, f.state, f.tables);
+    load_base_planets(f.t.machine, f.state, f.tables);
     EXPECT_EQ(f.tables.computed_at_load, 1) << c.file;
     EXPECT_EQ(f.state.menu.positions_stored, 1) << c.file;
     EXPECT_TRUE(f.t.drive.exists(c.file)) << c.file;
@@ -68,7 +68,7 @@ TEST(LoadOrComputePlanets, FlagAndBaseSpeculum) {
     const double mdo = f.tables.speculum.mdo(c.base, 1);
     EXPECT_NE(mdo, 0) << c.file;
     f.tables.speculum.mdo(c.base, 1) = 0;
-    load_or_compute_planets(f.t.machine, f.state, f.tables);
+    load_base_planets(f.t.machine, f.state, f.tables);
     EXPECT_EQ(f.tables.computed_at_load, 0) << "read from " << c.file;
     EXPECT_EQ(f.tables.speculum.mdo(c.base, 1), mdo) << "the base speculum at every load";
   }

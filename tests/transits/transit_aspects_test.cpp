@@ -124,7 +124,7 @@ TEST(AspectListMenuTransits, BarAndPointSearch) {
   sort_aspect_hits(search.hits, 2);
   f.keys("dmo\nc");
   const PointSearch point_search{
-      .draw_header = [&] { transit_aspects::show_listing_header(f.t.machine.screen(), f.state); }, .first_row = 8};
+      .draw_header = [&] { show_listing_header(f.t.machine.screen(), f.state, listing_form()); }, .first_row = 8};
   aspect_list_menu_transits(f.t.machine, f.state, search, [] {}, point_search);
   // The Moon is the chart point of both hits: their lines from row 8, in the sorted order.
   EXPECT_EQ(f.at(6, 32, 32), kAspectsCaption);

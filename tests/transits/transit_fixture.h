@@ -54,7 +54,7 @@ struct TransitFixture {
   }
 
   void setup() {
-    load_or_compute_planets(t.machine, state, tables);
+    load_base_planets(t.machine, state, tables);
     prenatal_charts_setup(t.machine, state, tables);
   }
   void keys(const std::string& k) { t.backend.add_keys(k); }

@@ -20,7 +20,7 @@ TEST(ShowListingHeader, AspectsCaptionUnlessPositionsOrMundane) {
     f.state.listing.second_title = "SECOND";
     f.state.listing.left = {"LEFT 1", "LEFT 2"};
     f.state.listing.middle = {"MIDDLE 1", "MIDDLE 2"};
-    transit_aspects::show_listing_header(f.t.machine.screen(), f.state);
+    show_listing_header(f.t.machine.screen(), f.state, transit_aspects::listing_form());
     const bool caption = view_mode == kViewMenu || view_mode == kViewAspects;
     EXPECT_EQ(f.at(1, 1, 80), "      TITLE                      SECOND" + std::string(26, ' ') + "JOHN SAMPLE    ")
         << "the name ends at column 76";
