@@ -24,7 +24,8 @@ double packed_degrees(const std::string& text) {
 ChartDataRecord read_chart_data_record(const pc::Files& files, std::string_view file_name) {
   pc::InputFile in = files.open_input(file_name);
   ChartDataRecord r;
-  for (std::string* item : {&r.name, &r.place, &r.date, &r.time, &r.long_text, &r.lat_text, &r.delta_t_text}) {
+  for (std::string* item :
+       {&r.name, &r.place, &r.date, &r.time, &r.long_text, &r.lat_text, &r.delta_t_text}) {
     *item = in.read_item();
   }
   return r;
@@ -37,7 +38,8 @@ std::vector<std::string> EventRecord::lines() const {
 EventRecord read_event_record(const pc::Files& files) {
   pc::InputFile in = files.open_input(kEventFile);
   EventRecord e;
-  for (std::string* line : {&e.kind, &e.place, &e.date, &e.time, &e.long_text, &e.lat_text, &e.delta_t_text}) {
+  for (std::string* line :
+       {&e.kind, &e.place, &e.date, &e.time, &e.long_text, &e.lat_text, &e.delta_t_text}) {
     *line = in.read_line();
   }
   return e;
@@ -65,7 +67,9 @@ short base_chart_of(double charts) {
   return CINT(charts - kSelectorRadix) == kChartEpoch ? kChartEpoch : kChartRadix;
 }
 
-const char* chart_file_name(int k) { return k == kChartEpoch ? kEpochFile : kRadixFile; }
+const char* chart_file_name(int k) {
+  return k == kChartEpoch ? kEpochFile : kRadixFile;
+}
 
 void set_place_numbers(ChartRecord& c) {
   c.longitude = packed_degrees(c.long_text);
@@ -103,7 +107,8 @@ void copy_chart_texts(const ChartRecord& c, ChartDataRecord& data) {
   data.delta_t_text = c.delta_t_text;
 }
 
-void set_chart_data(ChartState& chart, const NameTables& names, int k, const ChartDataRecord& data) {
+void set_chart_data(ChartState& chart, const NameTables& names, int k,
+                    const ChartDataRecord& data) {
   chart.base_name = data.name;
   ChartRecord& c = chart.record(k);
   set_chart_texts(c, data);
@@ -146,7 +151,8 @@ bool load_or_compute_planets(pc::Machine& machine, DeskState& state, const Progr
     if (compute) {
       compute(machine, state);
     } else {
-      compute_planets(chart, state.ephemeris, io, kSelectorRadix + state.base_chart, state.menu.positions_stored);
+      compute_planets(chart, state.ephemeris, io, kSelectorRadix + state.base_chart,
+                      state.menu.positions_stored);
     }
     state.planets_computed_this_run = 1;
   } else {

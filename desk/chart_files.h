@@ -91,6 +91,7 @@ void derive_event(DeskState& state);
 // (the screen cleared, progress column 1, `compute` or the common ephemeris driver, then
 // planets_computed_this_run = 1), otherwise read from its planet-position file; then
 // chart_equatorial for the chart in the chart-index cell. True when they were computed.
-bool load_or_compute_planets(pc::Machine& machine, DeskState& state, const ProgramStep& compute = {});
+bool load_or_compute_planets(pc::Machine& machine, DeskState& state,
+                             const ProgramStep& compute = {});
 
 }  // namespace kiro

@@ -38,7 +38,9 @@ const char kBottomLeft = static_cast<char>(200);
 const char kBottomRight = static_cast<char>(188);
 const char kVertical = static_cast<char>(186);
 
-bool is_month_of_30_days(double month) { return month == 4 || month == 6 || month == 9 || month == 11; }
+bool is_month_of_30_days(double month) {
+  return month == 4 || month == 6 || month == 9 || month == 11;
+}
 
 bool gregorian_leap_year(double year) {
   double y = std::round(year);
@@ -53,14 +55,15 @@ void box_row(pc::Screen& s, int row, const std::string& text, int fg, int bg) {
   s.color(7, 0);
 }
 
-
 std::string padded(std::string text, size_t width) {
   if (text.size() < width) text.resize(width, ' ');
   return text;
 }
 
 // The columns from (row, col) to the end of the row.
-size_t room_in_row(int col) { return static_cast<size_t>(std::max(pc::Screen::kColumns - col + 1, 0)); }
+size_t room_in_row(int col) {
+  return static_cast<size_t>(std::max(pc::Screen::kColumns - col + 1, 0));
+}
 
 // How many columns of the row an echo from (row, col) to the cursor covers: all the rest of
 // the row when it ran on into the next one.
@@ -74,7 +77,9 @@ std::string field_shown(const std::string& held, size_t widest, int col) {
   return padded(held, std::min(widest, room_in_row(col)));
 }
 
-bool is_digit_key(const std::string& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
+bool is_digit_key(const std::string& key) {
+  return key.size() == 1 && key[0] >= '0' && key[0] <= '9';
+}
 
 // A key that can stand in a field: one character other than a control character.
 bool is_printing_key(const std::string& key) {
@@ -102,7 +107,8 @@ void place_cursor(pc::Screen& s, const DigitField& field) {
   s.cursor_shape(kFieldCursorFirst, kFieldCursorLast);
 }
 
-void show_refused(pc::Screen& s, const DigitField& field, const std::string& refused, const DigitEntryForm& form) {
+void show_refused(pc::Screen& s, const DigitField& field, const std::string& refused,
+                  const DigitEntryForm& form) {
   place_cursor(s, field);
   s.color(form.retry_fg, form.retry_bg);
   s.print(refused);
@@ -110,8 +116,8 @@ void show_refused(pc::Screen& s, const DigitField& field, const std::string& ref
 }
 
 // The entry from its first key on; `refused` is the text of the last refusal, if any.
-DigitResult run_digit_entry(pc::Machine& machine, const DigitField& field, const DigitEntryForm& form,
-                            std::string refused) {
+DigitResult run_digit_entry(pc::Machine& machine, const DigitField& field,
+                            const DigitEntryForm& form, std::string refused) {
   pc::Screen& s = machine.screen();
   if (refused.empty()) place_cursor(s, field);
   for (;;) {
@@ -143,7 +149,8 @@ DigitResult run_digit_entry(pc::Machine& machine, const DigitField& field, const
     s.locate(field.row, field.col + 6);
     const std::string rest = input_field(machine);
     // The widest text the field showed: its old text, a refused one, the echo of this one.
-    const size_t shown_width = std::max({field.text.size(), refused.size(), echo_width(s, field.row, field.col)});
+    const size_t shown_width =
+        std::max({field.text.size(), refused.size(), echo_width(s, field.row, field.col)});
 
     const std::string first = k1 + keys[0];
     const std::string second = keys[1] + keys[2];
@@ -172,16 +179,18 @@ DigitResult run_digit_entry(pc::Machine& machine, const DigitField& field, const
 bool date_digits_valid(double month, double day, double year) {
   if (month < 1 || month > kMonths) return false;
   if (day < 1 || day > kLongestMonth) return false;
-  if (month == kFebruary) return day <= kFebruaryDays || (day <= kFebruaryDays + 1 && gregorian_leap_year(year));
+  if (month == kFebruary)
+    return day <= kFebruaryDays || (day <= kFebruaryDays + 1 && gregorian_leap_year(year));
   return !(is_month_of_30_days(month) && day > kShortMonth);
 }
 
 bool time_digits_valid(double hours, double minutes, double seconds) {
-  return hours >= 0 && hours <= kLastHour && minutes >= 0 && minutes <= kLastMinute && seconds >= 0 &&
-         seconds <= kLastMinute;
+  return hours >= 0 && hours <= kLastHour && minutes >= 0 && minutes <= kLastMinute &&
+         seconds >= 0 && seconds <= kLastMinute;
 }
 
-DigitResult enter_date_time_digits(pc::Machine& machine, const DigitField& field, const DigitEntryForm& form) {
+DigitResult enter_date_time_digits(pc::Machine& machine, const DigitField& field,
+                                   const DigitEntryForm& form) {
   return run_digit_entry(machine, field, form, {});
 }
 
@@ -204,7 +213,8 @@ std::string input_field(pc::Machine& machine) {
     }
     machine.beep();
     s.locate(row, col);
-    s.print(fn_blanks(std::min<double>(static_cast<double>(text.size()), pc::Screen::kColumns - col + 1)));
+    s.print(fn_blanks(
+        std::min<double>(static_cast<double>(text.size()), pc::Screen::kColumns - col + 1)));
     s.locate(row, col);
   }
 }
@@ -225,13 +235,18 @@ void enter_chart_data(pc::Machine& machine, DeskState& state, int k, const Digit
   ChartRecord& c = state.chart.record(k);
   s.locate(kPlaceRow, kEntryColumn);
   enter_over_field(machine, c.place);
-  if (DigitResult d = enter_date_time_digits(machine, {kDateRow, kEntryColumn, false, c.date}, digits); !d.left) {
+  if (DigitResult d =
+          enter_date_time_digits(machine, {kDateRow, kEntryColumn, false, c.date}, digits);
+      !d.left) {
     c.date = d.text;
   }
-  if (DigitResult t = enter_date_time_digits(machine, {kTimeRow, kEntryColumn, true, c.time}, digits); !t.left) {
+  if (DigitResult t =
+          enter_date_time_digits(machine, {kTimeRow, kEntryColumn, true, c.time}, digits);
+      !t.left) {
     c.time = t.text;
   }
-  for (auto [row, text] : {std::pair{kLongRow, &c.long_text}, {kLatRow, &c.lat_text}, {kDeltaTRow, &c.delta_t_text}}) {
+  for (auto [row, text] :
+       {std::pair{kLongRow, &c.long_text}, {kLatRow, &c.lat_text}, {kDeltaTRow, &c.delta_t_text}}) {
     s.locate(row, kEntryColumn);
     enter_over_field(machine, *text);
   }
@@ -241,7 +256,9 @@ std::string box_edge(char left, char right, int width) {
   return std::string(" ") + left + fn_rule_double(width) + right + " ";
 }
 
-std::string box_line(const std::string& text) { return std::string(" ") + kVertical + text + kVertical + " "; }
+std::string box_line(const std::string& text) {
+  return std::string(" ") + kVertical + text + kVertical + " ";
+}
 
 void draw_entry_title(pc::Screen& s, const std::string& title) {
   box_row(s, kTitleRow, box_edge(kTopLeft, kTopRight, kTitleBoxWidth), 14, 1);
@@ -251,8 +268,9 @@ void draw_entry_title(pc::Screen& s, const std::string& title) {
 
 void draw_entry_fields(pc::Screen& s, const ChartRecord& c) {
   const std::pair<const char*, const std::string*> fields[] = {
-      {"PLACE       ", &c.place},     {"DATE        ", &c.date},    {"TIME (GMT)  ", &c.time},
-      {"LONG        ", &c.long_text}, {"LAT         ", &c.lat_text}, {"DELTA T     ", &c.delta_t_text}};
+      {"PLACE       ", &c.place},    {"DATE        ", &c.date},
+      {"TIME (GMT)  ", &c.time},     {"LONG        ", &c.long_text},
+      {"LAT         ", &c.lat_text}, {"DELTA T     ", &c.delta_t_text}};
   int row = kPlaceRow;
   for (const auto& [label, text] : fields) {
     s.locate(row++, kEntryLabelColumn);

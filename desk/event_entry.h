@@ -65,7 +65,8 @@ DigitResult enter_date_time_digits(pc::Machine& machine, const DigitField& field
                                    const DigitEntryForm& form = {});
 // The second entry: the refused text first shown in the retry colours, then the entry.
 DigitResult enter_date_time_digits_retry(pc::Machine& machine, const DigitField& field,
-                                         const std::string& refused, const DigitEntryForm& form = {});
+                                         const std::string& refused,
+                                         const DigitEntryForm& form = {});
 
 // An input field at the cursor: a line ended by Enter, without its outer blanks; an answer
 // holding a comma is refused and asked for again at the same place.
@@ -79,7 +80,8 @@ void enter_over_field(pc::Machine& machine, std::string& held, FieldReader read 
 
 // The fields place, date, time, longitude, latitude and DELTA T of chart k at column 24, rows
 // 10 to 15; an empty answer (a field left at its first key) keeps the old text.
-void enter_chart_data(pc::Machine& machine, DeskState& state, int k, const DigitEntryForm& digits = {});
+void enter_chart_data(pc::Machine& machine, DeskState& state, int k,
+                      const DigitEntryForm& digits = {});
 
 // The pieces of the data-entry screens, at column 11: the boxed title of 28 characters on rows
 // 3 to 5 in 14 on 1; the labels and texts of chart k's fields on rows 10 to 15 from column 12;

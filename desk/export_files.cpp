@@ -15,7 +15,8 @@ std::vector<std::string> ChartExportFile::lines() const {
 ChartExportFile chart_export_file(const std::string& name, const std::string& label,
                                   const PositionTable& positions, int k) {
   ChartExportFile f{name, label, {}};
-  for (int i = 1; i <= kExportedPoints; ++i) f.longitudes[static_cast<size_t>(i - 1)] = positions.LON(k, i);
+  for (int i = 1; i <= kExportedPoints; ++i)
+    f.longitudes[static_cast<size_t>(i - 1)] = positions.LON(k, i);
   return f;
 }
 
@@ -64,8 +65,8 @@ void write_haus_pair(const pc::Files& files, DeskState& state, const PairExport&
       pair.labels ? pair.labels(state) : std::array<std::string, 2>{};
   const ChartExportFile first =
       chart_export_file(pair_file_name(code, true), labels[0], state.chart.positions, kChartEvent);
-  const ChartExportFile second =
-      chart_export_file(pair_file_name(code, false), labels[1], state.chart.positions, kChartPrenatal);
+  const ChartExportFile second = chart_export_file(pair_file_name(code, false), labels[1],
+                                                   state.chart.positions, kChartPrenatal);
   files.write_lines(first.name, first.lines());
   files.write_lines(second.name, second.lines());
 }

@@ -16,9 +16,9 @@ namespace kiro {
 
 // ExportCode (desk_state.h): 1 primary directions, 2 lunar returns, 3 to 6 progressions, 7
 // transits, 8 and 9 tertiary lunar returns; and these three, never logged but the reset mark.
-inline constexpr ExportCode kExportBaseChart = 0;  // held while "D:HAUS0.IPH" is written
-inline constexpr ExportCode kExportNothing = 10;   // no pair to export
-inline constexpr ExportCode kExportResetMark = 11; // the first line of a fresh code log
+inline constexpr ExportCode kExportBaseChart = 0;   // held while "D:HAUS0.IPH" is written
+inline constexpr ExportCode kExportNothing = 10;    // no pair to export
+inline constexpr ExportCode kExportResetMark = 11;  // the first line of a fresh code log
 inline constexpr ExportCode kFirstPairCode = 1;
 inline constexpr ExportCode kLastPairCode = 9;
 

@@ -19,14 +19,16 @@ constexpr int kBarWidth = 72;
 constexpr int kLunarBarWidth = 70;
 constexpr int kOperationalRuleWidth = 18;
 
-int name_tab(const std::string& name) { return kNameEndTab - static_cast<int>(name.size()); }
+int name_tab(const std::string& name) {
+  return kNameEndTab - static_cast<int>(name.size());
+}
 
 const ChartRecord& header_chart(const DeskState& state, const ListingForm& form) {
   return state.chart.record(form.header_chart < 0 ? state.base_chart : form.header_chart);
 }
 
-void text_row(pc::Screen& s, const std::string& left, const std::string& middle, const std::string& right,
-              int right_column) {
+void text_row(pc::Screen& s, const std::string& left, const std::string& middle,
+              const std::string& right, int right_column) {
   s.tab(kListingColumn);
   s.print(left);
   s.tab(kMiddleColumn);
@@ -35,8 +37,8 @@ void text_row(pc::Screen& s, const std::string& left, const std::string& middle,
   s.print_line(right);
 }
 
-void text_row(pc::Printer& p, const std::string& left, const std::string& middle, const std::string& right,
-              int right_column) {
+void text_row(pc::Printer& p, const std::string& left, const std::string& middle,
+              const std::string& right, int right_column) {
   p.print_line(pc::LineBuilder()
                    .tab(kListingColumn)
                    .text(left)
@@ -114,8 +116,11 @@ void show_listing_header_here(pc::Screen& s, const DeskState& state, const Listi
   s.print_line(fn_rule_double(kListingRuleWidth));
   text_row(s, t.left[0], t.middle[0], base.date_display, kDateDisplayColumn);
   text_row(s, t.left[1], t.middle[1], base.ut_display, kUtDisplayColumn);
-  if (t.third_row) text_row(s, t.third_row->left, t.third_row->middle, t.third_row->right, t.third_row->right_column);
-  const HeaderRules rules = form.rules ? form.rules(state) : header_rules_by_view_mode(state.view_mode);
+  if (t.third_row)
+    text_row(s, t.third_row->left, t.third_row->middle, t.third_row->right,
+             t.third_row->right_column);
+  const HeaderRules rules =
+      form.rules ? form.rules(state) : header_rules_by_view_mode(state.view_mode);
   if (rules.single_rule) {
     s.tab(kListingColumn);
     s.print_line(fn_rule_single(kListingRuleWidth));
@@ -253,8 +258,9 @@ void lunar_footer_menu(pc::Machine& machine, DeskState& state) {
   pc::Screen& s = machine.screen();
   s.locate(kLunarBarRow, kListingColumn);
   s.cursor_on(true);
-  const std::pair<const char*, std::pair<int, int>> labels[] = {
-      {" HARDCOPY ---> [PrtSc] ", {1, 3}}, {" POSITIONS ---> P ", {0, 3}}, {" SUB-MENU ---> S ", {6, 3}}};
+  const std::pair<const char*, std::pair<int, int>> labels[] = {{" HARDCOPY ---> [PrtSc] ", {1, 3}},
+                                                                {" POSITIONS ---> P ", {0, 3}},
+                                                                {" SUB-MENU ---> S ", {6, 3}}};
   for (size_t j = 0; j < std::size(labels); ++j) {
     s.color(labels[j].second.first, labels[j].second.second);
     s.print(labels[j].first);
@@ -278,7 +284,8 @@ void lunar_footer_menu(pc::Machine& machine, DeskState& state) {
   s.print(fn_blanks(kLunarBarWidth));
 }
 
-void print_position_line(pc::LineBuilder& line, ChartState& chart, const NameTables& names, int k, int i) {
+void print_position_line(pc::LineBuilder& line, ChartState& chart, const NameTables& names, int k,
+                         int i) {
   chart.point = static_cast<short>(i);
   line.tab(kListingColumn).text(position_line(chart, names, k, i));
 }
@@ -290,21 +297,26 @@ void print_listing_header(pc::Printer& printer, const DeskState& state, const Li
   title.tab(form.printed_title_column).text(t.title);
   if (!t.second_title.empty()) title.tab(form.printed_second_title_column).text(t.second_title);
   printer.print_line(title.tab(name_tab(state.chart.base_name)).text(state.chart.base_name).str());
-  printer.print_line(pc::LineBuilder().tab(kListingColumn).text(fn_rule_double(kListingRuleWidth)).str());
+  printer.print_line(
+      pc::LineBuilder().tab(kListingColumn).text(fn_rule_double(kListingRuleWidth)).str());
   text_row(printer, t.left[0], t.middle[0], base.date_display, kDateDisplayColumn);
   text_row(printer, t.left[1], t.middle[1], base.ut_display, kUtDisplayColumn);
   if (t.third_row) {
-    text_row(printer, t.third_row->left, t.third_row->middle, t.third_row->right, t.third_row->right_column);
+    text_row(printer, t.third_row->left, t.third_row->middle, t.third_row->right,
+             t.third_row->right_column);
   }
-  printer.print_line(pc::LineBuilder().tab(kListingColumn).text(fn_rule_single(kListingRuleWidth)).str());
+  printer.print_line(
+      pc::LineBuilder().tab(kListingColumn).text(fn_rule_single(kListingRuleWidth)).str());
 }
 
-void print_positions_table(pc::Printer& printer, DeskState& state, int k, const RightColumn& right) {
+void print_positions_table(pc::Printer& printer, DeskState& state, int k,
+                           const RightColumn& right) {
   pc::LineBuilder caption;
   caption.tab(kPositionsCaptionColumn).text(kPositionsCaption);
   if (!state.listing.column60.empty()) caption.tab(kRightColumn).text(state.listing.column60);
   printer.print_line(caption.str());
-  printer.print_line(pc::LineBuilder().tab(kListingColumn).text(fn_rule_single(kListingRuleWidth)).str());
+  printer.print_line(
+      pc::LineBuilder().tab(kListingColumn).text(fn_rule_single(kListingRuleWidth)).str());
   for (int i = 1; i <= kListedPoints; ++i) {
     pc::LineBuilder line;
     print_position_line(line, state.chart, state.names, k, i);
@@ -334,8 +346,8 @@ void print_positions_table(pc::Printer& printer, DeskState& state, int k, const 
   }
 }
 
-void print_positions_hardcopy(pc::Printer& printer, DeskState& state, int k, const ListingForm& form,
-                              const ListingClosing& closing) {
+void print_positions_hardcopy(pc::Printer& printer, DeskState& state, int k,
+                              const ListingForm& form, const ListingClosing& closing) {
   print_listing_header(printer, state, form);
   print_positions_table(printer, state, k, right_column_of(state.chart.record(k)));
   if (closing) {
@@ -349,9 +361,12 @@ void print_positions_hardcopy(pc::Printer& printer, DeskState& state, int k, con
 
 void print_operational_dates(pc::Printer& printer, const std::string& from, const std::string& to) {
   printer.print_line("");
+  printer.print_line(pc::LineBuilder()
+                         .tab(kListingColumn)
+                         .text("Operational Date : from  " + from + "  to  " + to)
+                         .str());
   printer.print_line(
-      pc::LineBuilder().tab(kListingColumn).text("Operational Date : from  " + from + "  to  " + to).str());
-  printer.print_line(pc::LineBuilder().tab(kListingColumn).text(fn_rule_double(kOperationalRuleWidth)).str());
+      pc::LineBuilder().tab(kListingColumn).text(fn_rule_double(kOperationalRuleWidth)).str());
   printer.print_line("");
   printer.print_line("");
 }

@@ -17,12 +17,12 @@
 
 namespace kiro {
 
-inline constexpr int kListingColumn = 7;        // rules, left texts and point lines
+inline constexpr int kListingColumn = 7;  // rules, left texts and point lines
 inline constexpr int kMiddleColumn = 34;
-inline constexpr int kNameEndTab = 77;          // the base name ends at column 76
+inline constexpr int kNameEndTab = 77;  // the base name ends at column 76
 inline constexpr int kListingRuleWidth = 70;
 inline constexpr int kPositionsCaptionColumn = 12;
-inline constexpr int kRightColumn = 60;         // place, LONG and LAT beside the points
+inline constexpr int kRightColumn = 60;  // place, LONG and LAT beside the points
 inline constexpr int kCuspCaptionColumn = 63;
 inline constexpr int kCuspColumn = 62;
 inline constexpr int kCuspRuleWidth = 13;
@@ -61,7 +61,8 @@ struct ListingForm {
 // below it.
 void show_listing_header(pc::Screen& screen, const DeskState& state, const ListingForm& form = {});
 // The same lines from the row the cursor stands on, without clearing.
-void show_listing_header_here(pc::Screen& screen, const DeskState& state, const ListingForm& form = {});
+void show_listing_header_here(pc::Screen& screen, const DeskState& state,
+                              const ListingForm& form = {});
 
 // The place as the right-hand column shows it: "PLACE: " and the place when it has fewer than
 // 11 characters, otherwise its first 17 characters alone.
@@ -86,11 +87,11 @@ void show_positions_screen(pc::Screen& screen, DeskState& state, int k, const Ri
 
 // What a key of the positions key bar does.
 enum class BarAction {
-  Menu,       // view_mode 0, leave
-  Hardcopy,   // view_mode 1, print, hardcopy_done 1, the bar again
-  Prenatal,   // prenatal_requested 1, leave (view_mode as the caller set it)
-  SubMenu,    // view_mode 2, the program's sub-menu step, leave
-  Aspects,    // view_mode 2, leave
+  Menu,      // view_mode 0, leave
+  Hardcopy,  // view_mode 1, print, hardcopy_done 1, the bar again
+  Prenatal,  // prenatal_requested 1, leave (view_mode as the caller set it)
+  SubMenu,   // view_mode 2, the program's sub-menu step, leave
+  Aspects,   // view_mode 2, leave
 };
 // When a key's label is drawn; the key acts either way.
 enum class BarShown { Always, UnlessPrinted, UnlessPrenatalChart, Never };
@@ -106,7 +107,7 @@ struct BarKey {
 
 struct PositionsBar {
   std::vector<BarKey> keys;
-  int gap = 2;  // blanks in 7 on 0 between two labels
+  int gap = 2;                       // blanks in 7 on 0 between two labels
   std::function<void()> print;       // H: the program's printed listing
   std::function<void()> on_submenu;  // S: after view_mode = 2 (the export of the pair)
 };
@@ -125,9 +126,11 @@ void lunar_footer_menu(pc::Machine& machine, DeskState& state);
 
 // The table part of the printed line of point i of chart k, from column 7; the line stays
 // open for the right-hand column. The point-index cell becomes i.
-void print_position_line(pc::LineBuilder& line, ChartState& chart, const NameTables& names, int k, int i);
+void print_position_line(pc::LineBuilder& line, ChartState& chart, const NameTables& names, int k,
+                         int i);
 // The printed header: title line, double rule, the text rows, single rule.
-void print_listing_header(pc::Printer& printer, const DeskState& state, const ListingForm& form = {});
+void print_listing_header(pc::Printer& printer, const DeskState& state,
+                          const ListingForm& form = {});
 // The printed positions: caption with the column-60 text, rule, the twelve lines of points
 // 1 to 12 completed by the right-hand column and the house cusps.
 void print_positions_table(pc::Printer& printer, DeskState& state, int k, const RightColumn& right);
@@ -135,8 +138,8 @@ void print_positions_table(pc::Printer& printer, DeskState& state, int k, const 
 using ListingClosing = std::function<void(pc::Printer&)>;
 // The printed positions listing of chart k: header, table, then the closing lines (two empty
 // lines unless the program gives its own); the listing is then complete.
-void print_positions_hardcopy(pc::Printer& printer, DeskState& state, int k, const ListingForm& form = {},
-                              const ListingClosing& closing = {});
+void print_positions_hardcopy(pc::Printer& printer, DeskState& state, int k,
+                              const ListingForm& form = {}, const ListingClosing& closing = {});
 // The closing block of a tertiary lunar return chart: the operational dates of its return.
 void print_operational_dates(pc::Printer& printer, const std::string& from, const std::string& to);
 

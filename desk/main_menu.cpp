@@ -18,19 +18,19 @@ const std::string kArrow = std::string("----") + static_cast<char>(26);
 
 // The texts of items 2 to 7 (item 1 names the base chart) and of the lettered items, each
 // 36 characters.
-constexpr const char* kItemTexts[kMenuItems + 1] = {
-    "",
-    "",
-    "  PRIMARY DIRECTIONS                ",
-    "  LUNAR RETURN                      ",
-    "  SECONDARY and TERTIARY DIRECTIONS ",
-    "  TRANSITS (current and prenatal)   ",
-    "  MDO's (transit and prenatal)      ",
-    "  TERT 1 or 2  LUNAR RETURN Sid.    "};
-constexpr std::pair<const char*, char> kLetterItems[] = {{"  MORE EVENTS                       ", 'M'},
-                                                         {"  NEW                               ", 'N'},
-                                                         {"  GRAPHIC                           ", 'G'},
-                                                         {"  EXIT of Program                   ", 'E'}};
+constexpr const char* kItemTexts[kMenuItems + 1] = {"",
+                                                    "",
+                                                    "  PRIMARY DIRECTIONS                ",
+                                                    "  LUNAR RETURN                      ",
+                                                    "  SECONDARY and TERTIARY DIRECTIONS ",
+                                                    "  TRANSITS (current and prenatal)   ",
+                                                    "  MDO's (transit and prenatal)      ",
+                                                    "  TERT 1 or 2  LUNAR RETURN Sid.    "};
+constexpr std::pair<const char*, char> kLetterItems[] = {
+    {"  MORE EVENTS                       ", 'M'},
+    {"  NEW                               ", 'N'},
+    {"  GRAPHIC                           ", 'G'},
+    {"  EXIT of Program                   ", 'E'}};
 
 void box_row(pc::Screen& s, int row, const std::string& inner) {
   s.locate(row, kBoxColumn);
@@ -39,7 +39,8 @@ void box_row(pc::Screen& s, int row, const std::string& inner) {
 
 void edge_row(pc::Screen& s, int row, int left, int fill, int right) {
   s.locate(row, kBoxColumn);
-  s.print(static_cast<char>(left) + std::string(kBoxInnerWidth, static_cast<char>(fill)) + static_cast<char>(right));
+  s.print(static_cast<char>(left) + std::string(kBoxInnerWidth, static_cast<char>(fill)) +
+          static_cast<char>(right));
 }
 
 void item_row(pc::Screen& s, int row, const std::string& text, char key) {
@@ -52,8 +53,8 @@ void draw_main_menu(pc::Screen& s, const DeskState& state) {
   s.cursor_on(false);
   edge_row(s, 1, 201, 205, 187);
   box_row(s, 2, fn_blanks(kBoxInnerWidth));
-  const std::string title_rows[] = {fn_blanks(kTitleWidth), "           M A I N - M E N U           ",
-                                    fn_blanks(kTitleWidth)};
+  const std::string title_rows[] = {
+      fn_blanks(kTitleWidth), "           M A I N - M E N U           ", fn_blanks(kTitleWidth)};
   for (int r = 0; r < 3; ++r) {
     box_row(s, 3 + r, fn_blanks(kBoxInnerWidth));
     s.locate(3 + r, kTitleColumn);
@@ -63,7 +64,8 @@ void draw_main_menu(pc::Screen& s, const DeskState& state) {
   }
   box_row(s, 6, fn_blanks(kBoxInnerWidth));
   edge_row(s, 7, 199, 196, 182);
-  const std::string first = "  POSITIONS or SPECULUM of " + state.names.ChartTitles[state.base_chart] + "   ";
+  const std::string first =
+      "  POSITIONS or SPECULUM of " + state.names.ChartTitles[state.base_chart] + "   ";
   for (int i = 1; i <= kMenuItems; ++i) {
     item_row(s, 7 + i, i == 1 ? first : kItemTexts[i], static_cast<char>('0' + i));
   }

@@ -22,7 +22,8 @@ inline constexpr int kMenuItems = 7;
 inline constexpr const char* kMainProgram = "KIRO.EXE";
 // The program file that serves each main-menu item (index 1 to 7).
 inline constexpr std::array<const char*, kMenuItems + 1> kItemPrograms = {
-    "", "KIRO_1.EXE", "KIRO_1.EXE", "KIRO_2.EXE", "KIRO_4.EXE", "KIRO_5.EXE", "KIRO_5.EXE", "KIRO_3.EXE"};
+    "",           "KIRO_1.EXE", "KIRO_1.EXE", "KIRO_2.EXE",
+    "KIRO_4.EXE", "KIRO_5.EXE", "KIRO_5.EXE", "KIRO_3.EXE"};
 
 // Where the digit typed in the main menu is echoed.
 inline constexpr int kMenuInputRow = 22;
@@ -64,10 +65,12 @@ void main_menu(pc::Machine& machine, DeskState& state, const MenuProgram& progra
 
 // Load the base chart (its file read every time), the event (when not loaded), run the job,
 // then the main menu; again for every item served in place. Ends only by leaving the program.
-[[noreturn]] void load_chart_and_event(pc::Machine& machine, DeskState& state, const MenuProgram& program);
+[[noreturn]] void load_chart_and_event(pc::Machine& machine, DeskState& state,
+                                       const MenuProgram& program);
 
 // A menu program from its start: the 80 × 25 text mode, the start-up tables and the
 // hand-over record, then load_chart_and_event.
-[[noreturn]] void run_menu_program(pc::Machine& machine, DeskState& state, const MenuProgram& program);
+[[noreturn]] void run_menu_program(pc::Machine& machine, DeskState& state,
+                                   const MenuProgram& program);
 
 }  // namespace kiro

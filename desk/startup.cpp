@@ -42,16 +42,21 @@ void fill_name_tables(NameTables& names, const StartupOptions& options) {
   names.ChartTitles[1] = kChartData[3];
   for (int i = 0; i < kPointCount; ++i) names.PointNames[i] = kPointNameData[i];
   if (options.aspect_angles) {
-    for (size_t i = 0; i < kAspectAngleData.size(); ++i) names.AspectAngles[i] = kAspectAngleData[i];
+    for (size_t i = 0; i < kAspectAngleData.size(); ++i)
+      names.AspectAngles[i] = kAspectAngleData[i];
     names.aspect_count = static_cast<int>(kAspectAngleData.size());
   }
   if (options.mundane_aspects) names.MundaneAspectAngles = kMundaneAspectData;
   for (size_t i = 0; i < kPlanetFileData.size(); ++i) names.PlanetFileNames[i] = kPlanetFileData[i];
 }
 
-MenuState read_menu_state(const pc::Files& files) { return read_menu_fields(files, true); }
+MenuState read_menu_state(const pc::Files& files) {
+  return read_menu_fields(files, true);
+}
 
-MenuState read_menu_state_head(const pc::Files& files) { return read_menu_fields(files, false); }
+MenuState read_menu_state_head(const pc::Files& files) {
+  return read_menu_fields(files, false);
+}
 
 std::string menu_state_line(const MenuState& s) {
   return pc::LineBuilder()

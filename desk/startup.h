@@ -23,8 +23,8 @@ struct MenuState {
 
 // Which start-up tables a program carries beyond the common ones.
 struct StartupOptions {
-  bool aspect_angles = true;    // every menu program but the lunar return one
-  bool mundane_aspects = false; // the transits program only
+  bool aspect_angles = true;     // every menu program but the lunar return one
+  bool mundane_aspects = false;  // the transits program only
 };
 
 // Fills the tables in their order: SignAbbrevs, the chart letters and titles, the point names,

@@ -12,9 +12,9 @@ namespace {
 
 // 1E-9 held in single precision: a guard against a fraction held a hair below its value.
 constexpr double kMinuteGuard = 9.999999717180685E-10;
-constexpr double kPerUnit = 60;        // minutes per degree, seconds per minute
+constexpr double kPerUnit = 60;  // minutes per degree, seconds per minute
 constexpr double kHalfSecond = 0.5;
-constexpr double kHalfMinute = 30;     // seconds: mode 2 rounds above it to the next minute
+constexpr double kHalfMinute = 30;  // seconds: mode 2 rounds above it to the next minute
 constexpr double kSignDegrees = 30;
 constexpr int kSigns = 12;
 constexpr double kTenthsPerMinute = 10;
@@ -51,8 +51,8 @@ std::string name_prefix(const NameTables& names, int point) {
 // Degrees within the sign and the sign's abbreviation; 360 reached by the carries is 00 AR.
 void sign_form(AngleTexts& t, double D, int point, const NameTables& names) {
   double n = INT(D / kSignDegrees) + 1;
-  std::string degrees = two_digits(INT(fn_round2((D / kSignDegrees - INT(D / kSignDegrees)) *
-                                                 kSignDegrees)));
+  std::string degrees =
+      two_digits(INT(fn_round2((D / kSignDegrees - INT(D / kSignDegrees)) * kSignDegrees)));
   std::string sign = sign_abbrev(names, saturated<int>(n));
   if (n > kSigns) {
     degrees = "00";
@@ -104,7 +104,9 @@ ShownParts shown_parts(double x, double mode) {
 
 }  // namespace
 
-double shown_whole_units(double x) { return shown_parts(x, kFormatNormal).D; }
+double shown_whole_units(double x) {
+  return shown_parts(x, kFormatNormal).D;
+}
 
 std::string two_digits(double n) {
   std::string s = whole(n);

@@ -24,20 +24,20 @@ inline constexpr double kFormatTime = 4;
 // mode 3 refreshes only the minute and second texts and sign_form, mode 4 only those and
 // time: the other texts keep the values of the previous call.
 struct AngleTexts {
-  std::string minutes;          // two digits
-  std::string minutes_mark;     // minutes + '
-  std::string seconds;          // two digits; empty in mode 2
-  std::string seconds_mark;     // seconds + "; empty in mode 2
-  std::string degree_field;     // degrees right-aligned in 3 + degree sign
-  std::string unsigned_text;    // degree_field + minutes_mark + seconds_mark
-  std::string degree_field2;    // degrees in 2 (last two digits) + degree sign
-  std::string signed_text;      // "+" or "-" + degree_field2 + minutes_mark + seconds_mark
-  std::string named_text;       // two letters of the point name + blank + unsigned_text
-  std::string sign_or_blank;    // blank (> 0), "+" (= 0) or "-" (< 0) + unsigned_text
-  std::string decimal_minutes;  // mark + degree_field + MM.m'
-  std::string decimal_minutes2; // mark + degree_field2 + MM.m'
-  std::string sign_form;        // mode 3: name, degrees in the sign, sign, minutes, seconds
-  std::string time;             // mode 4: HHhMMmSSs
+  std::string minutes;           // two digits
+  std::string minutes_mark;      // minutes + '
+  std::string seconds;           // two digits; empty in mode 2
+  std::string seconds_mark;      // seconds + "; empty in mode 2
+  std::string degree_field;      // degrees right-aligned in 3 + degree sign
+  std::string unsigned_text;     // degree_field + minutes_mark + seconds_mark
+  std::string degree_field2;     // degrees in 2 (last two digits) + degree sign
+  std::string signed_text;       // "+" or "-" + degree_field2 + minutes_mark + seconds_mark
+  std::string named_text;        // two letters of the point name + blank + unsigned_text
+  std::string sign_or_blank;     // blank (> 0), "+" (= 0) or "-" (< 0) + unsigned_text
+  std::string decimal_minutes;   // mark + degree_field + MM.m'
+  std::string decimal_minutes2;  // mark + degree_field2 + MM.m'
+  std::string sign_form;         // mode 3: name, degrees in the sign, sign, minutes, seconds
+  std::string time;              // mode 4: HHhMMmSSs
 };
 
 // The format-mode cell and the texts it governs.

@@ -8,10 +8,18 @@ std::string run_of(double n, char c) {
 }
 }  // namespace
 
-short CINT(double x) { return saturated<short>(std::nearbyint(x)); }
+short CINT(double x) {
+  return saturated<short>(std::nearbyint(x));
+}
 
-std::string fn_blanks(double n) { return run_of(n, ' '); }
-std::string fn_rule_single(double n) { return run_of(n, static_cast<char>(196)); }
-std::string fn_rule_double(double n) { return run_of(n, static_cast<char>(205)); }
+std::string fn_blanks(double n) {
+  return run_of(n, ' ');
+}
+std::string fn_rule_single(double n) {
+  return run_of(n, static_cast<char>(196));
+}
+std::string fn_rule_double(double n) {
+  return run_of(n, static_cast<char>(205));
+}
 
 }  // namespace kiro

@@ -18,16 +18,22 @@ inline constexpr double DEG = PI / 180;
 inline constexpr double ARCSEC = DEG / 3600;
 
 // INT: the greatest integer not above x, also for negative x.
-inline double INT(double x) { return std::floor(x); }
+inline double INT(double x) {
+  return std::floor(x);
+}
 // SGN: -1, 0 or +1.
-inline double SGN(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
+inline double SGN(double x) {
+  return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0);
+}
 // x without its fraction as an integer of type Int, held at the type's limits beyond them, NaN
 // as 0: a number read from a damaged file never makes a conversion undefined.
 template <class Int>
 Int saturated(double x) {
   if (std::isnan(x)) return 0;
-  if (x <= static_cast<double>(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();
-  if (x >= static_cast<double>(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
+  if (x <= static_cast<double>(std::numeric_limits<Int>::min()))
+    return std::numeric_limits<Int>::min();
+  if (x >= static_cast<double>(std::numeric_limits<Int>::max()))
+    return std::numeric_limits<Int>::max();
   return static_cast<Int>(x);
 }
 
@@ -42,16 +48,30 @@ std::string fn_rule_single(double n);
 std::string fn_rule_double(double n);
 
 // A fraction of a revolution to radians; whole turns are dropped.
-inline double fn_rev_to_rad(double x) { return (x - INT(x)) * 2 * PI; }
+inline double fn_rev_to_rad(double x) {
+  return (x - INT(x)) * 2 * PI;
+}
 // Radians reduced to [0, 2 PI).
-inline double fn_norm_rad(double x) { return x - INT(x / (2 * PI)) * 2 * PI; }
+inline double fn_norm_rad(double x) {
+  return x - INT(x / (2 * PI)) * 2 * PI;
+}
 // Degrees reduced to [0, 360).
-inline double fn_norm_deg(double x) { return x - INT(x / 360) * 360; }
-inline double fn_sin_deg(double x) { return std::sin(x * PI / 180); }
-inline double fn_cos_deg(double x) { return std::cos(x * DEG); }
+inline double fn_norm_deg(double x) {
+  return x - INT(x / 360) * 360;
+}
+inline double fn_sin_deg(double x) {
+  return std::sin(x * PI / 180);
+}
+inline double fn_cos_deg(double x) {
+  return std::cos(x * DEG);
+}
 // Arcsine in radians by the arctangent, for -1 < x < 1.
-inline double fn_asin(double x) { return std::atan(x / std::sqrt(1 - x * x)); }
-inline double fn_round2(double x) { return INT(x * 100 + 0.5) / 100; }
+inline double fn_asin(double x) {
+  return std::atan(x / std::sqrt(1 - x * x));
+}
+inline double fn_round2(double x) {
+  return INT(x * 100 + 0.5) / 100;
+}
 
 // 0.05 held in single precision: the guard on the minutes of the second form of
 // fn_dec_to_dms, which counts a fraction a hair below a whole minute as that minute.
@@ -63,9 +83,13 @@ inline double fn_dec_to_dms(double x, double minute_guard) {
   double f = x - INT(x);
   return INT(x) + f * 0.36 + INT(f * 60 + minute_guard) * 0.004;
 }
-inline double fn_dec_to_dms(double x) { return fn_dec_to_dms(x, 0); }
+inline double fn_dec_to_dms(double x) {
+  return fn_dec_to_dms(x, 0);
+}
 // The same rounded to four decimals, on the packed number (seconds of 59.5 and more give 60).
-inline double fn_dec_to_dms_r(double x) { return INT(fn_dec_to_dms(x) * 10000 + 0.5) / 10000; }
+inline double fn_dec_to_dms_r(double x) {
+  return INT(fn_dec_to_dms(x) * 10000 + 0.5) / 10000;
+}
 // Packed D.MMSS to decimal degrees; a minute or second field of 60 or more is taken as it is.
 inline double fn_dms_to_dec(double x) {
   double f = x - INT(x);
@@ -73,7 +97,11 @@ inline double fn_dms_to_dec(double x) {
   return INT(x) + (f * 2.5 - m) * 10 / 9;
 }
 // Decimal degrees to packed D.MM, minutes keeping their fraction.
-inline double fn_dec_to_dm(double x) { return INT(x) + (x - INT(x)) * 0.6; }
-inline double fn_dec_to_dm_r(double x) { return INT(fn_dec_to_dm(x) * 10000 + 0.5) / 10000; }
+inline double fn_dec_to_dm(double x) {
+  return INT(x) + (x - INT(x)) * 0.6;
+}
+inline double fn_dec_to_dm_r(double x) {
+  return INT(fn_dec_to_dm(x) * 10000 + 0.5) / 10000;
+}
 
 }  // namespace kiro

@@ -39,8 +39,8 @@ double date_string_to_jd(std::string_view date) {
   double D = text_field_value(date, 4, 2);
   double Y = text_field_value(date, 7, 4);
   double N = 12 * Y + kMonthOffset + M;
-  double J = INT((2 * (N - 12 * INT(N / 12)) + 7 + 365 * N) / 12) + D + INT(N / 48) -
-             kJulianDayOffset;
+  double J =
+      INT((2 * (N - 12 * INT(N / 12)) + 7 + 365 * N) / 12) + D + INT(N / 48) - kJulianDayOffset;
   if (J > kLastJulianDay) J = J + INT(N / 4800) - INT(N / 1200) + kGregorianOffset;
   return J - 0.5;
 }

@@ -30,8 +30,8 @@ constexpr double kSidereal0 = 6.6460656;
 constexpr double kSidereal1 = 2400.0513;
 constexpr double kSidereal2 = 2.58E-5;
 
-constexpr double kHouseStep = 30;       // degrees of oblique ascension between cusps
-constexpr double kPoleSteps = 3;        // the pole reaches tan φ in three steps from the MC
+constexpr double kHouseStep = 30;  // degrees of oblique ascension between cusps
+constexpr double kPoleSteps = 3;   // the pole reaches tan φ in three steps from the MC
 
 // The ecliptic longitude (radians, in (0, 2 PI)) of the cusp at oblique ascension θ (radians)
 // under the pole tangent `pole`. sin θ = 0 divides to ±infinity and the arctangent takes its
@@ -53,8 +53,7 @@ void house_cusps(ChartState& s, int k, double tan_lat, const FrameForm& form) {
       s.positions.POLE(k, i) = pole;
     }
     double theta = fn_norm_deg(oa) * DEG;
-    s.positions.LON(k, i) =
-        cusp_longitude(theta, pole, r.cos_obliquity, r.sin_obliquity) / DEG;
+    s.positions.LON(k, i) = cusp_longitude(theta, pole, r.cos_obliquity, r.sin_obliquity) / DEG;
   }
 }
 
@@ -98,8 +97,7 @@ double chart_frame(ChartState& s, const NameTables& names, const FrameForm& form
   // Mean sidereal time at Greenwich turned to the place; no nutation enters.
   const int place = form.place_chart < 0 ? k : form.place_chart;
   const double longitude = s.record(place).longitude;
-  r.ramc = fn_norm_deg((kSidereal0 + kSidereal1 * T + kSidereal2 * T * T + r.ut) *
-                           kDegreesPerHour -
+  r.ramc = fn_norm_deg((kSidereal0 + kSidereal1 * T + kSidereal2 * T * T + r.ut) * kDegreesPerHour -
                        longitude);
   r.ramc_rad = r.ramc * DEG;
 
@@ -127,8 +125,8 @@ void chart_equatorial(ChartState& s) {
   const ChartRecord& r = s.current();
   PositionTable& p = s.positions;
   // Part of Fortune: ASC + Moon - Sun, by day and by night alike.
-  p.LON(k, kPointFortune) = fn_norm_deg(p.LON(k, kPointAsc) + p.LON(k, kPointMoon) -
-                                        p.LON(k, kPointSun));
+  p.LON(k, kPointFortune) =
+      fn_norm_deg(p.LON(k, kPointAsc) + p.LON(k, kPointMoon) - p.LON(k, kPointSun));
   for (int i = 1; i <= kPointFortune; ++i) {
     const Polar e =
         rotate_about_equinox(p.LON(k, i), p.LAT(k, i), r.cos_obliquity, r.sin_obliquity);

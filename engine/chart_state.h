@@ -77,7 +77,7 @@ class PositionTable {
 
 // One chart: its texts as loaded or entered, the numbers made from them and its frame.
 struct ChartRecord {
-  std::string kind;          // kind of event (event chart only)
+  std::string kind;  // kind of event (event chart only)
   std::string place;
   std::string date;          // "MM/DD/YYYY"
   std::string time;          // "12h00m00s": characters 1-2, 4-5 and 7-8 are read
@@ -91,9 +91,9 @@ struct ChartRecord {
   double longitude = 0;      // degrees, west positive
   double latitude = 0;       // degrees, north positive
   double latitude_rad = 0;
-  double ramc = 0;           // degrees, [0, 360)
+  double ramc = 0;  // degrees, [0, 360)
   double ramc_rad = 0;
-  double obliquity = 0;      // true obliquity, radians
+  double obliquity = 0;  // true obliquity, radians
   double cos_obliquity = 0;
   double sin_obliquity = 0;
   std::string long_display;  // "LONG :" + sign-or-blank degree text

@@ -59,23 +59,23 @@ struct BodyVectors {
 struct BodyProgress {
   pc::Screen* screen = nullptr;
   const NameTables* names = nullptr;
-  int row_base = 4;   // row of body b: b + row_base
-  int column = 21;    // column of sample 0; sample 1 stands five columns further
+  int row_base = 4;  // row of body b: b + row_base
+  int column = 21;   // column of sample 0; sample 1 stands five columns further
 };
 
 // The ephemeris's tables and shared cells.
 struct Ephemeris {
   FundamentalArgs args;
   BodyVectors vectors;
-  double t = 0;             // days of the current sample from JD 2451545.0, ephemeris time
-  double T = 0;             // t / 36525 + 1: Julian centuries from JD 2415020.0
-  double dpsi = 0;          // nutation in longitude, degrees
-  short sample = 0;         // 0 or 1
-  short body = 0;           // the body being stored
-  short body_count = 0;     // bodies treated by the geocentric and apparent steps
-  double moon_only = 0;     // 1: the series store the Moon (and Sun) only and show nothing
+  double t = 0;          // days of the current sample from JD 2451545.0, ephemeris time
+  double T = 0;          // t / 36525 + 1: Julian centuries from JD 2415020.0
+  double dpsi = 0;       // nutation in longitude, degrees
+  short sample = 0;      // 0 or 1
+  short body = 0;        // the body being stored
+  short body_count = 0;  // bodies treated by the geocentric and apparent steps
+  double moon_only = 0;  // 1: the series store the Moon (and Sun) only and show nothing
   short progress_column = 0;
-  double derived_ready = 0; // the program's value once the derived charts 2 and 3 are computed
+  double derived_ready = 0;  // the program's value once the derived charts 2 and 3 are computed
   BodyProgress progress;
 };
 

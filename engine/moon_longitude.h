@@ -11,8 +11,8 @@ namespace kiro {
 
 // How a search's form of the evaluation differs from the Moon's common one.
 struct InstantForm {
-  int body = kPointMoon;                   // kPointMoon, or kPointSun for the Sun alone
-  int argument_rows = kMoonArgumentRows;   // the mean arguments the body's series reads
+  int body = kPointMoon;                  // kPointMoon, or kPointSun for the Sun alone
+  int argument_rows = kMoonArgumentRows;  // the mean arguments the body's series reads
   SampleTiming timing;
   // Light time: λ1 - (d × motion_scale) × distance / light_divisor, d the motion between the
   // samples; the divisor is 1.73142 (AU per 0.01 day) or 173.142 (per day), both held in

@@ -8,9 +8,9 @@
 
 namespace kiro {
 
-inline constexpr int kPointCount = 19;      // points 0 to 18
-inline constexpr int kMaxPoints = 20;       // one more for the star of the star research
-inline constexpr int kMaxAspectAngles = 16; // nine aspects, seven negative ones after them
+inline constexpr int kPointCount = 19;       // points 0 to 18
+inline constexpr int kMaxPoints = 20;        // one more for the star of the star research
+inline constexpr int kMaxAspectAngles = 16;  // nine aspects, seven negative ones after them
 // Charts 0 to 3, and the return charts 4 to 7 of the solar-return program.
 inline constexpr int kChartTitleCount = 8;
 

@@ -11,18 +11,12 @@ using namespace arg;
 
 // Sun, longitude (seconds of arc).
 constexpr Term kSunLongitude[] = {
-    {6910, 0, kSin, {{1, Ms}}},
-    {72, 0, kSin, {{2, Ms}}},
-    {-17, 1, kSin, {{1, Ms}}},
-    {-7, 0, kCos, {{1, Ms}, {-1, M5}}},
-    {6, 0, kSin, {{1, Lm}, {-1, Ls}}},
-    {5, 0, kSin, {{4, Ms}, {-8, M4}, {3, M5}}},
-    {-5, 0, kCos, {{2, Ms}, {-2, M2}}},
-    {4, 0, kCos, {{4, Ms}, {-8, M4}, {3, M5}}},
-    {-4, 0, kSin, {{1, Ms}, {-1, M2}}},
-    {3, 0, kSin, {{2, Ms}, {-2, M2}}},
-    {-3, 0, kSin, {{1, M5}}},
-    {-3, 0, kSin, {{2, Ms}, {-2, M5}}},
+    {6910, 0, kSin, {{1, Ms}}},         {72, 0, kSin, {{2, Ms}}},
+    {-17, 1, kSin, {{1, Ms}}},          {-7, 0, kCos, {{1, Ms}, {-1, M5}}},
+    {6, 0, kSin, {{1, Lm}, {-1, Ls}}},  {5, 0, kSin, {{4, Ms}, {-8, M4}, {3, M5}}},
+    {-5, 0, kCos, {{2, Ms}, {-2, M2}}}, {4, 0, kCos, {{4, Ms}, {-8, M4}, {3, M5}}},
+    {-4, 0, kSin, {{1, Ms}, {-1, M2}}}, {3, 0, kSin, {{2, Ms}, {-2, M2}}},
+    {-3, 0, kSin, {{1, M5}}},           {-3, 0, kSin, {{2, Ms}, {-2, M5}}},
 };
 
 // Sun, distance (0.00001 AU).
@@ -162,36 +156,25 @@ constexpr Term kMercuryLongitude[] = {
 
 // Mercury, latitude.
 constexpr Term kMercuryLatitude[] = {
-    {24134, 0, kSin, {{1, F1}}},
-    {5180, 0, kSin, {{1, M1}, {-1, F1}}},
-    {4910, 0, kSin, {{1, M1}, {1, F1}}},
-    {1124, 0, kSin, {{2, M1}, {1, F1}}},
-    {271, 0, kSin, {{3, M1}, {1, F1}}},
-    {132, 0, kSin, {{2, M1}, {-1, F1}}},
-    {67, 0, kSin, {{4, M1}, {1, F1}}},
-    {18, 0, kSin, {{3, M1}, {-1, F1}}},
-    {17, 0, kSin, {{5, M1}, {1, F1}}},
-    {-10, 0, kSin, {{3, F1}}},
+    {24134, 0, kSin, {{1, F1}}},         {5180, 0, kSin, {{1, M1}, {-1, F1}}},
+    {4910, 0, kSin, {{1, M1}, {1, F1}}}, {1124, 0, kSin, {{2, M1}, {1, F1}}},
+    {271, 0, kSin, {{3, M1}, {1, F1}}},  {132, 0, kSin, {{2, M1}, {-1, F1}}},
+    {67, 0, kSin, {{4, M1}, {1, F1}}},   {18, 0, kSin, {{3, M1}, {-1, F1}}},
+    {17, 0, kSin, {{5, M1}, {1, F1}}},   {-10, 0, kSin, {{3, F1}}},
     {-9, 0, kSin, {{1, M1}, {-3, F1}}},
 };
 
 // Mercury, distance.
 constexpr Term kMercuryDistance[] = {
-    {39528, 0, kNone, {}},
-    {-7834, 0, kCos, {{1, M1}}},
-    {-795, 0, kCos, {{2, M1}}},
-    {-121, 0, kCos, {{3, M1}}},
-    {-22, 0, kCos, {{4, M1}}},
+    {39528, 0, kNone, {}},      {-7834, 0, kCos, {{1, M1}}}, {-795, 0, kCos, {{2, M1}}},
+    {-121, 0, kCos, {{3, M1}}}, {-22, 0, kCos, {{4, M1}}},
 };
 
 // Venus, heliocentric longitude.
 constexpr Term kVenusLongitude[] = {
-    {2814, 0, kSin, {{1, M2}}},
-    {-181, 0, kSin, {{2, F2}}},
-    {-20, 1, kSin, {{1, M2}}},
-    {12, 0, kSin, {{2, M2}}},
-    {-10, 0, kCos, {{2, M2}, {-2, Ms}}},
-    {7, 0, kCos, {{3, M2}, {-3, Ms}}},
+    {2814, 0, kSin, {{1, M2}}},          {-181, 0, kSin, {{2, F2}}},
+    {-20, 1, kSin, {{1, M2}}},           {12, 0, kSin, {{2, M2}}},
+    {-10, 0, kCos, {{2, M2}, {-2, Ms}}}, {7, 0, kCos, {{3, M2}, {-3, Ms}}},
 };
 
 // Venus, latitude.
@@ -254,7 +237,7 @@ constexpr Term kMarsDistance[] = {
 constexpr double kEarthRadiiPerAu = 23454.6;
 
 constexpr BodySeries kSun = {kPointSun, Ls, kSunLongitude, {}, kSunDistance, 1};
-constexpr BodySeries kMoon = {kPointMoon, Lm, kMoonLongitude, kMoonLatitude, kMoonDistance,
+constexpr BodySeries kMoon = {kPointMoon,      Lm, kMoonLongitude, kMoonLatitude, kMoonDistance,
                               kEarthRadiiPerAu};
 constexpr BodySeries kInnerPlanets[] = {
     {3, L1, kMercuryLongitude, kMercuryLatitude, kMercuryDistance, 1},
@@ -275,6 +258,8 @@ void series_moon_inner(Ephemeris& eph) {
   for (const BodySeries& planet : kInnerPlanets) evaluate_body(eph, planet);
 }
 
-void series_sun(Ephemeris& eph) { evaluate_body(eph, kSun); }
+void series_sun(Ephemeris& eph) {
+  evaluate_body(eph, kSun);
+}
 
 }  // namespace kiro

@@ -20,8 +20,8 @@ struct Factor {
 };
 
 struct Term {
-  double coefficient;     // seconds of arc, or units of 0.00001 AU for a distance
-  std::uint8_t t_power;   // 0, 1 or 2: the factor T or T² of the term
+  double coefficient;    // seconds of arc, or units of 0.00001 AU for a distance
+  std::uint8_t t_power;  // 0, 1 or 2: the factor T or T² of the term
   Trig trig;
   Factor factors[4];
 };

@@ -19,11 +19,11 @@ constexpr double kTwoL1 = 259205536;
 constexpr double kTwoL0 = 2013816;
 
 // The arc-second coefficients are held in single precision; these are the values used.
-constexpr double kNutationNode = 17.229999542236328;       // 17.23" × sin(node)
-constexpr double kNutationTwoL = 1.2699999809265137;       // 1.27" × sin(2L)
-constexpr double kPrecession1 = 5025.64013671875;          // 5025.64" per century
-constexpr double kPrecession2 = 1.1100000143051147;        // 1.11" per century squared
-constexpr double kOffsetConstant = 84038.27;               // arc seconds (a double)
+constexpr double kNutationNode = 17.229999542236328;  // 17.23" × sin(node)
+constexpr double kNutationTwoL = 1.2699999809265137;  // 1.27" × sin(2L)
+constexpr double kPrecession1 = 5025.64013671875;     // 5025.64" per century
+constexpr double kPrecession2 = 1.1100000143051147;   // 1.11" per century squared
+constexpr double kOffsetConstant = 84038.27;          // arc seconds (a double)
 
 }  // namespace
 

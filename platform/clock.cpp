@@ -10,8 +10,8 @@ Clock Clock::from_setting(const std::string& setting) {
   int y, mo, d, h, mi, s;
   char tail;
   if (std::sscanf(setting.c_str(), "%d-%d-%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) == 6 &&
-      mo >= 1 && mo <= 12 && d >= 1 && d <= 31 && h >= 0 && h < 24 && mi >= 0 && mi < 60 && s >= 0 &&
-      s < 60 && y >= 1 && y <= 9999) {
+      mo >= 1 && mo <= 12 && d >= 1 && d <= 31 && h >= 0 && h < 24 && mi >= 0 && mi < 60 &&
+      s >= 0 && s < 60 && y >= 1 && y <= 9999) {
     return fixed(y, mo, d, h * 3600.0 + mi * 60.0 + s);
   }
   return real();

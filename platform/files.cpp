@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cmath>
-#include <limits>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <system_error>
 
@@ -39,7 +39,8 @@ std::optional<double> finite_number(std::string_view text) {
   // underflow (1e-400), which is 0.
   long double wide = 0;
   auto res = std::from_chars(first, last, wide, std::chars_format::general);
-  if (res.ec != std::errc() || !std::isfinite(wide) || std::fabs(wide) > std::numeric_limits<double>::max()) {
+  if (res.ec != std::errc() || !std::isfinite(wide) ||
+      std::fabs(wide) > std::numeric_limits<double>::max()) {
     return std::nullopt;
   }
   double value = 0;
@@ -47,7 +48,9 @@ std::optional<double> finite_number(std::string_view text) {
   return value;
 }
 
-double number_value(std::string_view text) { return finite_number(text).value_or(0); }
+double number_value(std::string_view text) {
+  return finite_number(text).value_or(0);
+}
 
 LineBuilder& LineBuilder::text(std::string_view s) {
   line_.append(s);
@@ -79,7 +82,9 @@ LineBuilder& LineBuilder::tab(int col) {
 }
 
 namespace {
-bool is_line_end(char c) { return c == '\r' || c == '\n'; }
+bool is_line_end(char c) {
+  return c == '\r' || c == '\n';
+}
 }  // namespace
 
 bool InputFile::at_end() const {
@@ -105,10 +110,12 @@ std::string InputFile::read_item() {
   std::string item;
   if (pos_ < data_.size() && data_[pos_] == '"') {
     ++pos_;
-    while (pos_ < data_.size() && data_[pos_] != '"' && !is_line_end(data_[pos_])) item.push_back(data_[pos_++]);
+    while (pos_ < data_.size() && data_[pos_] != '"' && !is_line_end(data_[pos_]))
+      item.push_back(data_[pos_++]);
     if (pos_ < data_.size() && data_[pos_] == '"') ++pos_;
   } else {
-    while (pos_ < data_.size() && data_[pos_] != ',' && !is_line_end(data_[pos_])) item.push_back(data_[pos_++]);
+    while (pos_ < data_.size() && data_[pos_] != ',' && !is_line_end(data_[pos_]))
+      item.push_back(data_[pos_++]);
     while (!item.empty() && item.back() == ' ') item.pop_back();
   }
   skip_separator_after_item();
@@ -118,7 +125,9 @@ std::string InputFile::read_item() {
 double InputFile::read_number() {
   while (pos_ < data_.size() && (data_[pos_] == ' ' || is_line_end(data_[pos_]))) ++pos_;
   size_t start = pos_;
-  while (pos_ < data_.size() && data_[pos_] != ' ' && data_[pos_] != ',' && !is_line_end(data_[pos_])) ++pos_;
+  while (pos_ < data_.size() && data_[pos_] != ' ' && data_[pos_] != ',' &&
+         !is_line_end(data_[pos_]))
+    ++pos_;
   double value = number_value(std::string_view(data_).substr(start, pos_ - start));
   skip_separator_after_item();
   return value;
@@ -308,8 +317,8 @@ bool wildcard_match(std::string_view pattern, std::string_view name) {
     return false;
   }
   if (name.empty()) return false;
-  bool same = pattern[0] == '?' ||
-              std::toupper(static_cast<unsigned char>(pattern[0])) == std::toupper(static_cast<unsigned char>(name[0]));
+  bool same = pattern[0] == '?' || std::toupper(static_cast<unsigned char>(pattern[0])) ==
+                                       std::toupper(static_cast<unsigned char>(name[0]));
   return same && wildcard_match(pattern.substr(1), name.substr(1));
 }
 

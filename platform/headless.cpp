@@ -68,6 +68,8 @@ std::optional<std::string> HeadlessBackend::read_key(bool wait) {
   return std::string(1, static_cast<char>(*c));
 }
 
-void HeadlessBackend::shutdown(const Screen& screen) { present(screen); }
+void HeadlessBackend::shutdown(const Screen& screen) {
+  present(screen);
+}
 
 }  // namespace pc

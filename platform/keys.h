@@ -12,9 +12,26 @@ inline constexpr char kBackspace = 8;
 
 // Scan codes of the extended keys.
 enum class Scan : unsigned char {
-  F1 = 59, F2, F3, F4, F5, F6, F7, F8, F9, F10,
-  Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Down = 80, PgDn = 81,
-  Ins = 82, Del = 83,
+  F1 = 59,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  Home = 71,
+  Up = 72,
+  PgUp = 73,
+  Left = 75,
+  Right = 77,
+  End = 79,
+  Down = 80,
+  PgDn = 81,
+  Ins = 82,
+  Del = 83,
   F12 = 134,
 };
 
@@ -23,7 +40,8 @@ inline std::string extended_key(Scan scan) {
 }
 
 inline bool is_extended(const std::string& key, Scan scan) {
-  return key.size() == 2 && key[0] == '\0' && static_cast<unsigned char>(key[1]) == static_cast<unsigned char>(scan);
+  return key.size() == 2 && key[0] == '\0' &&
+         static_cast<unsigned char>(key[1]) == static_cast<unsigned char>(scan);
 }
 
 // The print-screen key reaches no program: F12, or Ctrl+P (code 16).

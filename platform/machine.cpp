@@ -60,8 +60,12 @@ std::string Machine::next_key(bool wait) {
   }
 }
 
-std::string Machine::wait_key() { return next_key(true); }
-std::string Machine::poll_key() { return next_key(false); }
+std::string Machine::wait_key() {
+  return next_key(true);
+}
+std::string Machine::poll_key() {
+  return next_key(false);
+}
 
 std::string Machine::input_line(bool new_line) {
   constexpr size_t kMaxLine = 255;
@@ -140,7 +144,8 @@ double Machine::input_number(bool new_line) {
     // Refused: the answer is wiped and asked for again at the same place.
     beep();
     screen_.locate(row, col);
-    screen_.print(std::string(std::min<size_t>(text.size(), static_cast<size_t>(Screen::kColumns - col + 1)), ' '));
+    screen_.print(std::string(
+        std::min<size_t>(text.size(), static_cast<size_t>(Screen::kColumns - col + 1)), ' '));
     screen_.locate(row, col);
   }
 }
@@ -150,7 +155,9 @@ void Machine::print_screen() {
   printer_.end_listing();
 }
 
-void Machine::beep() { backend_.beep(); }
+void Machine::beep() {
+  backend_.beep();
+}
 
 void Machine::tone(double /*frequency*/, double ticks) {
   double seconds = ticks / kTicksPerSecond;
@@ -171,7 +178,9 @@ void Machine::start_program(std::string_view program_file) {
   throw ProgramStart{std::string(program_file)};
 }
 
-void Machine::end_program() { throw ProgramEnd{}; }
+void Machine::end_program() {
+  throw ProgramEnd{};
+}
 
 fs::path program_path(std::string_view program_file, const fs::path& folder) {
   std::string name(program_file);
@@ -204,7 +213,8 @@ fs::path programs_folder(char** argv) {
 }
 
 [[noreturn]] void report_and_exit(std::string_view program, const std::string& cause, int status) {
-  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), cause.c_str());
+  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(),
+               cause.c_str());
   std::exit(status);
 }
 }  // namespace
@@ -227,7 +237,8 @@ std::optional<Failure> failure_of(Step&& step) {
 }
 }  // namespace
 
-void run_program(std::string_view program_name, int /*argc*/, char** argv, void (*entry)(Machine&)) {
+void run_program(std::string_view program_name, int /*argc*/, char** argv,
+                 void (*entry)(Machine&)) {
   const Settings settings = settings_from_environment();
   if (auto f = failure_of([&] { Printer::check_destination(settings.printer); })) {
     report_and_exit(program_name, f->what(), f->status());

@@ -83,7 +83,8 @@ class Machine {
 
 // The executable that a program file name starts: names lower-cased, ".EXE" dropped, in the
 // folder of the running executable.
-std::filesystem::path program_path(std::string_view program_file, const std::filesystem::path& folder);
+std::filesystem::path program_path(std::string_view program_file,
+                                   const std::filesystem::path& folder);
 
 // The folder of the running executable, where the programs it starts are; empty when the
 // system does not tell.

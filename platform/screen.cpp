@@ -36,7 +36,9 @@ void Screen::locate(int row, int col) {
   ++version_;
 }
 
-void Screen::color(int fg, int bg) { attr_ = make_attr(fg, bg); }
+void Screen::color(int fg, int bg) {
+  attr_ = make_attr(fg, bg);
+}
 
 void Screen::scroll_up() {
   std::move(cells_.begin() + kColumns, cells_.end(), cells_.begin());
@@ -90,11 +92,14 @@ void Screen::cursor_shape(int first_line, int last_line) {
   ++version_;
 }
 
-std::string Screen::row_text(int row) const { return text_at(row, 1, kColumns); }
+std::string Screen::row_text(int row) const {
+  return text_at(row, 1, kColumns);
+}
 
 std::string Screen::text_at(int row, int col, int n) const {
   std::string out;
-  for (int c = col; c < col + n && c <= kColumns; ++c) out.push_back(static_cast<char>(cell(row, c).ch));
+  for (int c = col; c < col + n && c <= kColumns; ++c)
+    out.push_back(static_cast<char>(cell(row, c).ch));
   return out;
 }
 

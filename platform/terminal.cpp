@@ -74,11 +74,11 @@ struct ExtendedKey {
 // Curses key codes of the PC's extended keys (F1 to F10 run in order and are mapped apart);
 // the keypad's corner keys count as the keys printed on them.
 constexpr ExtendedKey kExtendedKeys[] = {
-    {KEY_HOME, Scan::Home},  {KEY_A1, Scan::Home}, {KEY_UP, Scan::Up},
-    {KEY_PPAGE, Scan::PgUp}, {KEY_A3, Scan::PgUp}, {KEY_LEFT, Scan::Left},
-    {KEY_RIGHT, Scan::Right}, {KEY_END, Scan::End}, {KEY_C1, Scan::End},
-    {KEY_DOWN, Scan::Down},  {KEY_NPAGE, Scan::PgDn}, {KEY_C3, Scan::PgDn},
-    {KEY_IC, Scan::Ins},     {KEY_DC, Scan::Del},   {KEY_F(12), Scan::F12},
+    {KEY_HOME, Scan::Home},   {KEY_A1, Scan::Home},    {KEY_UP, Scan::Up},
+    {KEY_PPAGE, Scan::PgUp},  {KEY_A3, Scan::PgUp},    {KEY_LEFT, Scan::Left},
+    {KEY_RIGHT, Scan::Right}, {KEY_END, Scan::End},    {KEY_C1, Scan::End},
+    {KEY_DOWN, Scan::Down},   {KEY_NPAGE, Scan::PgDn}, {KEY_C3, Scan::PgDn},
+    {KEY_IC, Scan::Ins},      {KEY_DC, Scan::Del},     {KEY_F(12), Scan::F12},
 };
 constexpr int kFunctionKeys = 10;  // F1 to F10 have consecutive scan codes
 
@@ -315,7 +315,8 @@ short TerminalBackend::colour_pair(int fg, int bg) {
   short& pair = pairs_[fg][bg];
   if (pair == 0 && next_pair_ < COLOR_PAIRS) {
     pair = static_cast<short>(next_pair_++);
-    init_pair(pair, static_cast<short>(curses_colour_of_pc(fg)), static_cast<short>(curses_colour_of_pc(bg)));
+    init_pair(pair, static_cast<short>(curses_colour_of_pc(fg)),
+              static_cast<short>(curses_colour_of_pc(bg)));
   }
   return pair;
 }
@@ -369,10 +370,12 @@ void TerminalBackend::draw() {
 
 void TerminalBackend::show_too_small() {
   erase();
-  const std::string message = program_ + ": " + too_small_message(shown_.rows()) + ", enlarge it to go on";
+  const std::string message =
+      program_ + ": " + too_small_message(shown_.rows()) + ", enlarge it to go on";
   attrset(A_NORMAL);
   int row = 0;
-  for (const std::string& line : wrapped_lines(message, COLS, LINES)) mvaddstr(row++, 0, line.c_str());
+  for (const std::string& line : wrapped_lines(message, COLS, LINES))
+    mvaddstr(row++, 0, line.c_str());
   refresh();
 }
 

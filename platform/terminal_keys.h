@@ -24,7 +24,9 @@ inline constexpr int kPageUp = 0523;
 inline constexpr int kEnter = 0527;
 inline constexpr int kEnd = 0550;
 
-inline constexpr int function(int n) { return kF0 + n; }
+inline constexpr int function(int n) {
+  return kF0 + n;
+}
 }  // namespace curses_key
 
 // The curses colours in their own (ANSI) order, which is not the PC's.

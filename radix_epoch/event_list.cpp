@@ -38,11 +38,14 @@ std::string event_number_text(int n) {
   return s.substr(s.size() - 2);
 }
 
-double event_day_number(const std::string& date) { return date_string_to_jd(date) + kNoonOffset; }
+double event_day_number(const std::string& date) {
+  return date_string_to_jd(date) + kNoonOffset;
+}
 
 void draw_entry_box(pc::Screen& s) {
   box_row(s, 2, static_cast<char>(201) + fn_rule_double(kBoxWidth) + static_cast<char>(187));
-  box_row(s, 3, kVertical + std::string("      C = CONTINUE ,  R = REPEAT ,  E = END      ") + kVertical);
+  box_row(s, 3,
+          kVertical + std::string("      C = CONTINUE ,  R = REPEAT ,  E = END      ") + kVertical);
   box_row(s, 4, static_cast<char>(200) + fn_rule_double(kBoxWidth) + static_cast<char>(188));
 }
 
@@ -78,8 +81,13 @@ char continue_repeat_end(pc::Machine& machine, int row) {
 std::vector<std::string> event_list_lines(const EventList& events) {
   std::vector<std::string> lines;
   for (size_t n = 1; n <= kEventListLines; ++n) {
-    lines.push_back(
-        pc::LineBuilder().number(events.day[n]).zone().text(events.date[n]).zone().text(events.kind[n]).str());
+    lines.push_back(pc::LineBuilder()
+                        .number(events.day[n])
+                        .zone()
+                        .text(events.date[n])
+                        .zone()
+                        .text(events.kind[n])
+                        .str());
   }
   return lines;
 }

@@ -13,10 +13,12 @@ void read_natal_chart(const pc::Files& files, DeskState& state, int k, const Fra
 
 NatalCharts natal_charts(double selector) {
   if (selector >= kSelectorBoth) return {true, kChartRadix};
-  return {false, static_cast<short>(CINT(selector - kSelectorRadix) == kChartEpoch ? kChartEpoch : kChartRadix)};
+  return {false, static_cast<short>(CINT(selector - kSelectorRadix) == kChartEpoch ? kChartEpoch
+                                                                                   : kChartRadix)};
 }
 
-void chart_place_setup(DeskState& state, int k, const ChartDataRecord& data, const FrameForm& frame) {
+void chart_place_setup(DeskState& state, int k, const ChartDataRecord& data,
+                       const FrameForm& frame) {
   set_chart_data(state.chart, state.names, k, data);
   state.chart.K = static_cast<short>(k);
   chart_set_time(state.chart, state.names, frame);
@@ -59,7 +61,8 @@ void load_natal_planets(pc::Machine& machine, DeskState& state, const NatalChart
     }
   } else {
     machine.screen().clear();
-    compute_planets(chart, state.ephemeris, io, charts.both ? kSelectorBoth : kSelectorRadix + charts.chart,
+    compute_planets(chart, state.ephemeris, io,
+                    charts.both ? kSelectorBoth : kSelectorRadix + charts.chart,
                     state.menu.positions_stored, natal_planet_form());
   }
   for (chart.K = static_cast<short>(charts.first()); chart.K <= charts.last(); ++chart.K) {

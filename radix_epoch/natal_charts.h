@@ -38,7 +38,8 @@ inline const FrameForm kNatalFrame{.cusp_frame = false};
 // chart_place_setup: the record's texts into chart k (its name as the shared name), the
 // longitude, latitude and DELTA T from them with the "LONG :", "LAT  :", date and UT texts,
 // then JD0 and UT from the date and time texts and the chart's frame.
-void chart_place_setup(DeskState& state, int k, const ChartDataRecord& data, const FrameForm& frame);
+void chart_place_setup(DeskState& state, int k, const ChartDataRecord& data,
+                       const FrameForm& frame);
 
 // read_radix_seq and read_epoch_seq: "D:RADIX.SEQ" into chart 0, "D:EPOCH.SEQ" into chart 1,
 // each followed by chart_place_setup.

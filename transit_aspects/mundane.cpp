@@ -25,7 +25,8 @@ std::vector<MundaneAspect> find_mundane_aspects(const SpeculumTable& speculum, i
   for (int w = 1; w <= kPointFortune; ++w) {
     for (int b = 1; b <= kPointFortune; ++b) {
       if (b == w) continue;
-      double c = mundane_position(speculum, base, kBaseQuadrantRow, b) - mundane_position(speculum, k, k, w);
+      double c = mundane_position(speculum, base, kBaseQuadrantRow, b) -
+                 mundane_position(speculum, k, k, w);
       if (std::fabs(c) > 180) c -= SGN(c) * 360;
       for (double angle : angles) {
         if (std::fabs(std::fabs(c) - angle) > orb) continue;
@@ -43,12 +44,14 @@ std::string mdo_text(AngleFormat& angle, const NameTables& names, double mdo) {
   return angle.texts.unsigned_text;
 }
 
-std::string mundane_hit_line(AngleFormat& angle, const NameTables& names, const SpeculumTable& speculum,
-                             int k, int base, const MundaneAspect& hit) {
+std::string mundane_hit_line(AngleFormat& angle, const NameTables& names,
+                             const SpeculumTable& speculum, int k, int base,
+                             const MundaneAspect& hit) {
   const int w = hit.transit_point, b = hit.base_point;
   return names.PointNames[w].substr(0, 2) + mdo_text(angle, names, speculum.mdo(k, w)) + " " +
          speculum.quadrant_label[k][w] + " - " + names.PointNames[b].substr(0, 2) +
-         mdo_text(angle, names, speculum.mdo(base, b)) + " " + speculum.quadrant_label[kBaseQuadrantRow][b];
+         mdo_text(angle, names, speculum.mdo(base, b)) + " " +
+         speculum.quadrant_label[kBaseQuadrantRow][b];
 }
 
 }  // namespace kiro::transit_aspects

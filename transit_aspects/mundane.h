@@ -48,7 +48,8 @@ std::string mdo_text(AngleFormat& angle, const NameTables& names, double mdo);
 
 // A hit line: the transit point's two letters, its |MDO| and quadrant, " - ", the base point's
 // two letters, its |MDO| and quadrant (29 characters).
-std::string mundane_hit_line(AngleFormat& angle, const NameTables& names, const SpeculumTable& speculum,
-                             int k, int base, const MundaneAspect& hit);
+std::string mundane_hit_line(AngleFormat& angle, const NameTables& names,
+                             const SpeculumTable& speculum, int k, int base,
+                             const MundaneAspect& hit);
 
 }  // namespace kiro::transit_aspects

@@ -30,8 +30,8 @@ constexpr int kBarWidth = 72;
 
 }  // namespace
 
-void input_orb_minutes_transits(pc::Machine& machine, const ChartState& chart, TransitSearch& search,
-                                bool moving_rows) {
+void input_orb_minutes_transits(pc::Machine& machine, const ChartState& chart,
+                                TransitSearch& search, bool moving_rows) {
   pc::Screen& screen = machine.screen();
   screen.color(7, 0);
   search.orb.minutes = prompts::ask_orb_minutes(machine, {.row = kOrbRow, .column = kOrbColumn});
@@ -39,13 +39,14 @@ void input_orb_minutes_transits(pc::Machine& machine, const ChartState& chart, T
   if (!moving_rows) return;
   for (int k = kChartEvent; k <= kChartPrenatal; ++k) {
     auto& row = search.directed.at(static_cast<size_t>(directed_row(k, k - kChartEvent)));
-    for (int i = 1; i <= kPointLastCusp; ++i) row[static_cast<size_t>(i)] = chart.positions.LON(k, i);
+    for (int i = 1; i <= kPointLastCusp; ++i)
+      row[static_cast<size_t>(i)] = chart.positions.LON(k, i);
   }
   prompts::show_please_wait(screen, prompts::kPleaseWaitRow);
 }
 
-void find_transit_aspects(pc::Screen& screen, ChartState& chart, const NameTables& names, TransitSearch& search,
-                          int k, int fixed_chart, const std::string& mark) {
+void find_transit_aspects(pc::Screen& screen, ChartState& chart, const NameTables& names,
+                          TransitSearch& search, int k, int fixed_chart, const std::string& mark) {
   const DirectionSearch pass{
       .moving_chart = k,
       .direction = k - kChartEvent,
@@ -74,7 +75,8 @@ HitListView transit_hit_list_view() {
 }
 
 void aspect_list_menu_transits(pc::Machine& machine, DeskState& state, TransitSearch& search,
-                               const std::function<void()>& print, const PointSearch& point_search) {
+                               const std::function<void()>& print,
+                               const PointSearch& point_search) {
   pc::Screen& screen = machine.screen();
   const int n = search.hits.count(kTransitCountSlot);
   for (bool left = false; !left;) {

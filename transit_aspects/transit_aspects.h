@@ -21,16 +21,16 @@ using namespace results;
 // a number other than 0 is typed; the orb in degrees is that / 60. With `moving_rows` (item 5;
 // the progressions always) LON of charts 2 and 3, points 1 to 18, go to rows 4 and 7 of the
 // moving longitudes and " PLEASE WAIT " is shown; without (item 6) it ends after the orb.
-void input_orb_minutes_transits(pc::Machine& machine, const ChartState& chart, TransitSearch& search,
-                                bool moving_rows);
+void input_orb_minutes_transits(pc::Machine& machine, const ChartState& chart,
+                                TransitSearch& search, bool moving_rows);
 
 // find_transit_aspects: the moving points 1 to 18 of chart k (2: direction 0, the sort value
 // keeps the sign; 3: direction 1, the opposite sign) against the points 1 to 18 of the fixed
 // chart, appended to the hits recorded before; both direction marks are `mark`. The chart
 // letters are ChartLabels of k and of the fixed chart. Progress on row k + 16: "WORKING
 // ASPECTS  " and the letters from column 16, this chart's hit count at column 41.
-void find_transit_aspects(pc::Screen& screen, ChartState& chart, const NameTables& names, TransitSearch& search,
-                          int k, int fixed_chart, const std::string& mark);
+void find_transit_aspects(pc::Screen& screen, ChartState& chart, const NameTables& names,
+                          TransitSearch& search, int k, int fixed_chart, const std::string& mark);
 
 // The list window under KIRO_5's header (rows 8 to 22), its scroll help in 0 on 3 and its
 // continuation part in 6 on 3; Esc ends the program.

@@ -24,7 +24,7 @@ ListingForm listing_form(int title_row = 1);
 // aspects caption, its rule, the lines of the sorted hits 1 to n and an empty line; with
 // view_mode 1 the positions of chart k with the right-hand column given; two empty lines end
 // the listing.
-void print_positions_hardcopy(pc::Printer& printer, DeskState& state, int k, const HitList& hits, int n,
-                              const RightColumn& right);
+void print_positions_hardcopy(pc::Printer& printer, DeskState& state, int k, const HitList& hits,
+                              int n, const RightColumn& right);
 
 }  // namespace kiro::transit_aspects

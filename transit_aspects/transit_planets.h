@@ -28,6 +28,7 @@ PlanetForm transit_planet_form(const DeskState& state, const TransitPlanetOption
 
 // compute_planets, KIRO_5 form: with the chart-index cell at 2 or more the derived charts 2 and
 // 3 (no file, the ready flag set); otherwise the base chart, written to its planet file.
-void compute_planets(pc::Machine& machine, DeskState& state, const TransitPlanetOptions& options = {});
+void compute_planets(pc::Machine& machine, DeskState& state,
+                     const TransitPlanetOptions& options = {});
 
 }  // namespace kiro::transit_aspects

@@ -67,7 +67,8 @@ std::array<HeaderLine, 3> header_fields(const ChartState& chart, const DateWindo
   HeaderLine first{{{{kHeaderColumn, dates},
                      {77 - static_cast<int>(header.name.size()), header.name},
                      {0, ""}}}};
-  HeaderLine second{{{{kHeaderColumn, r.ramc_display}, {34, r.long_display}, {59, r.date_display}}}};
+  HeaderLine second{
+      {{{kHeaderColumn, r.ramc_display}, {34, r.long_display}, {59, r.date_display}}}};
   HeaderLine third{{{{0, ""}, {34, r.lat_display}, {62, r.ut_display}}}};
   if (header.star) {
     third.fields[0] = {kStarColumn, kStarLabel + header.star_name};
@@ -115,7 +116,9 @@ EclipticPoint ecliptic_point_equatorial(double lambda, double cos_eps, double si
   return p;
 }
 
-double window_arc(double jd, double jd0) { return (jd - jd0) * kNaibodRateSingle + kWindowWidening; }
+double window_arc(double jd, double jd0) {
+  return (jd - jd0) * kNaibodRateSingle + kWindowWidening;
+}
 
 std::string angle_text(double angle) {
   const std::string s = "   " + pc::number_text(angle);
@@ -179,9 +182,9 @@ void record_direction_hit(pc::Screen& screen, ChartState& chart, const NameTable
   hit.fixed = names.PointNames[d.p];
   chart.angle.mode = kFormatWholeMinutes;
   format_angle(chart.angle, d.lambda / DEG, d.p, names);
-  hit.line = jd_to_date_string(value) + "    " + hit.mover + "/" + hit.fixed + "   " + angle_text(d.angle) + mark +
-             "    " + chart.angle.texts.unsigned_text + "   " + labels.letter[pairing.K] + "/" +
-             labels.letter[pairing.K2];
+  hit.line = jd_to_date_string(value) + "    " + hit.mover + "/" + hit.fixed + "   " +
+             angle_text(d.angle) + mark + "    " + chart.angle.texts.unsigned_text + "   " +
+             labels.letter[pairing.K] + "/" + labels.letter[pairing.K2];
   screen.locate(row, kCounterColumn);
   screen.cursor_on(true);
   screen.print(two_right(hits.counter - state.pairing_start) + " ");
@@ -190,8 +193,8 @@ void record_direction_hit(pc::Screen& screen, ChartState& chart, const NameTable
 }  // namespace
 
 void primary_arcs_to_date(pc::Screen& screen, ChartState& chart, const NameTables& names,
-                          const ChartLabelTexts& labels, const DateWindow& window, const ArcPairing& pairing,
-                          ArcState& state) {
+                          const ChartLabelTexts& labels, const DateWindow& window,
+                          const ArcPairing& pairing, ArcState& state) {
   const int K = pairing.K;
   const ChartRecord& rec = chart.record(K);
   PositionTable& pos = chart.positions;
@@ -212,7 +215,8 @@ void primary_arcs_to_date(pc::Screen& screen, ChartState& chart, const NameTable
       d.p = p;
       d.angle = angle;
       d.lambda = fn_norm_rad((pos.LON(pairing.K2, p) + angle) * DEG + 2 * PI);
-      const EclipticPoint e = ecliptic_point_equatorial(d.lambda, rec.cos_obliquity, rec.sin_obliquity);
+      const EclipticPoint e =
+          ecliptic_point_equatorial(d.lambda, rec.cos_obliquity, rec.sin_obliquity);
       for (int v = pairing.s1; v <= pairing.s2; ++v) {
         if (v == p) continue;
         // An aspect point that never rises under the significator's pole has no ascensional
@@ -256,10 +260,13 @@ void show_direction_listing(pc::Screen& screen, const ChartState& chart, const D
   screen.cursor_on(false);
 }
 
-void print_direction_listing(pc::Printer& printer, const ChartState& chart, const DateWindow& window,
-                             const ListingHeader& header, const HitList& hits) {
+void print_direction_listing(pc::Printer& printer, const ChartState& chart,
+                             const DateWindow& window, const ListingHeader& header,
+                             const HitList& hits) {
   const auto lines = header_fields(chart, window, header);
-  const auto at7 = [](const std::string& text) { return pc::LineBuilder().tab(kHeaderColumn).text(text).str(); };
+  const auto at7 = [](const std::string& text) {
+    return pc::LineBuilder().tab(kHeaderColumn).text(text).str();
+  };
   printer.print_line("");
   printer.print_line("");
   printer.print_line(print_fields(lines[0]));

@@ -92,15 +92,15 @@ void enter_time_interval(pc::Machine& machine, const ChartLabelTexts& labels, Da
 // (both bounds inclusive) recorded after the hits already in the list (nothing more once it
 // is full); the count slot holds the counter afterwards.
 void primary_arcs_to_date(pc::Screen& screen, ChartState& chart, const NameTables& names,
-                          const ChartLabelTexts& labels, const DateWindow& window, const ArcPairing& pairing,
-                          ArcState& state);
+                          const ChartLabelTexts& labels, const DateWindow& window,
+                          const ArcPairing& pairing, ArcState& state);
 
 // The header texts of the listings that do not come from the charts.
 struct ListingHeader {
-  std::string name;       // the name of the chart files
-  int chart = 0;          // K0, the chart of the header's texts
-  bool both = false;      // both charts loaded: row 5 shows the epoch's RAMC
-  bool star = false;      // the star research: row 5 shows the star instead
+  std::string name;   // the name of the chart files
+  int chart = 0;      // K0, the chart of the header's texts
+  bool both = false;  // both charts loaded: row 5 shows the epoch's RAMC
+  bool star = false;  // the star research: row 5 shows the star instead
   std::string star_name;
 };
 
@@ -110,8 +110,9 @@ void show_direction_listing(pc::Screen& screen, const ChartState& chart, const D
                             const ListingHeader& header);
 
 // print_direction_listing: the same header and every hit line in sorted order on the printer.
-void print_direction_listing(pc::Printer& printer, const ChartState& chart, const DateWindow& window,
-                             const ListingHeader& header, const HitList& hits);
+void print_direction_listing(pc::Printer& printer, const ChartState& chart,
+                             const DateWindow& window, const ListingHeader& header,
+                             const HitList& hits);
 
 // The viewer's form: the key bar on row 25, Esc ends the program.
 HitListView direction_hit_list_view();

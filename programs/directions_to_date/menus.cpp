@@ -23,8 +23,12 @@ constexpr std::array<const char*, 4> kCombinationLines = {
 struct Ranges {
   int s1, s2, p1, p2;
 };
-constexpr std::array<Ranges, 6> kCombinations = {
-    {{1, 18, 1, 18}, {13, 18, 1, 12}, {1, 12, 13, 18}, {1, 12, 1, 12}, {1, 6, 13, 16}, {13, 16, 1, 6}}};
+constexpr std::array<Ranges, 6> kCombinations = {{{1, 18, 1, 18},
+                                                  {13, 18, 1, 12},
+                                                  {1, 12, 13, 18},
+                                                  {1, 12, 1, 12},
+                                                  {1, 6, 13, 16},
+                                                  {13, 16, 1, 6}}};
 
 std::string menu_item(const char* text, char key) {
   const std::string side = std::string(1, kSide) + " " + kSide;
@@ -109,7 +113,8 @@ void draw_result_menu(pc::Screen& screen, short mode) {
       menu_item("    Start with NEW DATA      ", 'N'),
       menu_item("    END of program           ", 'E'),
       side + std::string(42, ' ') + side,
-      std::string(1, kSide) + " " + kBottomLeft + std::string(42, kDouble) + kBottomRight + " " + kSide,
+      std::string(1, kSide) + " " + kBottomLeft + std::string(42, kDouble) + kBottomRight + " " +
+          kSide,
       std::string(1, kBottomLeft) + std::string(46, kDouble) + kBottomRight};
   for (size_t i = 0; i < rows.size(); ++i) {
     screen.locate(6 + static_cast<int>(i), 17);

@@ -7,12 +7,12 @@
 #include "desk/startup.h"
 #include "engine/angles.h"
 #include "platform/keys.h"
-#include "radix_epoch/natal_planets.h"
-#include "radix_epoch/hardcopy_bar.h"
-#include "prompts/wait_prompt.h"
-#include "results/speculum.h"
 #include "prompts/please_wait.h"
+#include "prompts/wait_prompt.h"
+#include "radix_epoch/hardcopy_bar.h"
 #include "radix_epoch/natal_charts.h"
+#include "radix_epoch/natal_planets.h"
+#include "results/speculum.h"
 
 namespace kiro::directions_to_date {
 
@@ -36,7 +36,9 @@ void clear_hits(Kiro6mState& s) {
   s.arcs.pairing_start = 0;
 }
 
-void please_wait(pc::Machine& machine) { prompts::show_please_wait_screen(machine.screen(), prompts::kPleaseWaitRow); }
+void please_wait(pc::Machine& machine) {
+  prompts::show_please_wait_screen(machine.screen(), prompts::kPleaseWaitRow);
+}
 
 // The combination menu at the base row; the answer 0 hands over to the exit program.
 void choose_combination(pc::Machine& machine, int base_row, Kiro6mState& s) {
@@ -65,7 +67,10 @@ ListingForm positions_form(int k) {
           .second_title_column = kMiddleColumn,
           .printed_title_column = kListingColumn,
           .printed_second_title_column = kMiddleColumn,
-          .rules = [](const DeskState&) { return HeaderRules{true, false}; },
+          .rules =
+              [](const DeskState&) {
+                return HeaderRules{true, false};
+              },
           .header_chart = k};
 }
 
@@ -100,7 +105,8 @@ void working_speculum(pc::Screen& screen, ChartState& chart) {
   const double tan_phi = std::tan(r.latitude_rad);
   PositionTable& pos = chart.positions;
   for (int i = 1; i <= kPointFortune; ++i) {
-    const SpeculumPoint p = speculum_point(pos.RA(k, i), pos.DE(k, i), r.ramc_rad, r.latitude_rad, tan_phi);
+    const SpeculumPoint p =
+        speculum_point(pos.RA(k, i), pos.DE(k, i), r.ramc_rad, r.latitude_rad, tan_phi);
     pos.POLE(k, i) = p.pole_tangent;
     pos.OA(k, i) = p.oa;
   }
@@ -144,7 +150,13 @@ void search_combination(pc::Screen& screen, Kiro6mState& s) {
 
 void search_star(pc::Screen& screen, Kiro6mState& s) {
   const int k = s.star.chart;
-  ArcPairing p{.K = k, .K2 = k, .s1 = 1, .s2 = kLastChartPoint, .p1 = kStarPoint, .p2 = kStarPoint, .both = 0};
+  ArcPairing p{.K = k,
+               .K2 = k,
+               .s1 = 1,
+               .s2 = kLastChartPoint,
+               .p1 = kStarPoint,
+               .p2 = kStarPoint,
+               .both = 0};
   primary_arcs_to_date(screen, s.desk.chart, s.desk.names, s.labels, s.window, p, s.arcs);
   p.s1 = p.s2 = kStarPoint;
   p.p1 = 1;
@@ -178,13 +190,17 @@ void print_listing(pc::Printer& printer, const Kiro6mState& s) {
 
 void positions_screen_selected(pc::Machine& machine, Kiro6mState& s) {
   DeskState& desk = s.desk;
-  const radix_epoch::HardcopyContinueForm bar{.return_after_print = false, .redraw_after_key = true};
+  const radix_epoch::HardcopyContinueForm bar{.return_after_print = false,
+                                              .redraw_after_key = true};
   for (int k = s.charts.first(); k <= s.charts.last(); ++k) {
     set_positions_texts(s, k);
     show_listing_header(machine.screen(), desk, positions_form(k));
     show_positions_screen(machine.screen(), desk, k);
     radix_epoch::positions_hardcopy_continue(
-        machine, [&machine, &desk, k] { print_positions_hardcopy(machine.printer(), desk, k, positions_form(k)); },
+        machine,
+        [&machine, &desk, k] {
+          print_positions_hardcopy(machine.printer(), desk, k, positions_form(k));
+        },
         bar);
   }
 }
@@ -194,8 +210,8 @@ void filter_hits_by_body(pc::Machine& machine, Kiro6mState& s) {
   search_hits_by_point(machine, hits, hits.count(kDirectionCountSlot),
                        PointSearch{.draw_header =
                                        [&machine, &s] {
-                                         show_direction_listing(machine.screen(), s.desk.chart, s.window,
-                                                                listing_header(s));
+                                         show_direction_listing(machine.screen(), s.desk.chart,
+                                                                s.window, listing_header(s));
                                        },
                                    .first_row = kListBaseRow + 1});
   wait_for_return(machine, AfterPrompt::ClearScreen);

@@ -15,10 +15,16 @@ using namespace results;
 namespace {
 
 // A coordinate typed packed D.MMSS, the sign kept apart from the digits.
-double signed_dms_to_dec(double x) { return SGN(x) * fn_dms_to_dec(std::fabs(x)); }
+double signed_dms_to_dec(double x) {
+  return SGN(x) * fn_dms_to_dec(std::fabs(x));
+}
 // The control figures' packed D.MMSS, whose minutes carry the single-precision guard.
-double control_dms(double x) { return fn_dec_to_dms(x, kDmsMinuteGuard); }
-double signed_control_dms(double x) { return SGN(x) * control_dms(std::fabs(x)); }
+double control_dms(double x) {
+  return fn_dec_to_dms(x, kDmsMinuteGuard);
+}
+double signed_control_dms(double x) {
+  return SGN(x) * control_dms(std::fabs(x));
+}
 
 void zero_star(ChartState& chart, Star& star) {
   PositionTable& pos = chart.positions;
@@ -78,7 +84,8 @@ void star_ascensional_difference(pc::Screen& screen, ChartState& chart, Star& st
     return;
   }
   const SpeculumPoint p =
-      speculum_point(pos.RA(star.chart, kStarPoint), pos.DE(star.chart, kStarPoint), r.ramc_rad, r.latitude_rad, tan_phi);
+      speculum_point(pos.RA(star.chart, kStarPoint), pos.DE(star.chart, kStarPoint), r.ramc_rad,
+                     r.latitude_rad, tan_phi);
   pos.OA(star.chart, kStarPoint) = p.oa;
   pos.POLE(star.chart, kStarPoint) = p.pole_tangent;
   star.phi = std::atan(p.pole_tangent) / DEG;
@@ -91,8 +98,9 @@ void star_from_ecliptic(pc::Machine& machine, ChartState& chart, Star& star, Hit
   PositionTable& pos = chart.positions;
   pos.LON(star.chart, kStarPoint) = fn_dms_to_dec(l);
   pos.LAT(star.chart, kStarPoint) = signed_dms_to_dec(b);
-  const SkyPosition e = ecliptic_to_equatorial(pos.LON(star.chart, kStarPoint), pos.LAT(star.chart, kStarPoint),
-                                               chart.record(star.chart).obliquity);
+  const SkyPosition e =
+      ecliptic_to_equatorial(pos.LON(star.chart, kStarPoint), pos.LAT(star.chart, kStarPoint),
+                             chart.record(star.chart).obliquity);
   pos.RA(star.chart, kStarPoint) = e.first;
   pos.DE(star.chart, kStarPoint) = e.second;
   star_ascensional_difference(machine.screen(), chart, star, hits);
@@ -105,8 +113,9 @@ void star_from_equatorial(pc::Machine& machine, ChartState& chart, Star& star, H
   PositionTable& pos = chart.positions;
   pos.RA(star.chart, kStarPoint) = fn_dms_to_dec(ra);
   pos.DE(star.chart, kStarPoint) = signed_dms_to_dec(de);
-  const SkyPosition e = equatorial_to_ecliptic(pos.RA(star.chart, kStarPoint), pos.DE(star.chart, kStarPoint),
-                                               chart.record(star.chart).obliquity);
+  const SkyPosition e =
+      equatorial_to_ecliptic(pos.RA(star.chart, kStarPoint), pos.DE(star.chart, kStarPoint),
+                             chart.record(star.chart).obliquity);
   pos.LON(star.chart, kStarPoint) = e.first;
   pos.LAT(star.chart, kStarPoint) = e.second;
   star_ascensional_difference(machine.screen(), chart, star, hits);
@@ -125,9 +134,10 @@ bool star_control_display(pc::Machine& machine, ChartState& chart, Star& star) {
                "OA= " + using_fixed4(control_dms(pos.OA(k, kStarPoint)), 9) + " ");
   screen.new_line();
   screen.tab(19);
-  screen.print_line("B =" + std::string(" ") + using_fixed4(signed_control_dms(pos.LAT(k, kStarPoint)), 8) + "    " +
-                    "DE =" + " " + using_fixed4(signed_control_dms(pos.DE(k, kStarPoint)), 8) + "    " + "PHI=" +
-                    " " + using_fixed4(control_dms(star.phi), 8) + "  ");
+  screen.print_line("B =" + std::string(" ") +
+                    using_fixed4(signed_control_dms(pos.LAT(k, kStarPoint)), 8) + "    " +
+                    "DE =" + " " + using_fixed4(signed_control_dms(pos.DE(k, kStarPoint)), 8) +
+                    "    " + "PHI=" + " " + using_fixed4(control_dms(star.phi), 8) + "  ");
   screen.locate(19, 7);
   screen.cursor_on(false);
   screen.color(14, 4);

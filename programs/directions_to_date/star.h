@@ -24,8 +24,8 @@ inline constexpr double kStarEnd = 3;
 
 struct Star {
   std::string name;
-  int chart = 0;     // Ks, the chart whose point 19 the star is
-  double phi = 0;    // the pole height in degrees, 0 when no pole was found
+  int chart = 0;   // Ks, the chart whose point 19 the star is
+  double phi = 0;  // the pole height in degrees, 0 when no pole was found
   bool revising = false;
 };
 

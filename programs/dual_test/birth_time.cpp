@@ -7,8 +7,8 @@
 #include "engine/planets.h"
 #include "engine/units.h"
 #include "programs/dual_test/charts.h"
-#include "prompts/please_wait.h"
 #include "programs/dual_test/test_events.h"
+#include "prompts/please_wait.h"
 #include "radix_epoch/natal_charts.h"
 
 namespace kiro::dual_test {

@@ -1,8 +1,8 @@
 #include "programs/dual_test/dual_test.h"
 
 #include "engine/angles.h"
-#include "results/aspect_search.h"
 #include "radix_epoch/aspect_angles.h"
+#include "results/aspect_search.h"
 
 namespace kiro::dual_test {
 

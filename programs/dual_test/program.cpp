@@ -2,10 +2,10 @@
 
 #include "desk/startup.h"
 #include "programs/dual_test/birth_time.h"
-#include "programs/dual_test/dual_test.h"
 #include "programs/dual_test/charts.h"
-#include "programs/dual_test/screens.h"
+#include "programs/dual_test/dual_test.h"
 #include "programs/dual_test/result_menu.h"
+#include "programs/dual_test/screens.h"
 #include "programs/dual_test/test_events.h"
 #include "prompts/please_wait.h"
 #include "radix_epoch/aspect_angles.h"

@@ -4,8 +4,8 @@
 #include "desk/main_menu.h"
 #include "engine/angles.h"
 #include "platform/keys.h"
-#include "programs/dual_test/screens.h"
 #include "programs/dual_test/orb_statistics.h"
+#include "programs/dual_test/screens.h"
 #include "prompts/framed_menu.h"
 #include "prompts/orb_question.h"
 

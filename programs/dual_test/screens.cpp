@@ -25,7 +25,6 @@ constexpr int kBarRow = 25;
 constexpr int kBarHelpColumn = 2;
 constexpr int kBarContinueColumn = 63;
 
-
 void set_listing_texts(Kiro7mState& s) {
   ListingTexts& t = s.desk.listing;
   t.title = s.header.event_line;

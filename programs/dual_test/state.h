@@ -9,10 +9,10 @@
 
 #include "desk/desk_state.h"
 #include "programs/dual_test/test_events.h"
+#include "radix_epoch/natal_charts.h"
 #include "results/directions.h"
 #include "results/hit_list.h"
 #include "results/speculum.h"
-#include "radix_epoch/natal_charts.h"
 
 namespace kiro::dual_test {
 

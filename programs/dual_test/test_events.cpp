@@ -56,8 +56,8 @@ void event_list_entry(pc::Machine& machine, TestEventList& events) {
     radix_epoch::draw_event_line(s, row, events.number[n]);
     char answer = 'R';
     while (answer == 'R') {
-      const DigitResult date =
-          radix_epoch::date_entry(machine, row, radix_epoch::kDateFieldColumn, events.date[0], kDateFieldForm);
+      const DigitResult date = radix_epoch::date_entry(machine, row, radix_epoch::kDateFieldColumn,
+                                                       events.date[0], kDateFieldForm);
       if (date.left) {
         s.locate(row, kLineColumn);
         s.print(fn_blanks(kLineWidth));

@@ -5,8 +5,8 @@
 #include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "engine/angles.h"
-#include "results/aspect_search.h"
 #include "programs/primary_directions/listing.h"
+#include "results/aspect_search.h"
 
 namespace kiro::primary_directions {
 

@@ -14,8 +14,8 @@ namespace {
 
 // KIRO_4's driver: the transit program's progress columns, its own ready value, and the time
 // of the samples formed as the common driver forms it.
-constexpr transit_aspects::TransitPlanetOptions kPlanetOptions{.derived_ready = kProgressedChartsReady,
-                                                     .timing = SampleTiming{}};
+constexpr transit_aspects::TransitPlanetOptions kPlanetOptions{
+    .derived_ready = kProgressedChartsReady, .timing = SampleTiming{}};
 constexpr short kBija = 1;
 constexpr short kSecond = 3;
 

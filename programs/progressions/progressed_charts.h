@@ -6,8 +6,8 @@
 #include "desk/desk_state.h"
 #include "engine/names.h"
 #include "platform/machine.h"
-#include "programs/progressions/state.h"
 #include "programs/progressions/progressed_instants.h"
+#include "programs/progressions/state.h"
 
 namespace kiro::progressions {
 

@@ -30,7 +30,9 @@ inline constexpr std::array<ProgressionKey, kKeyCount> kProgressionKeys = {{
 // entry u + 1 its RE instant); 0 before the first choice, 9 after the sub-menu was left.
 inline constexpr short kNoSelection = 0;
 inline constexpr short kSubMenuLeft = 9;
-inline short selection_of_key(int n) { return static_cast<short>(2 * n - 1); }
+inline short selection_of_key(int n) {
+  return static_cast<short>(2 * n - 1);
+}
 inline const ProgressionKey& key_of_selection(short u) {
   return kProgressionKeys.at(static_cast<size_t>((u - 1) / 2));
 }

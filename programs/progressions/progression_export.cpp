@@ -4,7 +4,9 @@
 
 namespace kiro::progressions {
 
-ExportCode progression_export_code(short u) { return CINT((u + 5) / 2.0); }
+ExportCode progression_export_code(short u) {
+  return CINT((u + 5) / 2.0);
+}
 
 PairExport progression_pair_export(const Kiro4State& tables) {
   return PairExport{

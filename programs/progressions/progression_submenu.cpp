@@ -9,11 +9,11 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/units.h"
-#include "results/hit_viewer.h"
-#include "results/result_key_bar.h"
 #include "programs/progressions/listing.h"
 #include "programs/progressions/progressed_charts.h"
 #include "programs/progressions/progression_export.h"
+#include "results/hit_viewer.h"
+#include "results/result_key_bar.h"
 #include "transit_aspects/transit_aspects.h"
 #include "transit_aspects/transit_listing.h"
 
@@ -127,7 +127,8 @@ void show_progressed_positions(pc::Machine& machine, DeskState& state, Kiro4Stat
   t.row_offset = kPositionsRowOffset;
   int k = kChartEvent;
   const PositionsBar bar = aspects_positions_bar([&] {
-    transit_aspects::print_positions_hardcopy(machine.printer(), state, k, tables.search.hits, 0, right);
+    transit_aspects::print_positions_hardcopy(machine.printer(), state, k, tables.search.hits, 0,
+                                              right);
   });
   for (; k <= kChartPrenatal; ++k) {
     format_angle(chart.angle, chart.record(k).ramc, 0, state.names);
@@ -156,7 +157,8 @@ void show_progressed_aspects(pc::Machine& machine, DeskState& state, Kiro4State&
 
   start_hit_count(search.hits);
   for (int k = kChartEvent; k <= kChartPrenatal; ++k) {
-    transit_aspects::find_transit_aspects(screen, chart, names, search, k, state.base_chart, kAspectMark);
+    transit_aspects::find_transit_aspects(screen, chart, names, search, k, state.base_chart,
+                                          kAspectMark);
   }
   const int n = search.hits.count(transit_aspects::kTransitCountSlot);
   sort_aspect_hits(search.hits, n);
@@ -173,7 +175,8 @@ void show_progressed_aspects(pc::Machine& machine, DeskState& state, Kiro4State&
   transit_aspects::aspect_list_menu_transits(
       machine, state, search,
       [&] {
-        transit_aspects::print_positions_hardcopy(machine.printer(), state, state.base_chart, search.hits, n, {});
+        transit_aspects::print_positions_hardcopy(machine.printer(), state, state.base_chart,
+                                                  search.hits, n, {});
       },
       point_search);
   clear_aspect_hits(search.hits);

@@ -22,7 +22,8 @@ constexpr int kEmptyLinesAfterAspects = 3;
 // The caption over the hit lines; on paper ORB stands one column further right.
 std::string aspect_caption(const DeskState& state, const Kiro8State& k8, bool printed) {
   return "SOLAR '    " + state.names.ChartTitles[static_cast<size_t>(k8.charts.title_index())] +
-         (printed ? "   ASPECTS                     ASP       ORB " : "   ASPECTS                    ASP       ORB ");
+         (printed ? "   ASPECTS                     ASP       ORB "
+                  : "   ASPECTS                    ASP       ORB ");
 }
 
 // The aspect listing's texts, which it also leaves for the printout of the natal positions.
@@ -46,12 +47,16 @@ ListingForm solar_listing_form(int chart, int title_column) {
           .second_title_column = title_column,
           .printed_title_column = kPrintedHeadingColumn,
           .printed_second_title_column = kPrintedTitleColumn,
-          .rules = [](const DeskState&) { return HeaderRules{true, false}; },
+          .rules =
+              [](const DeskState&) {
+                return HeaderRules{true, false};
+              },
           .header_chart = chart};
 }
 
-ListingTexts solar_listing_texts(const Kiro8State& k8, const std::string& title, const std::string& left2,
-                                 const std::string& middle1, const std::string& middle2) {
+ListingTexts solar_listing_texts(const Kiro8State& k8, const std::string& title,
+                                 const std::string& left2, const std::string& middle1,
+                                 const std::string& middle2) {
   ListingTexts t;
   t.title = k8.heading.short_heading;
   t.second_title = title;
@@ -77,7 +82,8 @@ void show_aspect_listing_header(pc::Screen& screen, DeskState& state, Kiro8State
 void print_solar_aspects(pc::Printer& printer, DeskState& state, Kiro8State& k8) {
   state.listing = aspect_texts(state, k8);
   print_listing_header(printer, state, aspect_form(k8));
-  printer.print_line(pc::LineBuilder().tab(kCaptionColumn).text(aspect_caption(state, k8, true)).str());
+  printer.print_line(
+      pc::LineBuilder().tab(kCaptionColumn).text(aspect_caption(state, k8, true)).str());
   printer.print_line(pc::LineBuilder().tab(kRuleColumn).text(fn_rule_single(kRuleWidth)).str());
   const int n = listed_hit_count(k8, k8.n);
   print_hit_lines(printer, k8.hits.list, n, kRuleColumn);
@@ -108,9 +114,10 @@ void show_solar_aspects(pc::Machine& machine, DeskState& state, Kiro8State& k8) 
 }
 
 void filter_hits_by_body(pc::Machine& machine, DeskState& state, Kiro8State& k8) {
-  const PointSearch search{.draw_header = [&] { show_aspect_listing_header(machine.screen(), state, k8); },
-                           .first_row = kListBaseRow + 1,
-                           .walk_order = true};
+  const PointSearch search{
+      .draw_header = [&] { show_aspect_listing_header(machine.screen(), state, k8); },
+      .first_row = kListBaseRow + 1,
+      .walk_order = true};
   search_hits_by_point(machine, k8.hits.list, listed_hit_count(k8, k8.n), search);
   wait_for_return(machine, AfterPrompt::ClearScreen);
 }

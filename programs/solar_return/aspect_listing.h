@@ -10,8 +10,8 @@
 #include "desk/listings.h"
 #include "platform/machine.h"
 #include "platform/printer.h"
-#include "results/hit_viewer.h"
 #include "programs/solar_return/solar_state.h"
+#include "results/hit_viewer.h"
 
 namespace kiro::solar_return {
 
@@ -29,8 +29,9 @@ ListingForm solar_listing_form(int chart, int title_column);
 
 // The listing texts of the desk's header: the event's short heading and date line, the title,
 // the left text of the second row and the middle texts of both rows.
-ListingTexts solar_listing_texts(const Kiro8State& k8, const std::string& title, const std::string& left2,
-                                 const std::string& middle1, const std::string& middle2);
+ListingTexts solar_listing_texts(const Kiro8State& k8, const std::string& title,
+                                 const std::string& left2, const std::string& middle1,
+                                 const std::string& middle2);
 
 inline constexpr const char* kAspectListingTitle = "SOLAR DIRECTIONS";
 

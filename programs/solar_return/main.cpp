@@ -2,4 +2,6 @@
 #include "platform/machine.h"
 #include "programs/solar_return/program.h"
 
-int main(int argc, char** argv) { pc::run_program("KIRO_8", argc, argv, kiro::solar_return::kiro8_entry); }
+int main(int argc, char** argv) {
+  pc::run_program("KIRO_8", argc, argv, kiro::solar_return::kiro8_entry);
+}

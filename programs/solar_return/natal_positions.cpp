@@ -20,7 +20,8 @@ RightColumn header_right_column(const DeskState& state, const Kiro8State& k8, in
 void print_natal_positions(pc::Printer& printer, DeskState& state, const Kiro8State& k8, int k) {
   const ListingHeader& l = k8.listing;
   state.listing = solar_listing_texts(k8, l.title, l.text[1], l.text[0], l.text[2]);
-  print_listing_header(printer, state, solar_listing_form(k8.charts.header(), kPageSecondTitleColumn));
+  print_listing_header(printer, state,
+                       solar_listing_form(k8.charts.header(), kPageSecondTitleColumn));
   print_positions_table(printer, state, k, header_right_column(state, k8, k8.charts.header()));
   printer.print_line("");
   printer.print_line("");
@@ -41,13 +42,14 @@ bool natal_positions_page(pc::Machine& machine, DeskState& state, const Kiro8Sta
   show_positions_screen(screen, state, k, header_right_column(state, k8, k));
 
   const bool epoch_offered = k8.charts.both && k == kChartRadix;
-  const PositionsBar bar{{{'H', BarAction::Hardcopy, " HARDCOPY ---> H ", 15, 5, BarShown::UnlessPrinted},
-                          {'E', BarAction::Aspects, " EPOCH ---> E ", 6, 2,
-                           epoch_offered ? BarShown::Always : BarShown::Never},
-                          {'M', BarAction::Menu, " MENU ---> M ", 14, 4, BarShown::Always}},
-                         3,
-                         [&] { print_natal_positions(machine.printer(), state, k8, k); },
-                         {}};
+  const PositionsBar bar{
+      {{'H', BarAction::Hardcopy, " HARDCOPY ---> H ", 15, 5, BarShown::UnlessPrinted},
+       {'E', BarAction::Aspects, " EPOCH ---> E ", 6, 2,
+        epoch_offered ? BarShown::Always : BarShown::Never},
+       {'M', BarAction::Menu, " MENU ---> M ", 14, 4, BarShown::Always}},
+      3,
+      [&] { print_natal_positions(machine.printer(), state, k8, k); },
+      {}};
   positions_footer_menu(machine, state, k, bar);
   return state.view_mode != kViewMenu;
 }

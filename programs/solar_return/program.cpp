@@ -3,12 +3,12 @@
 #include "desk/startup.h"
 #include "engine/angles.h"
 #include "programs/solar_return/aspect_listing.h"
-#include "radix_epoch/event_list.h"
-#include "radix_epoch/natal_charts.h"
 #include "programs/solar_return/result_menu.h"
 #include "programs/solar_return/solar_directions.h"
 #include "programs/solar_return/solar_search.h"
 #include "prompts/please_wait.h"
+#include "radix_epoch/event_list.h"
+#include "radix_epoch/natal_charts.h"
 
 namespace kiro::solar_return {
 
@@ -60,7 +60,8 @@ void fill_solar_tables(NameTables& names) {
   add_negative_aspect_angles(names);
   names.ChartTitles[2] = " R/E  ";
   for (int r = 0; r < kReturnCount; ++r) {
-    names.ChartTitles[static_cast<size_t>(return_chart(r))] = kSolarReturnLabels[static_cast<size_t>(r)];
+    names.ChartTitles[static_cast<size_t>(return_chart(r))] =
+        kSolarReturnLabels[static_cast<size_t>(r)];
   }
 }
 

@@ -20,11 +20,15 @@ constexpr int kAnswerColumn = 62;
 constexpr int kAnswerWidth = 19;  // to the end of the row
 constexpr int kLastCombination = 3;
 
-std::string key_text(char key) { return std::string("   ") + key + "    "; }
+std::string key_text(char key) {
+  return std::string("   ") + key + "    ";
+}
 
 }  // namespace
 
-void kiro8_title_box(pc::Screen& screen) { draw_title_box(screen, " SOLAR RETURN ", 34); }
+void kiro8_title_box(pc::Screen& screen) {
+  draw_title_box(screen, " SOLAR RETURN ", 34);
+}
 
 void solar_combination_menu(pc::Machine& machine, SearchSettings& search) {
   pc::Screen& s = machine.screen();
@@ -68,7 +72,9 @@ void solar_combination_menu(pc::Machine& machine, SearchSettings& search) {
 std::vector<std::string> result_menu_lines(const Kiro8State& k8, int n) {
   const bool searched = k8.events.aspects_listed[static_cast<size_t>(n)] == 1;
   std::vector<std::string> lines{""};
-  if (!searched) lines.push_back(menu_item(std::string("    ASPECTS SOLAR ---") + '\x1a' + " R/E   ", key_text('A')));
+  if (!searched)
+    lines.push_back(
+        menu_item(std::string("    ASPECTS SOLAR ---") + '\x1a' + " R/E   ", key_text('A')));
   lines.push_back(menu_item("    POSITIONS of SOLAR       ", " 1 or 2 "));
   lines.push_back("");
   if (searched) {

@@ -56,10 +56,12 @@ ListingTexts page_texts(DeskState& state, const Kiro8State& k8, int c) {
   const ListingHeader& l = k8.listing;
   ListingTexts t = solar_listing_texts(k8, l.title, l.text[1], l.text[0], l.text[2]);
   const std::string ramc =
-      "RAMC :" + unsigned_text(state.chart.angle, state.chart.record(natal_of_chart(c)).ramc, state.names);
-  t.third_row = HeaderRow{k8.returns[static_cast<size_t>(r)].precession_text,
-                          kDiffDaysLabel + using_fixed(k8.directions.diff_days[static_cast<size_t>(r)], 7, 2), ramc,
-                          kRightTextColumn};
+      "RAMC :" +
+      unsigned_text(state.chart.angle, state.chart.record(natal_of_chart(c)).ramc, state.names);
+  t.third_row =
+      HeaderRow{k8.returns[static_cast<size_t>(r)].precession_text,
+                kDiffDaysLabel + using_fixed(k8.directions.diff_days[static_cast<size_t>(r)], 7, 2),
+                ramc, kRightTextColumn};
   return t;
 }
 
@@ -86,7 +88,8 @@ std::string using_fixed(double x, int width, int decimals) {
   return static_cast<int>(s.size()) > width ? "%" + s : s;
 }
 
-short solar_key_bar(pc::Machine& machine, int row, const std::string& hardcopy_label, bool offer_continue) {
+short solar_key_bar(pc::Machine& machine, int row, const std::string& hardcopy_label,
+                    bool offer_continue) {
   pc::Screen& s = machine.screen();
   s.locate(row, kLineColumn);
   s.cursor_on(true);
@@ -121,10 +124,12 @@ short solar_key_bar(pc::Machine& machine, int row, const std::string& hardcopy_l
   return code;
 }
 
-std::string return_point_line(DeskState& state, const Kiro8State& k8, int c, int p, int after_latitude) {
+std::string return_point_line(DeskState& state, const Kiro8State& k8, int c, int p,
+                              int after_latitude) {
   AngleFormat& angle = state.chart.angle;
   const NameTables& names = state.names;
-  const ReturnPoint& point = k8.positions[static_cast<size_t>(c - kFirstReturnChart)][static_cast<size_t>(p)];
+  const ReturnPoint& point =
+      k8.positions[static_cast<size_t>(c - kFirstReturnChart)][static_cast<size_t>(p)];
   const int kc = natal_of_chart(c);
   const int j = kind_of_chart(c);
   std::string line = sign_form(angle, names, point.lon, p) + "  ";
@@ -135,7 +140,8 @@ std::string return_point_line(DeskState& state, const Kiro8State& k8, int c, int
   return line + sign_form(angle, names, k8.directions.DIR(j + 2, kc, p), p);
 }
 
-void print_solar_return_positions(pc::Printer& printer, DeskState& state, const Kiro8State& k8, int c) {
+void print_solar_return_positions(pc::Printer& printer, DeskState& state, const Kiro8State& k8,
+                                  int c) {
   state.listing = page_texts(state, k8, c);
   print_listing_header(printer, state, solar_listing_form(natal_of_chart(c), kPageTitleColumn));
   printer.print_line(pc::LineBuilder()
@@ -146,15 +152,16 @@ void print_solar_return_positions(pc::Printer& printer, DeskState& state, const 
                          .str());
   printer.print_line(pc::LineBuilder().tab(kLineColumn).text(fn_rule_single(kRuleWidth)).str());
   for (int p = 1; p < kReturnPoints; ++p) {
-    printer.print_line(pc::LineBuilder().tab(kLineColumn).text(return_point_line(state, k8, c, p, 2)).str());
+    printer.print_line(
+        pc::LineBuilder().tab(kLineColumn).text(return_point_line(state, k8, c, p, 2)).str());
   }
   printer.print_line("");
   printer.print_line("");
   printer.end_listing();
 }
 
-short show_solar_return_positions(pc::Machine& machine, DeskState& state, const Kiro8State& k8, int c,
-                                  int page) {
+short show_solar_return_positions(pc::Machine& machine, DeskState& state, const Kiro8State& k8,
+                                  int c, int page) {
   pc::Screen& s = machine.screen();
   state.listing = page_texts(state, k8, c);
   show_listing_header(s, state, solar_listing_form(natal_of_chart(c), kPageTitleColumn));

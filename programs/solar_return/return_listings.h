@@ -25,20 +25,23 @@ std::string using_fixed(double x, int width, int decimals);
 // solar_key_bar: on row `row` from column 10 the hardcopy label, CONTINUE when offered, and
 // MENU; the page code of the key: C (only while offered) kPageContinue, H kPagePrint, M
 // kPageMenu. The row is blanked before and after.
-short solar_key_bar(pc::Machine& machine, int row, const std::string& hardcopy_label, bool offer_continue);
+short solar_key_bar(pc::Machine& machine, int row, const std::string& hardcopy_label,
+                    bool offer_continue);
 
 // The line of point p of return chart c: its longitude in the sign form, its latitude, its
 // daily motion in minutes, and its PRO and RE directed longitudes; `after_latitude` blanks
 // follow the latitude (1 on the screen, 2 on paper).
-std::string return_point_line(DeskState& state, const Kiro8State& k8, int c, int p, int after_latitude);
+std::string return_point_line(DeskState& state, const Kiro8State& k8, int c, int p,
+                              int after_latitude);
 
 // print_solar_return_positions: the page of return chart c on paper, two empty lines after it.
-void print_solar_return_positions(pc::Printer& printer, DeskState& state, const Kiro8State& k8, int c);
+void print_solar_return_positions(pc::Printer& printer, DeskState& state, const Kiro8State& k8,
+                                  int c);
 
 // show_solar_return_positions: the page of return chart c (the header texts set by the
 // listing), its key bar and, on H, its printout; returns the page code.
-short show_solar_return_positions(pc::Machine& machine, DeskState& state, const Kiro8State& k8, int c,
-                                  int page);
+short show_solar_return_positions(pc::Machine& machine, DeskState& state, const Kiro8State& k8,
+                                  int c, int page);
 
 // list_solar_return_times: the pages of the return charts in turn until M, or after the last.
 void list_solar_return_times(pc::Machine& machine, DeskState& state, Kiro8State& k8);

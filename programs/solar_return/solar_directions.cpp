@@ -76,14 +76,15 @@ void solar_directions_positions(const DeskState& state, Kiro8State& k8) {
   }
 }
 
-void aspect_hit_text(HitList& hits, const SolarHitText& hit, AngleFormat& angle, const NameTables& names) {
+void aspect_hit_text(HitList& hits, const SolarHitText& hit, AngleFormat& angle,
+                     const NameTables& names) {
   AspectHit& h = hits.at(hits.recorded);
   format_angle(angle, hit.directed, hit.mover, names);
   std::string line = angle.texts.decimal_minutes + "/";
   format_angle(angle, hit.natal, hit.fixed, names);
   line += angle.texts.decimal_minutes + "  ";
-  line += names.PointNames[static_cast<size_t>(hit.mover)] + "/" + names.PointNames[static_cast<size_t>(hit.fixed)] +
-          "   ";
+  line += names.PointNames[static_cast<size_t>(hit.mover)] + "/" +
+          names.PointNames[static_cast<size_t>(hit.fixed)] + "   ";
   line += std::string(kDirectionLabels[static_cast<size_t>(hit.kind)]) +
           names.ChartLabels[static_cast<size_t>(hit.return_source)] + " / " +
           names.ChartLabels[static_cast<size_t>(hit.natal_chart)] + "   ";
@@ -94,7 +95,8 @@ void aspect_hit_text(HitList& hits, const SolarHitText& hit, AngleFormat& angle,
   h.fixed = names.PointNames[static_cast<size_t>(hit.fixed)];
 }
 
-void working_aspects_solar(pc::Screen& screen, DeskState& state, Kiro8State& k8, int p, int k, int kr, int i) {
+void working_aspects_solar(pc::Screen& screen, DeskState& state, Kiro8State& k8, int p, int k,
+                           int kr, int i) {
   const NameTables& names = state.names;
   HitList& hits = k8.hits.list;
   const SearchSettings& search = k8.search;
@@ -103,7 +105,8 @@ void working_aspects_solar(pc::Screen& screen, DeskState& state, Kiro8State& k8,
   screen.cursor_on(true);
   screen.color(7, 0);
   screen.print("WORKING ASPECTS  " + std::string(kDirectionLabels[static_cast<size_t>(i)]) +
-               names.ChartLabels[static_cast<size_t>(kr)] + "/" + names.ChartLabels[static_cast<size_t>(k)] + "  ");
+               names.ChartLabels[static_cast<size_t>(kr)] + "/" +
+               names.ChartLabels[static_cast<size_t>(k)] + "  ");
   const int pass_start = hits.counter;
   const std::span<const double> angles(names.AspectAngles.data(), kSearchedAngles);
   for (int b = search.m1; b <= search.m2; ++b) {
@@ -145,15 +148,16 @@ void solar_aspect_search_driver(pc::Screen& screen, DeskState& state, Kiro8State
   const NatalCharts& charts = k8.charts;
   for (int k = charts.first(); k <= charts.last(); ++k) {
     for (int kr = charts.first(); kr <= charts.last(); ++kr) {
-      for (int i = 0; i < kDirectionKinds; ++i) working_aspects_solar(screen, state, k8, ++pass, k, kr, i);
+      for (int i = 0; i < kDirectionKinds; ++i)
+        working_aspects_solar(screen, state, k8, ++pass, k, kr, i);
     }
   }
   k8.hits.count[static_cast<size_t>(k8.n)] = k8.hits.list.counter;
 }
 
 void ask_orbis_and_output(pc::Machine& machine, SearchSettings& search) {
-  search.orb_minutes =
-      prompts::ask_orb_minutes(machine, {.row = kOrbRow, .column = kQuestionColumn, .hide_cursor = true});
+  search.orb_minutes = prompts::ask_orb_minutes(
+      machine, {.row = kOrbRow, .column = kQuestionColumn, .hide_cursor = true});
   search.orb = search.orb_minutes / 60;
   const auto output = prompts::ask_screen_or_print(machine, kOutputRow, kQuestionColumn, false);
   search.print_mode = output == prompts::Output::Printer ? kToPrinter : kToScreen;

@@ -15,8 +15,8 @@ namespace kiro::solar_return {
 
 using namespace radix_epoch;
 
-inline constexpr std::array<const char*, kDirectionKinds> kDirectionLabels = {"PRO-curr.", "PRO-pren.",
-                                                                              " RE-curr.", " RE-pren."};
+inline constexpr std::array<const char*, kDirectionKinds> kDirectionLabels = {
+    "PRO-curr.", "PRO-pren.", " RE-curr.", " RE-pren."};
 // Days of a year, 365.24 in single precision.
 inline constexpr double kDaysPerSolarYear = 365.239990234375;
 
@@ -42,13 +42,15 @@ struct SolarHitText {
 };
 
 // aspect_hit_text: line, mover and fixed of the hit just recorded.
-void aspect_hit_text(HitList& hits, const SolarHitText& hit, AngleFormat& angle, const NameTables& names);
+void aspect_hit_text(HitList& hits, const SolarHitText& hit, AngleFormat& angle,
+                     const NameTables& names);
 
 // working_aspects_solar: pass p of the search, the directions of kind i of the returns of
 // natal chart kr against the points of natal chart k: every moving point against every chart
 // point but the Part of Fortune, each aspect within the orb a hit of its own, the value's sign
 // reversed for the epoch's returns. The pass shows its line on row 6 + p with its hit count.
-void working_aspects_solar(pc::Screen& screen, DeskState& state, Kiro8State& k8, int p, int k, int kr, int i);
+void working_aspects_solar(pc::Screen& screen, DeskState& state, Kiro8State& k8, int p, int k,
+                           int kr, int i);
 
 // solar_aspect_search_driver: the passes of the current event (4 with one natal chart, 16
 // with both) under " PLEASE WAIT ", and the event's hit count.

@@ -55,7 +55,9 @@ SearchPoint bracket_end(Ephemeris& eph, double x, double target, bool before) {
   return {x, d};
 }
 
-double secant(const SearchPoint& a, const SearchPoint& b) { return (a.x * b.f - b.x * a.f) / (b.f - a.f); }
+double secant(const SearchPoint& a, const SearchPoint& b) {
+  return (a.x * b.f - b.x * a.f) / (b.f - a.f);
+}
 
 }  // namespace
 
@@ -67,7 +69,9 @@ SearchScreenForm solar_search_screen(int k) {
           .target_column = kTargetColumn};
 }
 
-double sun_longitude_at_jd(Ephemeris& eph, double jd) { return moon_longitude_at(eph, jd, kSolarReturnSun); }
+double sun_longitude_at_jd(Ephemeris& eph, double jd) {
+  return moon_longitude_at(eph, jd, kSolarReturnSun);
+}
 
 double birthday_day_number(const std::string& natal_date, const std::string& event_date) {
   std::string date = natal_date.substr(0, 6);
@@ -111,7 +115,8 @@ void solar_return_exact(pc::Screen& screen, DeskState& state, Kiro8State& k8, in
     SolarReturn& r = k8.returns[static_cast<size_t>(ri)];
     const double target = natal_sun + r.precession;
     show_search_progress(screen, form, j, kReturnKindLabels[static_cast<size_t>(j)],
-                         unsigned_text(chart.angle, r.precession, state.names), kReturnTargetLabels[static_cast<size_t>(j)],
+                         unsigned_text(chart.angle, r.precession, state.names),
+                         kReturnTargetLabels[static_cast<size_t>(j)],
                          unsigned_text(chart.angle, target, state.names));
     const SearchResult found = return_search(
         bracket_end(eph, r.approx - kExactSpan, target, true),
@@ -157,7 +162,8 @@ void working_planets_return_chart(pc::Screen& screen, DeskState& state, Kiro8Sta
   const BodyVectors& v = eph.vectors;
   auto& points = k8.positions[static_cast<size_t>(c - kFirstReturnChart)];
   for (int b = 1; b <= kBodyCount; ++b) {
-    points[static_cast<size_t>(b)] = {v.APP[kLongitude][b] + eph.dpsi, v.APP[kLatitude][b], v.VEL[kLongitude][b]};
+    points[static_cast<size_t>(b)] = {v.APP[kLongitude][b] + eph.dpsi, v.APP[kLatitude][b],
+                                      v.VEL[kLongitude][b]};
   }
 }
 
@@ -166,7 +172,8 @@ void working_planets_returns(pc::Screen& screen, DeskState& state, Kiro8State& k
   screen.locate(kHeadingRow, kHeadingColumn);
   screen.cursor_on(false);
   screen.color(14, 1);
-  screen.print(" WORKING PLANETS   " + heading + fn_blanks(kHeadingWidth - static_cast<double>(heading.size())));
+  screen.print(" WORKING PLANETS   " + heading +
+               fn_blanks(kHeadingWidth - static_cast<double>(heading.size())));
   screen.color(7, 0);
   for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) {
     for (int j = kCurrent; j <= kPrenatal; ++j) {
@@ -180,15 +187,17 @@ void solar_returns(pc::Machine& machine, DeskState& state, Kiro8State& k8) {
   read_fundamental_args(state.ephemeris.args);
   const auto n = static_cast<size_t>(k8.n);
   for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) {
-    approx_return_date_chart(state.ephemeris, state.chart, k8, k, k8.events.day[n], k8.events.date[n]);
+    approx_return_date_chart(state.ephemeris, state.chart, k8, k, k8.events.day[n],
+                             k8.events.date[n]);
   }
-  for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) solar_return_exact(screen, state, k8, k);
+  for (int k = k8.charts.first(); k <= k8.charts.last(); ++k)
+    solar_return_exact(screen, state, k8, k);
   for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) {
     for (int j = kCurrent; j <= kPrenatal; ++j) {
       const int r = return_index(k, j);
       if (!k8.returns[static_cast<size_t>(r)].met) {
-        prompts::hold_unfound_return(machine,
-                            std::string(kSolarReturnLabels[static_cast<size_t>(r)]) + " RETURN");
+        prompts::hold_unfound_return(
+            machine, std::string(kSolarReturnLabels[static_cast<size_t>(r)]) + " RETURN");
       }
     }
   }

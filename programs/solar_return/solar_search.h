@@ -13,8 +13,8 @@
 #include "engine/chart_frame.h"
 #include "engine/moon_longitude.h"
 #include "platform/screen.h"
-#include "prompts/search_screen.h"
 #include "programs/solar_return/solar_state.h"
+#include "prompts/search_screen.h"
 
 namespace kiro::solar_return {
 
@@ -23,21 +23,23 @@ using namespace prompts;
 // The Sun as the searches evaluate it: the Sun's series alone on the mean arguments 1 to 19,
 // both samples from 0.02 day back (held in single precision), light time on the motion between
 // the samples with 1.73142 in single precision.
-inline constexpr InstantForm kSolarReturnSun{.body = kPointSun,
-                                             .argument_rows = 19,
-                                             .timing = {SampleClock::kRunningDay, kSingleTwoHundredths}};
+inline constexpr InstantForm kSolarReturnSun{
+    .body = kPointSun,
+    .argument_rows = 19,
+    .timing = {SampleClock::kRunningDay, kSingleTwoHundredths}};
 
 // The exact search takes six steps at least.
 inline constexpr short kSolarMinSteps = 6;
 // The mean node of a return chart moves 0.05 degree a day backwards (single precision).
 inline constexpr double kNodeTravel = -0.05000000074505806;
 
-inline constexpr std::array<const char*, kReturnCount> kSolarReturnLabels = {"SOL curr.R", "SOL pren.R",
-                                                                             "SOL curr.E", "SOL pren.E"};
+inline constexpr std::array<const char*, kReturnCount> kSolarReturnLabels = {
+    "SOL curr.R", "SOL pren.R", "SOL curr.E", "SOL pren.E"};
 
 // The frame of a return chart: no node in the position table, no cusps, no RAMC text, the
 // RAMC at the radix's geographic longitude.
-inline const FrameForm kReturnFrame{.node_in_table = false, .cusps = false, .ramc_text = false, .place_chart = 0};
+inline const FrameForm kReturnFrame{
+    .node_in_table = false, .cusps = false, .ramc_text = false, .place_chart = 0};
 
 // The search block of natal chart k on rows 5k + 10 to 5k + 13.
 SearchScreenForm solar_search_screen(int k);

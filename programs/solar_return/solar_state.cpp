@@ -16,7 +16,9 @@ double SolarDirections::DIR(int i, int kr, int p) const {
   return const_cast<SolarDirections*>(this)->DIR(i, kr, p);
 }
 
-double birth_instant(const ChartRecord& chart) { return chart.jd0 + chart.ut / kHoursPerDay; }
+double birth_instant(const ChartRecord& chart) {
+  return chart.jd0 + chart.ut / kHoursPerDay;
+}
 
 void clear_listing_arrays(Kiro8State& k8) {
   k8.returns = {};

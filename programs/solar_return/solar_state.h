@@ -28,11 +28,19 @@ inline constexpr int kReturnPoints = 12;
 // Directions i: 0 PRO-curr., 1 PRO-pren., 2 RE-curr., 3 RE-pren.
 inline constexpr int kDirectionKinds = 4;
 
-inline int return_index(int k, int j) { return 2 * k + j; }
-inline int return_chart(int r) { return kFirstReturnChart + r; }
+inline int return_index(int k, int j) {
+  return 2 * k + j;
+}
+inline int return_chart(int r) {
+  return kFirstReturnChart + r;
+}
 // The natal chart of return chart c, and its kind.
-inline int natal_of_chart(int c) { return (c - kFirstReturnChart) / 2; }
-inline int kind_of_chart(int c) { return c % 2; }
+inline int natal_of_chart(int c) {
+  return (c - kFirstReturnChart) / 2;
+}
+inline int kind_of_chart(int c) {
+  return c % 2;
+}
 
 // One solar return of the event being worked on.
 struct SolarReturn {

@@ -16,7 +16,8 @@ constexpr double kSeedScale = 1000.0;
 SortBar make_bar(int length, int colour_count) {
   SortBar bar;
   bar.length = static_cast<short>(length);
-  bar.colour = static_cast<short>(colour_count > kMonochromeColours ? length % colour_count + 1 : colour_count);
+  bar.colour = static_cast<short>(colour_count > kMonochromeColours ? length % colour_count + 1
+                                                                    : colour_count);
   bar.text = std::string(static_cast<size_t>(length), kBarChar);
   bar.text.resize(kBarWidth, ' ');
   return bar;
@@ -26,7 +27,9 @@ void Random::seed(double timer_seconds) {
   engine_.seed(static_cast<std::uint32_t>(std::llround(timer_seconds * kSeedScale)));
 }
 
-double Random::uniform() { return static_cast<double>(engine_()) / kEngineRange; }
+double Random::uniform() {
+  return static_cast<double>(engine_()) / kEngineRange;
+}
 
 int random_int(Random& random, int low, int high) {
   return static_cast<int>(random.uniform() * (high - low + 1)) + low;

@@ -29,8 +29,8 @@ constexpr double kSilentFrequency = 30000;
 constexpr double kHertzPerRow = 60;
 
 constexpr std::array<const char*, kOptionCount> kOptionTitles = {
-    "Insertion", "Bubble", "Heap", "Exchange", "Shell", "Quick", "",
-    "Toggle Sound", "", "<   (Slower)", ">   (Faster)"};
+    "Insertion", "Bubble",       "Heap", "Exchange",     "Shell",       "Quick",
+    "",          "Toggle Sound", "",     "<   (Slower)", ">   (Faster)"};
 constexpr size_t kTitleWidth = 12;
 
 // The menu box and what stands in it.
@@ -112,9 +112,13 @@ int key_selection(const std::string& key) {
 
 // A pause worked out in reals, as a whole number of ticks: halves go to the even neighbour
 // (1.5 gives 2), as the PC's conversion to an integer did.
-int round_pause(double ticks) { return static_cast<int>(std::nearbyint(ticks)); }
+int round_pause(double ticks) {
+  return static_cast<int>(std::nearbyint(ticks));
+}
 
-int faster_pause(int pause) { return round_pause(2.0 * pause / 3.0); }
+int faster_pause(int pause) {
+  return round_pause(2.0 * pause / 3.0);
+}
 
 int slower_pause(int pause) {
   const int longer = round_pause(3.0 * pause / 2.0);
@@ -123,13 +127,26 @@ int slower_pause(int pause) {
 
 void run_sort(int selection, SortDemo& demo, BarDisplay& display) {
   switch (selection) {
-    case 1: sort_insertion(demo.bars, display); break;
-    case 2: sort_bubble(demo.bars, display); break;
-    case 3: sort_heap(demo.bars, display); break;
-    case 4: sort_exchange(demo.bars, display); break;
-    case 5: sort_shell(demo.bars, display); break;
-    case 6: sort_quick(demo.bars, display, demo.random, 1, demo.bar_count); break;
-    default: break;
+    case 1:
+      sort_insertion(demo.bars, display);
+      break;
+    case 2:
+      sort_bubble(demo.bars, display);
+      break;
+    case 3:
+      sort_heap(demo.bars, display);
+      break;
+    case 4:
+      sort_exchange(demo.bars, display);
+      break;
+    case 5:
+      sort_shell(demo.bars, display);
+      break;
+    case 6:
+      sort_quick(demo.bars, display, demo.random, 1, demo.bar_count);
+      break;
+    default:
+      break;
   }
 }
 
@@ -160,7 +177,9 @@ void ScreenDisplay::show_elapsed_time(int row) {
   screen.color(demo_.colour_count, 0);
 }
 
-void ScreenDisplay::sound(double frequency, int ticks) { machine_.tone(frequency, ticks); }
+void ScreenDisplay::sound(double frequency, int ticks) {
+  machine_.tone(frequency, ticks);
+}
 
 std::string format_elapsed(std::string_view title, double seconds) {
   char number[48];

@@ -25,11 +25,11 @@ struct SortDemo {
   BarTable bars;          // the working table the sorts reorder
   BarTable backup;        // the first random order, restored before every sort
   std::array<std::string, kOptionCount> titles;  // 12 characters each
-  int pause = 2;          // clock ticks of every tone
+  int pause = 2;                                 // clock ticks of every tone
   bool sound_off = false;
-  int selection = 0;      // the position of the last key in kMenuKeys, 0 for another key
-  float start_time = 0;   // the timer's seconds at the start of the running sort
-  int highlight_fg = 0;   // the colours of the time display
+  int selection = 0;     // the position of the last key in kMenuKeys, 0 for another key
+  float start_time = 0;  // the timer's seconds at the start of the running sort
+  int highlight_fg = 0;  // the colours of the time display
   int highlight_bg = 0;
   Random random;
 };

@@ -4,8 +4,12 @@
 
 namespace {
 
-void kiro3_entry(pc::Machine& machine) { kiro::tertiary_lunar_return::kiro3_main(machine); }
+void kiro3_entry(pc::Machine& machine) {
+  kiro::tertiary_lunar_return::kiro3_main(machine);
+}
 
 }  // namespace
 
-int main(int argc, char** argv) { pc::run_program("KIRO_3", argc, argv, kiro3_entry); }
+int main(int argc, char** argv) {
+  pc::run_program("KIRO_3", argc, argv, kiro3_entry);
+}

@@ -7,7 +7,9 @@ namespace kiro::tertiary_lunar_return {
 MenuProgram kiro3_program(Kiro3State& k3) {
   MenuProgram program;
   program.own_items[kOwnItem] = true;
-  program.job = [&k3](pc::Machine& machine, DeskState& state) { tert_lunar_run(machine, state, k3); };
+  program.job = [&k3](pc::Machine& machine, DeskState& state) {
+    tert_lunar_run(machine, state, k3);
+  };
   program.pair = tert_pair_export(k3);
   program.graphic = {"PLOTAR", 18};
   return program;

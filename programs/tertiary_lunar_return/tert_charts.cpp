@@ -16,7 +16,8 @@ constexpr int kOperationalRowOffset = 20;
 
 std::string operational_line(const Kiro3State& k3, int r) {
   const auto& points = k3.points[static_cast<size_t>(r)];
-  return "Operational Date : from  " + points[kFrom].operational.date + "  to  " + points[kTo].operational.date;
+  return "Operational Date : from  " + points[kFrom].operational.date + "  to  " +
+         points[kTo].operational.date;
 }
 
 void show_return_chart(pc::Screen& s, DeskState& state, const Kiro3State& k3, int c) {
@@ -71,12 +72,14 @@ void cast_return_charts(pc::Machine& machine, DeskState& state, Kiro3State& k3) 
   // The fundamental arguments are those the search loaded.
   PlanetForm form;
   form.derived_ready_value = kChartsReady;
-  compute_planets_events(chart, state.ephemeris, {machine.screen(), machine.files(), state.names}, form);
+  compute_planets_events(chart, state.ephemeris, {machine.screen(), machine.files(), state.names},
+                         form);
   // Both charts complete before either is shown: the pair exported from the first chart's key
   // bar, or by the main menu after it, carries the prenatal chart's Part of Fortune too.
   for (chart.K = kChartEvent; chart.K <= kChartPrenatal; ++chart.K) chart_equatorial(chart);
-  k3.cast = {static_cast<ExportCode>((k3.select + 11) / 2),
-             {k3.points[kCurrent][kFrom].operational.date, k3.points[kPrenatal][kFrom].operational.date}};
+  k3.cast = {
+      static_cast<ExportCode>((k3.select + 11) / 2),
+      {k3.points[kCurrent][kFrom].operational.date, k3.points[kPrenatal][kFrom].operational.date}};
 }
 
 PairExport tert_pair_export(const Kiro3State& k3) {
@@ -101,7 +104,8 @@ bool tert_lunar_positions(pc::Machine& machine, DeskState& state, Kiro3State& k3
         [&] {
           const auto& points = k3.points[static_cast<size_t>(r)];
           print_positions_hardcopy(machine.printer(), state, c, {}, [&](pc::Printer& printer) {
-            print_operational_dates(printer, points[kFrom].operational.date, points[kTo].operational.date);
+            print_operational_dates(printer, points[kFrom].operational.date,
+                                    points[kTo].operational.date);
           });
         },
         [&] { write_haus_pair(machine.files(), state, pair); });

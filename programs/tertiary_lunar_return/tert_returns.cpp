@@ -14,8 +14,8 @@
 #include "engine/return_search.h"
 #include "engine/sidereal.h"
 #include "engine/units.h"
-#include "prompts/wait_prompt.h"
 #include "programs/tertiary_lunar_return/tert_charts.h"
+#include "prompts/wait_prompt.h"
 
 namespace kiro::tertiary_lunar_return {
 namespace {
@@ -71,7 +71,9 @@ std::string sign_or_blank_text(DeskState& state, double degrees) {
   return state.chart.angle.texts.sign_or_blank;
 }
 
-size_t key_index(short select) { return select == kSelectTert2 ? 1 : 0; }
+size_t key_index(short select) {
+  return select == kSelectTert2 ? 1 : 0;
+}
 
 // "LONG : " and "LAT  : " of the event's place, which the return charts show as theirs.
 void set_event_place_texts(DeskState& state) {
@@ -118,8 +120,11 @@ void show_listing_frame(pc::Screen& s, DeskState& state, const Kiro3State& k3) {
   state.chart.point = 0;
   const std::string moon_text =
       state.names.ChartTitles[static_cast<size_t>(b)] + "MOON : " +
-      unsigned_text(state.chart.angle, state.chart.positions.LON(b, kPointMoon), state.names, state.chart.point);
-  const std::string precession_text = std::string("Precession :") + kPlusMinus + unsigned_text(state.chart.angle, k3.prec, state.names, state.chart.point);
+      unsigned_text(state.chart.angle, state.chart.positions.LON(b, kPointMoon), state.names,
+                    state.chart.point);
+  const std::string precession_text =
+      std::string("Precession :") + kPlusMinus +
+      unsigned_text(state.chart.angle, k3.prec, state.names, state.chart.point);
   state.listing = {};
   state.listing.title = std::string(key.label) + "  LUNAR RETURN ,Sid.";
   state.listing.left = {moon_text, precession_text};
@@ -139,7 +144,8 @@ void show_listing_frame(pc::Screen& s, DeskState& state, const Kiro3State& k3) {
 
 }  // namespace
 
-void tert_lunar_search(pc::Screen& s, DeskState& state, Kiro3State& k3, int r, const DatedInstant& op) {
+void tert_lunar_search(pc::Screen& s, DeskState& state, Kiro3State& k3, int r,
+                       const DatedInstant& op) {
   Ephemeris& eph = state.ephemeris;
   const ChartRecord& event = state.chart.record(kChartEvent);
   const TertKey& key = tert_key(k3.select);
@@ -171,17 +177,24 @@ void tert_lunar_search(pc::Screen& s, DeskState& state, Kiro3State& k3, int r, c
       point = point + kQuarter * sgn;
       start = k3.points[static_cast<size_t>(r)][kFrom].found.jd + kToStepDays * sgn;
     }
-    auto difference = [&](double x) { return trial_difference(moon_at_op, moon_longitude_at(eph, x), point, u); };
+    auto difference = [&](double x) {
+      return trial_difference(moon_at_op, moon_longitude_at(eph, x), point, u);
+    };
     const short shown_phase = i == kFrom ? quarter.phase : kToPhase;
     auto progress = [&](short n) {
       s.locate(kProgressRow, kProgressReturnStep * r + kProgressLabelColumn);
       s.print(std::string(kReturnLabels[static_cast<size_t>(r)]) + ":");
-      s.locate(kProgressRow, kProgressReturnStep * r + kProgressPointStep * i + kProgressPhaseColumn);
-      s.print(pc::LineBuilder().text(kPhaseNames[static_cast<size_t>(shown_phase)]).text(" ").number(n).str());
+      s.locate(kProgressRow,
+               kProgressReturnStep * r + kProgressPointStep * i + kProgressPhaseColumn);
+      s.print(pc::LineBuilder()
+                  .text(kPhaseNames[static_cast<size_t>(shown_phase)])
+                  .text(" ")
+                  .number(n)
+                  .str());
     };
-    const SearchResult found =
-        return_search({start, start_difference(moon_at_op, moon_longitude_at(eph, start), point, u)},
-                      {op.jd, moon_at_op - point}, difference, progress);
+    const SearchResult found = return_search(
+        {start, start_difference(moon_at_op, moon_longitude_at(eph, start), point, u)},
+        {op.jd, moon_at_op - point}, difference, progress);
 
     p.found = found_instant(state, found.x);
     p.met = found.met;
@@ -216,7 +229,9 @@ double start_difference(double moon_at_op, double moon, double point, double u) 
   return moon - point;
 }
 
-const TertKey& tert_key(short select) { return kTertKeys[key_index(select)]; }
+const TertKey& tert_key(short select) {
+  return kTertKeys[key_index(select)];
+}
 
 double birth_instant(const DeskState& state) {
   const ChartRecord& base = state.chart.record(state.base_chart);
@@ -247,7 +262,8 @@ void compute_operational_dates(DeskState& state, Kiro3State& k3) {
 }
 
 void precession_between(DeskState& state, Kiro3State& k3) {
-  k3.prec = sidereal_correction(birth_instant(state), k3.operational[key_index(k3.select)][kCurrent].jd);
+  k3.prec =
+      sidereal_correction(birth_instant(state), k3.operational[key_index(k3.select)][kCurrent].jd);
 }
 
 QuarterPoint quarter_point(double moon_at_op, double target, int r) {

@@ -22,8 +22,8 @@ struct TertKey {
   double days;
   const char* label;  // with its trailing blank
 };
-inline constexpr std::array<TertKey, 2> kTertKeys = {{{kSelectTert1, 27.3215824, "TERT 1 "},
-                                                      {kSelectTert2, 13.3682664, "TERT 2 "}}};
+inline constexpr std::array<TertKey, 2> kTertKeys = {
+    {{kSelectTert1, 27.3215824, "TERT 1 "}, {kSelectTert2, 13.3682664, "TERT 2 "}}};
 
 // The key of a selection (5 or 7).
 const TertKey& tert_key(short select);
@@ -36,7 +36,8 @@ inline constexpr int kTo = 1;
 
 inline constexpr std::array<const char*, 2> kReturnLabels = {"Curr.", "Pren."};
 // The phase of a from point by its quarter index; 4 names the to point in the progress line.
-inline constexpr std::array<const char*, 5> kPhaseNames = {"Conj", "Quar", "Demi", "Quar", "Last time"};
+inline constexpr std::array<const char*, 5> kPhaseNames = {"Conj", "Quar", "Demi", "Quar",
+                                                           "Last time"};
 inline constexpr short kToPhase = 4;
 
 // Step factors of the starting instants (single precision): degrees of the Moon per day when
@@ -77,7 +78,7 @@ struct Kiro3State {
   // The event's UT as loaded; chart 2 later holds the current return chart, whose UT differs.
   double event_ut = 0;
   OperationalDates operational;
-  double prec = 0;  // degrees
+  double prec = 0;                                       // degrees
   std::array<std::array<TertReturnPoint, 2>, 2> points;  // [return][from, to]
   CastPair cast;
 };
@@ -121,7 +122,8 @@ double start_difference(double moon_at_op, double moon, double point, double u);
 // prenatal one) and the to point (the next quarter point in the direction s from op), each
 // found by the search with its progress on row 21 and listed on its row. Needs prec and the
 // fundamental arguments loaded; leaves the Moon-only flag set.
-void tert_lunar_search(pc::Screen& screen, DeskState& state, Kiro3State& k3, int r, const DatedInstant& op);
+void tert_lunar_search(pc::Screen& screen, DeskState& state, Kiro3State& k3, int r,
+                       const DatedInstant& op);
 
 // The listing of the chosen key: header, captions, and for both returns the search with its
 // progress on row 21 and the rows of the points.

@@ -8,8 +8,8 @@
 #include "desk/key_input.h"
 #include "engine/angle_format.h"
 #include "engine/angles.h"
-#include "transit_aspects/mundane.h"
 #include "programs/transits/prenatal.h"
+#include "transit_aspects/mundane.h"
 #include "transit_aspects/transit_aspects.h"
 #include "transit_aspects/transit_listing.h"
 
@@ -30,8 +30,8 @@ constexpr int kDeltaRow = 22, kDeltaColumn = 7;
 constexpr short kCorrectedShift = 6;
 
 // Point i of chart k: its two letters, RA and DE in whole minutes, |MDO| and quadrant.
-std::string mdo_point_line(ChartState& chart, const NameTables& names, const SpeculumTable& speculum, int k,
-                           int i) {
+std::string mdo_point_line(ChartState& chart, const NameTables& names,
+                           const SpeculumTable& speculum, int k, int i) {
   AngleFormat& angle = chart.angle;
   angle.mode = kFormatWholeMinutes;
   format_angle(angle, chart.positions.RA(k, i), i, names);
@@ -39,7 +39,8 @@ std::string mdo_point_line(ChartState& chart, const NameTables& names, const Spe
   angle.mode = kFormatWholeMinutes;
   format_angle(angle, chart.positions.DE(k, i), i, names);
   line += "   " + angle.texts.signed_text;
-  return line + "  " + mdo_text(angle, names, speculum.mdo(k, i)) + " " + speculum.quadrant_label[k][i];
+  return line + "  " + mdo_text(angle, names, speculum.mdo(k, i)) + " " +
+         speculum.quadrant_label[k][i];
 }
 
 // The prenatal chart's screen under the text of its computed RAMC, even while its speculum
@@ -81,7 +82,8 @@ void show_mdo_screen(pc::Machine& machine, DeskState& state, Kiro5State& tables,
   screen.cursor_on(false);
   screen.print(fn_rule_single(kAspectRuleWidth));
   const std::vector<MundaneAspect> hits = find_mundane_aspects(
-      tables.speculum, k, base, std::span<const double, 3>(names.MundaneAspectAngles), tables.search.orb.degrees);
+      tables.speculum, k, base, std::span<const double, 3>(names.MundaneAspectAngles),
+      tables.search.orb.degrees);
   for (size_t h = 0; h < hits.size(); ++h) {
     screen.locate(kAspectRuleRow + static_cast<int>(h) + 1, kAspectColumn);
     screen.cursor_on(true);

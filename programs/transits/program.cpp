@@ -1,11 +1,11 @@
 #include "programs/transits/program.h"
 
 #include "engine/angles.h"
+#include "programs/transits/base_chart.h"
 #include "programs/transits/mdo_transits.h"
 #include "programs/transits/prenatal.h"
-#include "programs/transits/base_chart.h"
-#include "transit_aspects/transit_planets.h"
 #include "programs/transits/transits_run.h"
+#include "transit_aspects/transit_planets.h"
 
 namespace kiro::transits {
 
@@ -44,7 +44,9 @@ PairExport transit_pair_export() {
 MenuProgram kiro5_program(Kiro5State& tables) {
   MenuProgram program;
   program.own_items[kTransitsItem] = program.own_items[kMundaneItem] = true;
-  program.job = [&tables](pc::Machine& machine, DeskState& state) { transit_dispatch(machine, state, tables); };
+  program.job = [&tables](pc::Machine& machine, DeskState& state) {
+    transit_dispatch(machine, state, tables);
+  };
   program.startup.mundane_aspects = true;
   program.pair = transit_pair_export();
   // A new event needs new derived charts at the next item 5 or 6.

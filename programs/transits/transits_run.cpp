@@ -5,8 +5,8 @@
 #include "desk/listings.h"
 #include "engine/angle_format.h"
 #include "engine/angles.h"
-#include "results/hit_viewer.h"
 #include "programs/transits/prenatal.h"
+#include "results/hit_viewer.h"
 #include "transit_aspects/transit_aspects.h"
 #include "transit_aspects/transit_listing.h"
 
@@ -24,7 +24,9 @@ constexpr short kPositionsRowOffset = 1;
 constexpr int kFirstSearchRow = 8;  // the point search's lines, directly below the header
 const std::string kTransitMark = std::string(1, kDegreeSign) + " ";
 
-bool item_has_moving_rows(const DeskState& state) { return CINT(state.menu.menu) != kMundaneItem; }
+bool item_has_moving_rows(const DeskState& state) {
+  return CINT(state.menu.menu) != kMundaneItem;
+}
 
 }  // namespace
 
@@ -50,7 +52,8 @@ void directions_result_menu(pc::Machine& machine, DeskState& state, Kiro5State& 
         return;
       case 'A':
         state.view_mode = kViewAspects;
-        input_orb_minutes_transits(machine, state.chart, tables.search, item_has_moving_rows(state));
+        input_orb_minutes_transits(machine, state.chart, tables.search,
+                                   item_has_moving_rows(state));
         return;
       case 'M':
         state.view_mode = kViewMenu;
@@ -112,11 +115,14 @@ void show_transit_aspects(pc::Machine& machine, DeskState& state, Kiro5State& ta
   sort_aspect_hits(search.hits, n);
   show_listing_header(screen, state, listing_form());
   show_hit_list(machine, search.hits, n, transit_hit_list_view());
-  const PointSearch point_search{.draw_header = [&] { show_listing_header(screen, state, listing_form()); },
-                                 .first_row = kFirstSearchRow};
+  const PointSearch point_search{
+      .draw_header = [&] { show_listing_header(screen, state, listing_form()); },
+      .first_row = kFirstSearchRow};
   aspect_list_menu_transits(
       machine, state, search,
-      [&] { print_positions_hardcopy(machine.printer(), state, state.base_chart, search.hits, n, {}); },
+      [&] {
+        print_positions_hardcopy(machine.printer(), state, state.base_chart, search.hits, n, {});
+      },
       point_search);
   clear_aspect_hits(search.hits);
 }

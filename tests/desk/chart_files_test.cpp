@@ -50,12 +50,15 @@ TEST(ChartFile, SelectorNamesTheBaseChartAndItsFiles) {
     const char* planet_file;
   };
   // The menu programs work on one chart: "both" loads the radix.
-  const Case cases[] = {{7, 0, "Vienna", "PL_RADIX.SEQ"}, {8, 1, "Linz", "PL_EPOCH.SEQ"}, {9, 0, "Vienna", "PL_RADIX.SEQ"}};
+  const Case cases[] = {{7, 0, "Vienna", "PL_RADIX.SEQ"},
+                        {8, 1, "Linz", "PL_EPOCH.SEQ"},
+                        {9, 0, "Vienna", "PL_RADIX.SEQ"}};
   for (const Case& c : cases) {
     DeskFixture f;
     f.write_drive();
     std::string planets;
-    for (int i = 1; i <= 10; ++i) planets += " " + std::to_string(10 * i) + ".5             " + std::to_string(i) + "\r\n";
+    for (int i = 1; i <= 10; ++i)
+      planets += " " + std::to_string(10 * i) + ".5             " + std::to_string(i) + "\r\n";
     f.t.drive.write(c.planet_file, planets);
     f.state.menu.charts = c.charts;
     f.state.menu.positions_stored = 1;
@@ -72,7 +75,8 @@ TEST(ChartFile, SelectorNamesTheBaseChartAndItsFiles) {
     EXPECT_EQ(f.state.chart.positions.LON(c.chart, 3), 30.5) << c.charts;
     EXPECT_EQ(f.state.chart.positions.LAT(c.chart, 10), 10) << c.charts;
     const PositionTable& p = f.state.chart.positions;
-    EXPECT_NEAR(p.LON(c.chart, 12), fn_norm_deg(p.LON(c.chart, 16) + 20.5 - 10.5), 1e-9) << "equatorial step ran";
+    EXPECT_NEAR(p.LON(c.chart, 12), fn_norm_deg(p.LON(c.chart, 16) + 20.5 - 10.5), 1e-9)
+        << "equatorial step ran";
     EXPECT_EQ(f.state.planets_computed_this_run, 0);
   }
 }
@@ -93,7 +97,9 @@ TEST(ChartFile, PlanetsComputedWhenNoneAreStored) {
 
 TEST(EventFile, ReadByLinesSoCommasStayInTheirFields) {
   DeskFixture f;
-  f.t.drive.write("EVENT.SEQ", "Wedding, church\r\n\"Graz\", Styria\r\n06/15/1990\r\n10h30m00s\r\n -15.2600\r\n 47.0400\r\n 57\r\n");
+  f.t.drive.write("EVENT.SEQ",
+                  "Wedding, church\r\n\"Graz\", Styria\r\n06/15/1990\r\n10h30m00s\r\n -15.2600\r\n "
+                  "47.0400\r\n 57\r\n");
   read_event_file(f.machine().files(), f.state);
   derive_event(f.state);
   const ChartRecord& e = f.state.chart.record(kChartEvent);
@@ -121,10 +127,12 @@ TEST(EventFile, ReadByLinesSoCommasStayInTheirFields) {
 
 TEST(EventFile, WrittenAsSevenLinesAndReadBackUnchanged) {
   DeskFixture f;
-  EventRecord e{"Birth, second child", " Graz ", "06/15/1990", "10h30m5s", " -15.2600", "47.04", "57"};
+  EventRecord e{"Birth, second child", " Graz ", "06/15/1990", "10h30m5s",
+                " -15.2600",           "47.04",  "57"};
   write_event_record(f.machine().files(), e);
-  EXPECT_EQ(f.t.drive.read("EVENT.SEQ"),
-            "Birth, second child\r\n Graz \r\n06/15/1990\r\n10h30m5s\r\n -15.2600\r\n47.04\r\n57\r\n");
+  EXPECT_EQ(
+      f.t.drive.read("EVENT.SEQ"),
+      "Birth, second child\r\n Graz \r\n06/15/1990\r\n10h30m5s\r\n -15.2600\r\n47.04\r\n57\r\n");
   EXPECT_EQ(read_event_record(f.machine().files()).lines(), e.lines());
 }
 

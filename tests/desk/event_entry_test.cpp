@@ -46,14 +46,16 @@ TEST(DigitEntry, DatesAndTimesInAndOutOfRange) {
   };
   for (const Case& c : cases) {
     DeskFixture f(c.keys);
-    const DigitField field{c.time ? kTimeRow : kDateRow, kEntryColumn, c.time, c.time ? kNoon : kToday};
+    const DigitField field{c.time ? kTimeRow : kDateRow, kEntryColumn, c.time,
+                           c.time ? kNoon : kToday};
     f.screen().locate(field.row, field.col);
     f.screen().print(field.text);
     DigitResult r = enter_date_time_digits(f.machine(), field);
     EXPECT_EQ(r.left, !c.accepted) << c.what;
     EXPECT_EQ(r.text, c.text) << c.what;
     // A shorter text leaves the rest of the old one on the screen, as the field never clears.
-    EXPECT_EQ(f.screen().text_at(field.row, field.col, static_cast<int>(r.text.size())), c.text) << c.what;
+    EXPECT_EQ(f.screen().text_at(field.row, field.col, static_cast<int>(r.text.size())), c.text)
+        << c.what;
     EXPECT_EQ(f.screen().cell(field.row, field.col).foreground(), 7) << c.what;
   }
 }
@@ -71,7 +73,8 @@ TEST(DigitEntry, RefusedTextShownInTheRetryColoursUnderTheFieldCursor) {
   for (const Case& c : cases) {
     DeskFixture f("13011990\n");  // the keys end while the field waits again
     const DigitField field{kDateRow, kEntryColumn, false, "12/27/2026"};
-    EXPECT_EQ(failure_of([&] { enter_date_time_digits(f.machine(), field, c.form); }), "end of keyboard input");
+    EXPECT_EQ(failure_of([&] { enter_date_time_digits(f.machine(), field, c.form); }),
+              "end of keyboard input");
     EXPECT_EQ(f.screen().text_at(kDateRow, kEntryColumn, 10), "13/01/1990") << c.what;
     for (int col = kEntryColumn; col < kEntryColumn + 10; ++col) {
       EXPECT_EQ(f.screen().cell(kDateRow, col).foreground(), c.fg) << c.what << col;
@@ -149,9 +152,10 @@ TEST(EventEntry, NoControlCharacterReachesTheEventFile) {
 }
 
 TEST(EventEntry, RepeatReentersEveryFieldAndContinueWritesTheFile) {
-  const std::string pass1 = std::string("Wedding\n") + "Graz, Styria\nGraz\n" + "\n" + "\n" + "\n\n\n" + "x" + "R";
-  const std::string pass2 = std::string("Wedding, church\n") + "\n" + "06151990\n" + "103000\n" + " -15.2600 \n" +
-                            "\n" + "57\n" + "C";
+  const std::string pass1 =
+      std::string("Wedding\n") + "Graz, Styria\nGraz\n" + "\n" + "\n" + "\n\n\n" + "x" + "R";
+  const std::string pass2 = std::string("Wedding, church\n") + "\n" + "06151990\n" + "103000\n" +
+                            " -15.2600 \n" + "\n" + "57\n" + "C";
   DeskFixture f(pass1 + pass2);
   set_event_texts(f.state.chart.record(kChartEvent),
                   {"Birth", "Vienna", "05/17/1950", "14h30m00s", " -16.2200", " 48.1200", " 29"});
@@ -234,7 +238,8 @@ TEST(EventEntry, ProgramFormsKeepTheFilesAndAddTheirSteps) {
   EXPECT_EQ(date_at_box, "05/17/1950") << "before the defaults are filled in";
   EXPECT_TRUE(f.t.drive.exists("HAUS0.IPH"));
   EXPECT_FALSE(f.t.drive.exists("COKE.SEQ"));
-  EXPECT_EQ(written_at_end, "Birth\r\nVienna\r\n12/27/2026\r\n12h00m00s\r\n -6.3849\r\n 49.4514\r\n 59\r\n");
+  EXPECT_EQ(written_at_end,
+            "Birth\r\nVienna\r\n12/27/2026\r\n12h00m00s\r\n -6.3849\r\n 49.4514\r\n 59\r\n");
 }
 
 }  // namespace

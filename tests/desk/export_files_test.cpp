@@ -40,8 +40,12 @@ std::vector<std::string> iph_files(const std::filesystem::path& drive) {
 // The pair of the tertiary lunar returns: ready once the derived charts are (flag 7), code
 // 8 or 9 by the key, labelled by the operational dates.
 PairExport tert_pair(const double& key) {
-  return {ready_flag(7), [&key](const DeskState&) { return static_cast<ExportCode>(CINT((key + 11) / 2)); },
-          [](const DeskState&) { return std::array<std::string, 2>{"03/04/1951", "07/28/1949"}; }, false};
+  return {ready_flag(7),
+          [&key](const DeskState&) { return static_cast<ExportCode>(CINT((key + 11) / 2)); },
+          [](const DeskState&) {
+            return std::array<std::string, 2>{"03/04/1951", "07/28/1949"};
+          },
+          false};
 }
 
 TEST(ExportFiles, ResetLeavesTheResetMarkAndNoExportFile) {
@@ -134,8 +138,10 @@ TEST(ExportFiles, MenuAfterANewEventExportsAgainWithoutLoggingTheSameCode) {
   program.own_items[7] = true;
 
   EXPECT_TRUE(ends_program([&] { main_menu(f.machine(), f.state, program); }));
-  EXPECT_EQ(f.t.drive.read("COKE.SEQ"), " 11\r\n") << "the code was logged before the reset, in this run";
-  EXPECT_EQ(iph_files(f.t.drive.drive()), (std::vector<std::string>{"HAUS0.IPH", "HAUS8.IPH", "HAUS81.IPH"}));
+  EXPECT_EQ(f.t.drive.read("COKE.SEQ"), " 11\r\n")
+      << "the code was logged before the reset, in this run";
+  EXPECT_EQ(iph_files(f.t.drive.drive()),
+            (std::vector<std::string>{"HAUS0.IPH", "HAUS8.IPH", "HAUS81.IPH"}));
   EXPECT_EQ(f.t.drive.read("HAUS0.IPH"), export_text("14h30m00s", 0));
   EXPECT_EQ(f.state.menu.base_exported, 1);
 }

@@ -27,8 +27,9 @@ std::string line(std::initializer_list<std::pair<int, std::string>> texts) {
   return out;
 }
 
-// A chart with point i at 15 degrees 30 minutes of sign i (cusps 13 to 18 in signs 1 to 6) and fixed latitude, RA and DE, its
-// place and displays, and the listing texts of a tertiary lunar return chart.
+// A chart with point i at 15 degrees 30 minutes of sign i (cusps 13 to 18 in signs 1 to 6) and
+// fixed latitude, RA and DE, its place and displays, and the listing texts of a tertiary lunar
+// return chart.
 void set_up_listing(DeskState& s, int k, const std::string& place) {
   for (int i = 1; i <= 18; ++i) {
     s.chart.positions.LON(k, i) = 30 * ((i - 1) % 12) + 15.5;
@@ -52,14 +53,14 @@ void set_up_listing(DeskState& s, int k, const std::string& place) {
 
 // The table part of point i's line as set_up_listing fills it.
 std::string point_text(const DeskState& s, int i) {
-  return s.names.PointNames[i].substr(0, 2) + " 15" + s.names.SignAbbrevs.substr(static_cast<size_t>(2 * (i - 1)), 2) +
-         "30'00\"" + "  + 1" + kDeg + "15'00\"" +
-         "    43" + kDeg + "12'00\"" + "  -16" + kDeg + "30'00\"";
+  return s.names.PointNames[i].substr(0, 2) + " 15" +
+         s.names.SignAbbrevs.substr(static_cast<size_t>(2 * (i - 1)), 2) + "30'00\"" + "  + 1" +
+         kDeg + "15'00\"" + "    43" + kDeg + "12'00\"" + "  -16" + kDeg + "30'00\"";
 }
 
 std::string cusp_text(const DeskState& s, int i) {
-  return s.names.PointNames[i].substr(0, 2) + " 15" + s.names.SignAbbrevs.substr(static_cast<size_t>(2 * (i - 1) % 24), 2) +
-         "30'00\"";
+  return s.names.PointNames[i].substr(0, 2) + " 15" +
+         s.names.SignAbbrevs.substr(static_cast<size_t>(2 * (i - 1) % 24), 2) + "30'00\"";
 }
 
 TEST(ListingHeader, RulesByViewModeAndTheNameEndingAtColumn76) {
@@ -75,13 +76,16 @@ TEST(ListingHeader, RulesByViewModeAndTheNameEndingAtColumn76) {
     f.state.view_mode = c.view_mode;
     show_listing_header(f.screen(), f.state);
     pc::Screen& s = f.screen();
-    EXPECT_EQ(s.text_at(1, 1, 76), line({{7, f.state.listing.title}, {57, "Anna Maria Beispiel!"}})) << c.view_mode;
-    EXPECT_EQ(s.text_at(2, 7, 70), fn_rule_double(70)) << c.view_mode;
-    EXPECT_EQ(s.text_at(3, 1, 76),
-              line({{7, "EVENT DATE : 06/15/1990"}, {34, " date : 03/04/1951"}, {59, "RADIX : 05/17/1950"}}))
+    EXPECT_EQ(s.text_at(1, 1, 76), line({{7, f.state.listing.title}, {57, "Anna Maria Beispiel!"}}))
         << c.view_mode;
-    EXPECT_EQ(s.text_at(4, 1, 75),
-              line({{7, "  \"   TIME : 10h30m00s"}, {34, " time : 11h02m13s"}, {62, "UT : 14h30m00s"}}))
+    EXPECT_EQ(s.text_at(2, 7, 70), fn_rule_double(70)) << c.view_mode;
+    EXPECT_EQ(s.text_at(3, 1, 76), line({{7, "EVENT DATE : 06/15/1990"},
+                                         {34, " date : 03/04/1951"},
+                                         {59, "RADIX : 05/17/1950"}}))
+        << c.view_mode;
+    EXPECT_EQ(
+        s.text_at(4, 1, 75),
+        line({{7, "  \"   TIME : 10h30m00s"}, {34, " time : 11h02m13s"}, {62, "UT : 14h30m00s"}}))
         << c.view_mode;
     EXPECT_EQ(s.text_at(5, 7, 70), c.rule ? fn_rule_single(70) : fn_blanks(70)) << c.view_mode;
     EXPECT_EQ(s.text_at(6, 32, 32), c.caption ? kAspectsCaption : fn_blanks(32)) << c.view_mode;
@@ -117,8 +121,8 @@ TEST(PositionsScreen, TableRowsAndThePlaceRule) {
     short row_offset;
   };
   const Case cases[] = {
-      {"Klagenfurt", "PLACE: Klagenfurt", 1},               // 10 characters: with the label
-      {"Wiener Neus", "Wiener Neus", 1},                    // 11: the place alone
+      {"Klagenfurt", "PLACE: Klagenfurt", 1},                 // 10 characters: with the label
+      {"Wiener Neus", "Wiener Neus", 1},                      // 11: the place alone
       {"Sankt Poelten an der Trai", "Sankt Poelten an ", 2},  // 25: its first 17
   };
   for (const Case& c : cases) {
@@ -132,8 +136,10 @@ TEST(PositionsScreen, TableRowsAndThePlaceRule) {
     EXPECT_EQ(s.text_at(R + 5, 12, 41), kPositionsCaption) << c.place;
     EXPECT_EQ(s.text_at(R + 5, 60, 17), "RAMC : 123" + kDeg + "45'00\"") << c.place;
     EXPECT_EQ(s.text_at(R + 6, 7, 70), fn_rule_single(70)) << c.place;
-    for (int i = 1; i <= 12; ++i) EXPECT_EQ(s.text_at(R + 6 + i, 7, 50), point_text(f.state, i)) << i;
-    EXPECT_EQ(s.text_at(R + 7, 60, 21), std::string(c.shown) + fn_blanks(21 - std::string(c.shown).size()))
+    for (int i = 1; i <= 12; ++i)
+      EXPECT_EQ(s.text_at(R + 6 + i, 7, 50), point_text(f.state, i)) << i;
+    EXPECT_EQ(s.text_at(R + 7, 60, 21),
+              std::string(c.shown) + fn_blanks(21 - std::string(c.shown).size()))
         << c.place;
     EXPECT_EQ(s.text_at(R + 8, 60, 17), "LONG :-  6" + kDeg + "38'49\"") << c.place;
     EXPECT_EQ(s.text_at(R + 9, 60, 17), "LAT  :  49" + kDeg + "45'14\"") << c.place;
@@ -147,12 +153,14 @@ TEST(PositionsScreen, TableRowsAndThePlaceRule) {
 TEST(PrintedListing, ColumnsOfTheHeaderTablePlaceAndCusps) {
   DeskFixture f;
   set_up_listing(f.state, 2, "Wiener Neustadt");
-  print_positions_hardcopy(f.machine().printer(), f.state, 2, {},
-                           [](pc::Printer& p) { print_operational_dates(p, "03/04/1951", "04/01/1951"); });
+  print_positions_hardcopy(f.machine().printer(), f.state, 2, {}, [](pc::Printer& p) {
+    print_operational_dates(p, "03/04/1951", "04/01/1951");
+  });
   std::vector<std::string> expected = {
       line({{7, f.state.listing.title}, {57, "Anna Maria Beispiel!"}}),
       line({{7, fn_rule_double(70)}}),
-      line({{7, "EVENT DATE : 06/15/1990"}, {34, " date : 03/04/1951"}, {59, "RADIX : 05/17/1950"}}),
+      line(
+          {{7, "EVENT DATE : 06/15/1990"}, {34, " date : 03/04/1951"}, {59, "RADIX : 05/17/1950"}}),
       line({{7, "  \"   TIME : 10h30m00s"}, {34, " time : 11h02m13s"}, {62, "UT : 14h30m00s"}}),
       line({{7, fn_rule_single(70)}}),
       line({{12, kPositionsCaption}, {60, "RAMC : 123" + kDeg + "45'00\""}}),
@@ -164,7 +172,8 @@ TEST(PrintedListing, ColumnsOfTheHeaderTablePlaceAndCusps) {
       line({{7, point_text(f.state, 5)}, {63, "HOUSE CUSPS"}}),
       line({{7, point_text(f.state, 6)}, {62, fn_rule_single(13)}}),
   };
-  for (int i = 7; i <= 12; ++i) expected.push_back(line({{7, point_text(f.state, i)}, {62, cusp_text(f.state, i + 6)}}));
+  for (int i = 7; i <= 12; ++i)
+    expected.push_back(line({{7, point_text(f.state, i)}, {62, cusp_text(f.state, i + 6)}}));
   expected.push_back("");
   expected.push_back(line({{7, "Operational Date : from  03/04/1951  to  04/01/1951"}}));
   expected.push_back(line({{7, fn_rule_double(18)}}));
@@ -194,12 +203,16 @@ TEST(PositionsKeyBar, LabelsAndWhatEachKeyLeaves) {
     int submenus;
   };
   const Case cases[] = {
-      {"menu", false, 2, "xM", "       HARDCOPY ---> H    PRENATAL ---> P    SUB-MENU ---> S    MENU ---> M", 0, 0, 0, 0},
-      {"prenatal chart shown", false, 3, "P", "       HARDCOPY ---> H    SUB-MENU ---> S    MENU ---> M", 1, 0, 1, 0},
+      {"menu", false, 2, "xM",
+       "       HARDCOPY ---> H    PRENATAL ---> P    SUB-MENU ---> S    MENU ---> M", 0, 0, 0, 0},
+      {"prenatal chart shown", false, 3, "P",
+       "       HARDCOPY ---> H    SUB-MENU ---> S    MENU ---> M", 1, 0, 1, 0},
       {"sub-menu", false, 2, "s", nullptr, 2, 0, 0, 1},
       {"print twice", false, 2, "HHM", nullptr, 0, 2, 0, 0},
-      {"aspects", true, 2, "A", "       HARDCOPY ---> H     ASPECTS ---> A     PRENATAL ---> P     MENU ---> M", 2, 0, 0, 0},
-      {"continue", true, 3, "c", "       HARDCOPY ---> H     ASPECTS ---> A     MENU ---> M", 0, 0, 0, 0},
+      {"aspects", true, 2, "A",
+       "       HARDCOPY ---> H     ASPECTS ---> A     PRENATAL ---> P     MENU ---> M", 2, 0, 0, 0},
+      {"continue", true, 3, "c", "       HARDCOPY ---> H     ASPECTS ---> A     MENU ---> M", 0, 0,
+       0, 0},
   };
   for (const Case& c : cases) {
     DeskFixture f(c.keys);
@@ -232,7 +245,8 @@ TEST(PositionsKeyBar, AfterPrintingTheBarComesBackWithoutHardcopy) {
 
   // The colours of the labels and the gaps, while the bar waits.
   DeskFixture g;
-  desk_testing::failure_of([&] { positions_footer_menu(g.machine(), g.state, 2, submenu_positions_bar({}, {})); });
+  desk_testing::failure_of(
+      [&] { positions_footer_menu(g.machine(), g.state, 2, submenu_positions_bar({}, {})); });
   const pc::Screen& s = g.screen();
   const struct {
     int col, fg, bg;

@@ -36,13 +36,15 @@ TEST(MainMenu, ScreenCellByCell) {
   const std::string B = "\xba";
   const std::string arrow = "----\x1a";
   const std::string blank_row = B + std::string(45, ' ') + B;
-  const char* items[] = {"  POSITIONS or SPECULUM of EPOCH    ", "  PRIMARY DIRECTIONS                ",
-                         "  LUNAR RETURN                      ", "  SECONDARY and TERTIARY DIRECTIONS ",
-                         "  TRANSITS (current and prenatal)   ", "  MDO's (transit and prenatal)      ",
-                         "  TERT 1 or 2  LUNAR RETURN Sid.    ", "  MORE EVENTS                       ",
-                         "  NEW                               ", "  GRAPHIC                           ",
-                         "  EXIT of Program                   "};
-  const char* keys[] = {" 1  ", " 2  ", " 3  ", " 4  ", " 5  ", " 6  ", " 7  ", " M  ", " N  ", " G  ", " E  "};
+  const char* items[] = {
+      "  POSITIONS or SPECULUM of EPOCH    ", "  PRIMARY DIRECTIONS                ",
+      "  LUNAR RETURN                      ", "  SECONDARY and TERTIARY DIRECTIONS ",
+      "  TRANSITS (current and prenatal)   ", "  MDO's (transit and prenatal)      ",
+      "  TERT 1 or 2  LUNAR RETURN Sid.    ", "  MORE EVENTS                       ",
+      "  NEW                               ", "  GRAPHIC                           ",
+      "  EXIT of Program                   "};
+  const char* keys[] = {" 1  ", " 2  ", " 3  ", " 4  ", " 5  ", " 6  ",
+                        " 7  ", " M  ", " N  ", " G  ", " E  "};
   std::vector<std::string> expected(26, std::string(80, ' '));
   expected[1] = row_with(17, "\xc9" + std::string(45, '\xcd') + "\xbb");
   expected[2] = expected[3] = expected[5] = expected[6] = row_with(17, blank_row);
@@ -66,7 +68,8 @@ TEST(MainMenu, ScreenCellByCell) {
 }
 
 TEST(MainMenu, DigitWritesTheRecordThenStartsItsProgram) {
-  const char* programs[] = {"", "KIRO_1.EXE", "KIRO_1.EXE", "KIRO_2.EXE", "KIRO_4.EXE", "KIRO_5.EXE", "KIRO_5.EXE", ""};
+  const char* programs[] = {"",           "KIRO_1.EXE", "KIRO_1.EXE", "KIRO_2.EXE",
+                            "KIRO_4.EXE", "KIRO_5.EXE", "KIRO_5.EXE", ""};
   for (int d = 1; d <= 7; ++d) {
     DeskFixture f("9" + std::to_string(d));
     f.t.drive.write("MENU_NUR.SEQ", desk_testing::kMenuRecord);
@@ -89,14 +92,16 @@ TEST(MainMenu, OtherKeysAndLettersDoNotWriteTheRecord) {
     const char* started;  // "" when the program ended
   };
   // 8, 9, 0, an extended key (Home) and a letter without an item are ignored.
-  const Case cases[] = {{std::string("890\0GxE", 7), ""}, {"e", ""}, {"N", "KIRO.EXE"}, {"n", "KIRO.EXE"}};
+  const Case cases[] = {
+      {std::string("890\0GxE", 7), ""}, {"e", ""}, {"N", "KIRO.EXE"}, {"n", "KIRO.EXE"}};
   for (const Case& c : cases) {
     DeskFixture f(c.keys);
     f.t.drive.write("MENU_NUR.SEQ", desk_testing::kMenuRecord);
     f.state.menu = read_menu_state(f.machine().files());
     f.state.menu.positions_stored = 1;  // changed in memory in this run
     bool ended = false;
-    std::string started = started_program([&] { ended = ends_program([&] { main_menu(f.machine(), f.state, tert_program()); }); });
+    std::string started = started_program(
+        [&] { ended = ends_program([&] { main_menu(f.machine(), f.state, tert_program()); }); });
     EXPECT_EQ(started, c.started) << c.keys;
     EXPECT_EQ(ended, *c.started == '\0') << c.keys;
     EXPECT_EQ(f.t.drive.read("MENU_NUR.SEQ"), desk_testing::kMenuRecord) << c.keys;
@@ -133,12 +138,14 @@ TEST(MenuProgram, OwnItemReloadsTheChartAndTheEventOnlyAfterANewOne) {
   MenuProgram p = tert_program();
   p.job = [&](pc::Machine&, DeskState& s) {
     seen.push_back({s.chart.record(s.base_chart).place, s.chart.record(kChartEvent).kind});
-    f.t.drive.write("RADIX.SEQ", "Anna Beispiel\r\nSalzburg " + std::to_string(seen.size()) +
-                                     "\r\n05/17/1950\r\n14h30m00s\r\n -16.2200\r\n 48.1200\r\n 29\r\n");
+    f.t.drive.write("RADIX.SEQ",
+                    "Anna Beispiel\r\nSalzburg " + std::to_string(seen.size()) +
+                        "\r\n05/17/1950\r\n14h30m00s\r\n -16.2200\r\n 48.1200\r\n 29\r\n");
   };
   // Another program wrote the event file meanwhile: only a load after a new event sees it.
   p.event_entry.after_write = [&](DeskState&) {
-    f.t.drive.write("EVENT.SEQ", "Promotion\r\nGraz\r\n06/15/1990\r\n10h30m00s\r\n 0\r\n 0\r\n 0\r\n");
+    f.t.drive.write("EVENT.SEQ",
+                    "Promotion\r\nGraz\r\n06/15/1990\r\n10h30m00s\r\n 0\r\n 0\r\n 0\r\n");
   };
   EXPECT_TRUE(ends_program([&] { run_menu_program(f.machine(), f.state, p); }));
   ASSERT_EQ(seen.size(), 4u);

@@ -71,8 +71,14 @@ TEST(MenuStateFile, WrittenInPrintZonesAndReadBack) {
   MenuState s{.item = 3, .menu = 2, .charts = 7, .positions_stored = 1, .base_exported = 0};
   write_menu_state(t.machine.files(), s);
   std::string text = t.drive.read("MENU_NUR.SEQ");
-  ASSERT_EQ(text, " 3            " " 2            " " 7            " " 1            " " 0 \r\n");
-  for (int col : {1, 15, 29, 43, 57}) EXPECT_EQ(text[static_cast<size_t>(col)], "32710"[(col - 1) / 14]) << col;
+  ASSERT_EQ(text,
+            " 3            "
+            " 2            "
+            " 7            "
+            " 1            "
+            " 0 \r\n");
+  for (int col : {1, 15, 29, 43, 57})
+    EXPECT_EQ(text[static_cast<size_t>(col)], "32710"[(col - 1) / 14]) << col;
   MenuState back = read_menu_state(t.machine.files());
   EXPECT_EQ(menu_state_line(back), menu_state_line(s));
 }
@@ -119,7 +125,8 @@ TEST(Startup, CursorOffAtHomeAndNothingShown) {
   EXPECT_FALSE(t.machine.screen().cursor_visible());
   EXPECT_EQ(t.machine.screen().row(), 1);
   EXPECT_EQ(t.machine.screen().col(), 1);
-  for (int r = 1; r <= 25; ++r) EXPECT_EQ(t.machine.screen().row_text(r), std::string(80, ' ')) << r;
+  for (int r = 1; r <= 25; ++r)
+    EXPECT_EQ(t.machine.screen().row_text(r), std::string(80, ' ')) << r;
 }
 
 TEST(Startup, MissingRecordOrDriveIsTheErrorReport) {

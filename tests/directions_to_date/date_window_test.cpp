@@ -55,8 +55,14 @@ TEST(DateWindow, AspectPointOnTheEquatorInItsQuadrant) {
     double lon, ra, de;
   };
   const double e = kEps / DEG;
-  const Case cases[] = {{0, 0, 0}, {90, 90, e}, {180, 180, 0}, {270, 270, -e}, {45, 42.536, 16.337}, {135, 137.464, 16.337},
-                        {225, 222.536, -16.337}, {315, 317.464, -16.337}};
+  const Case cases[] = {{0, 0, 0},
+                        {90, 90, e},
+                        {180, 180, 0},
+                        {270, 270, -e},
+                        {45, 42.536, 16.337},
+                        {135, 137.464, 16.337},
+                        {225, 222.536, -16.337},
+                        {315, 317.464, -16.337}};
   for (const Case& c : cases) {
     const EclipticPoint p = ecliptic_point_equatorial(c.lon * DEG, std::cos(kEps), std::sin(kEps));
     EXPECT_NEAR(p.alpha / DEG, c.ra, 0.01) << c.lon;
@@ -66,12 +72,14 @@ TEST(DateWindow, AspectPointOnTheEquatorInItsQuadrant) {
 
 TEST(DateWindow, ArcsOfTheWindowDates) {
   EXPECT_DOUBLE_EQ(window_arc(kBirthJd, kBirthJd), 9.999999974752427e-07);
-  EXPECT_DOUBLE_EQ(window_arc(kBirthJd + 365, kBirthJd), 365 * 0.002698610071092844 + 9.999999974752427e-07);
+  EXPECT_DOUBLE_EQ(window_arc(kBirthJd + 365, kBirthJd),
+                   365 * 0.002698610071092844 + 9.999999974752427e-07);
   EXPECT_LT(window_arc(kBirthJd - 10, kBirthJd), 0);
 }
 
 TEST(DateWindow, AngleTextInFourCharacters) {
-  const std::pair<double, const char*> cases[] = {{0, "   0"}, {30, "  30"}, {120, " 120"}, {-150, "-150"}, {-90, " -90"}};
+  const std::pair<double, const char*> cases[] = {
+      {0, "   0"}, {30, "  30"}, {120, " 120"}, {-150, "-150"}, {-90, " -90"}};
   for (const auto& [angle, text] : cases) EXPECT_EQ(angle_text(angle), text);
 }
 
@@ -94,7 +102,8 @@ TEST(DateWindow, DirectAndConverseOfOneSizeShareTheDate) {
 
 TEST(DateWindow, EveryAngleOfTheTableIsAnAspectPoint) {
   // The Sun's aspect point at 0° comes from the conjunction, the square −90 or the square +90.
-  const std::pair<double, const char*> cases[] = {{0, "   0"}, {90, " -90"}, {270, "  90"}, {120, "-120"}, {210, " 150"}};
+  const std::pair<double, const char*> cases[] = {
+      {0, "   0"}, {90, " -90"}, {270, "  90"}, {120, "-120"}, {210, " 150"}};
   for (const auto& [sun, angle] : cases) {
     ArcFixture f(kYearArc, sun);
     f.run();
@@ -177,8 +186,10 @@ TEST(DateWindow, ProgressLineOfEachPairing) {
     int row;
     const char* text;
   };
-  const Case cases[] = {{0, 0, 0, 18, "WORKING ARCUS  R/R"}, {0, 1, 1, 19, "WORKING ARCUS  R/E"},
-                        {1, 0, 1, 20, "WORKING ARCUS  E/R"}, {1, 1, 1, 21, "WORKING ARCUS  E/E"}};
+  const Case cases[] = {{0, 0, 0, 18, "WORKING ARCUS  R/R"},
+                        {0, 1, 1, 19, "WORKING ARCUS  R/E"},
+                        {1, 0, 1, 20, "WORKING ARCUS  E/R"},
+                        {1, 1, 1, 21, "WORKING ARCUS  E/E"}};
   for (const Case& c : cases) {
     ArcFixture f(kYearArc, 0);
     f.chart.record(1) = f.chart.record(0);
@@ -212,10 +223,13 @@ TEST(DateWindow, ListingHeaderOnScreenAndPaper) {
     bool both, star;
     std::string row5;
   };
-  const Case cases[] = {{false, false, ""}, {true, false, "EPOCH RAMC : 200"}, {false, true, "     STAR  : *  SIRIUS"}};
+  const Case cases[] = {{false, false, ""},
+                        {true, false, "EPOCH RAMC : 200"},
+                        {false, true, "     STAR  : *  SIRIUS"}};
   for (const Case& c : cases) {
     TestMachine t;
-    const ListingHeader header{.name = "TEST PERSON", .chart = 0, .both = c.both, .star = c.star, .star_name = "SIRIUS"};
+    const ListingHeader header{
+        .name = "TEST PERSON", .chart = 0, .both = c.both, .star = c.star, .star_name = "SIRIUS"};
     pc::Screen& s = t.machine.screen();
     show_direction_listing(s, f.chart, f.window, header);
     EXPECT_EQ(s.text_at(2, 7, 40), "DATE  : from  01/01/1996  to  12/31/1996");
@@ -232,8 +246,10 @@ TEST(DateWindow, ListingHeaderOnScreenAndPaper) {
     print_direction_listing(t.machine.printer(), f.chart, f.window, header, f.state.hits);
     t.machine.printer().end_listing();
     const std::string printed = testing_support::read_file(t.drive.printer());
-    EXPECT_NE(printed.find("\n\n      DATE  : from  01/01/1996  to  12/31/1996"), std::string::npos) << printed;
-    EXPECT_NE(printed.find("      " + f.state.hits.listed_line(1) .substr(0, 20)), std::string::npos);
+    EXPECT_NE(printed.find("\n\n      DATE  : from  01/01/1996  to  12/31/1996"), std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("      " + f.state.hits.listed_line(1).substr(0, 20)),
+              std::string::npos);
     EXPECT_NE(printed.find("MON/SUN"), std::string::npos);
     EXPECT_NE(printed.find("MER/SUN"), std::string::npos);
     EXPECT_EQ(printed.find("STAR") != std::string::npos, c.star);

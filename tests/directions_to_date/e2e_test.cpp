@@ -21,7 +21,6 @@ using testing_support::frame_row;
 using testing_support::lines_of;
 
 struct Kiro6mEndToEnd : testing_support::EndToEndTest {
-
   void SetUp() override {
     // KIRO_6M starts KIRO and yelt from its own folder: there they are stand-ins.
     install("kiro_6m", {{"echo_program", "kiro"}, {"echo_program", "yelt"}});
@@ -29,14 +28,17 @@ struct Kiro6mEndToEnd : testing_support::EndToEndTest {
     drive.write("EPOCH.SEQ", chart_file(testing_support::kLyonEpoch));
   }
 
-  testing_support::RunResult run(short item, double charts, double stored, const std::string& keys) {
+  testing_support::RunResult run(short item, double charts, double stored,
+                                 const std::string& keys) {
     drive.write("MENU_NUR.SEQ",
-                kiro::menu_state_line({.item = item, .menu = 1, .charts = charts, .positions_stored = stored}) +
+                kiro::menu_state_line(
+                    {.item = item, .menu = 1, .charts = charts, .positions_stored = stored}) +
                     "\r\n");
     return run_program(keys);
   }
 
-  static std::vector<std::string> with(const std::vector<std::string>& frames, const std::string& text) {
+  static std::vector<std::string> with(const std::vector<std::string>& frames,
+                                       const std::string& text) {
     std::vector<std::string> found;
     for (const std::string& f : frames) {
       if (f.find(text) != std::string::npos) found.push_back(f);
@@ -44,13 +46,16 @@ struct Kiro6mEndToEnd : testing_support::EndToEndTest {
     return found;
   }
 
-  std::vector<std::string> printed() const { return lines_of(testing_support::read_file(drive.printer())); }
+  std::vector<std::string> printed() const {
+    return lines_of(testing_support::read_file(drive.printer()));
+  }
 };
 
 // The date of a hit line as YYYYMMDD, for comparing.
 int date_key(const std::string& line) {
   const std::string d = line.substr(6, 10);
-  return std::stoi(d.substr(6, 4)) * 10000 + std::stoi(d.substr(0, 2)) * 100 + std::stoi(d.substr(3, 2));
+  return std::stoi(d.substr(6, 4)) * 10000 + std::stoi(d.substr(0, 2)) * 100 +
+         std::stoi(d.substr(3, 2));
 }
 
 // The hit lines of a listing page: rows 9 to 23 that hold a line.
@@ -65,8 +70,13 @@ std::vector<std::string> hit_rows(const std::string& frame) {
 
 // Combination 4 in both charts over two years to the screen, the list left; H, then at once a
 // search for the Sun; the positions of both charts, each printed; combination 1; new data.
-const std::string kBothChartsKeys = std::string("4\n") + "0101" "1995\n" + "0101" "1997\n" + "s" + "\r" +
-                                    "h" + "dsu\n" + "\r" + "phchc" + "c1\n" + "\r" + "n" + "x\n5\nE";
+const std::string kBothChartsKeys = std::string("4\n") +
+                                    "0101"
+                                    "1995\n" +
+                                    "0101"
+                                    "1997\n" +
+                                    "s" + "\r" + "h" + "dsu\n" + "\r" + "phchc" + "c1\n" + "\r" +
+                                    "n" + "x\n5\nE";
 
 TEST_F(Kiro6mEndToEnd, DirectionsOfBothChartsThenNewData) {
   const auto r = run(1, 9, 0, kBothChartsKeys);
@@ -74,17 +84,24 @@ TEST_F(Kiro6mEndToEnd, DirectionsOfBothChartsThenNewData) {
   EXPECT_EQ(r.err, "");
   const std::vector<std::string> frames = r.frames();
   ASSERT_FALSE(frames.empty());
-  EXPECT_EQ(frame_row(frames.front(), 4), "                        \xe2\x95\x91     PRIMARY DIRECTIONS      \xe2\x95\x91");
-  EXPECT_NE(frames.front().find("CHOOSE one of the following combinations (Exit=0)"), std::string::npos);
+  EXPECT_EQ(frame_row(frames.front(), 4),
+            "                        \xe2\x95\x91     PRIMARY DIRECTIONS      \xe2\x95\x91");
+  EXPECT_NE(frames.front().find("CHOOSE one of the following combinations (Exit=0)"),
+            std::string::npos);
 
-  const std::vector<std::string> lists = with(frames, "    DATE     DIRECTION   ASPECT      ECL     MODE");
+  const std::vector<std::string> lists =
+      with(frames, "    DATE     DIRECTION   ASPECT      ECL     MODE");
   ASSERT_EQ(lists.size(), 3u) << "combination 4, the search for the Sun, combination 1";
   const std::string& first = lists[0];
-  EXPECT_EQ(frame_row(first, 2), "      DATE  : from  01/01/1995  to  01/01/1997                   JOHN SAMPLE");
-  EXPECT_EQ(frame_row(first, 5).substr(0, 30), "      EPOCH RAMC : 328\xc2\xb0" "00'35\"")
+  EXPECT_EQ(frame_row(first, 2),
+            "      DATE  : from  01/01/1995  to  01/01/1997                   JOHN SAMPLE");
+  EXPECT_EQ(frame_row(first, 5).substr(0, 30),
+            "      EPOCH RAMC : 328\xc2\xb0"
+            "00'35\"")
       << "with both charts row 5 shows the epoch's RAMC";
   EXPECT_EQ(frame_row(first, 25),
-            "  SCROLL SCREEN --\xe2\x86\x92 [\xe2\x86\x93] or [\xe2\x86\x91] , PgDn or PgUp , End or Home    Cont.--\xe2\x86\x92 RETURN");
+            "  SCROLL SCREEN --\xe2\x86\x92 [\xe2\x86\x93] or [\xe2\x86\x91] , PgDn or PgUp , End "
+            "or Home    Cont.--\xe2\x86\x92 RETURN");
 
   // The printed listing: the header as on the screen, every hit within the window, sorted by
   // date, from all four pairings of the charts; planets to planets only.
@@ -132,12 +149,14 @@ TEST_F(Kiro6mEndToEnd, DirectionsOfBothChartsThenNewData) {
   EXPECT_NE(lists[1].find("proceed with \"RETURN\""), std::string::npos);
 
   // The positions of the radix and then the epoch, each printed from its bar.
-  const std::vector<std::string> positions = with(frames, "POSITIONS                       JOHN SAMPLE");
+  const std::vector<std::string> positions =
+      with(frames, "POSITIONS                       JOHN SAMPLE");
   ASSERT_EQ(positions.size(), 2u);
   EXPECT_EQ(frame_row(positions[0], 2).substr(0, 20), "      RADIX  PLANETS");
   EXPECT_EQ(frame_row(positions[1], 2).substr(0, 20), "      EPOCH  PLANETS");
   EXPECT_EQ(frame_row(positions[1], 4),
-            "      EPOCH RAMC : 328\xc2\xb0" "00'35\"                             EPOCH : 06/12/1984");
+            "      EPOCH RAMC : 328\xc2\xb0"
+            "00'35\"                             EPOCH : 06/12/1984");
   EXPECT_EQ(frame_row(positions[0], 24),
             "                           HARDCOPY ---> H     CONTINUE ---> C");
   EXPECT_EQ(p[end + 2], frame_row(positions[0], 2));
@@ -146,8 +165,9 @@ TEST_F(Kiro6mEndToEnd, DirectionsOfBothChartsThenNewData) {
   // Combination 1 adds the cusps.
   bool cusps = false;
   for (const std::string& line : hit_rows(lists[2])) {
-    cusps = cusps || line.find("MC /") != std::string::npos || line.find("/MC ") != std::string::npos ||
-            line.find("11 /") != std::string::npos || line.find("/12 ") != std::string::npos;
+    cusps = cusps || line.find("MC /") != std::string::npos ||
+            line.find("/MC ") != std::string::npos || line.find("11 /") != std::string::npos ||
+            line.find("/12 ") != std::string::npos;
   }
   EXPECT_TRUE(cusps);
 
@@ -162,8 +182,17 @@ TEST_F(Kiro6mEndToEnd, DirectionsOfBothChartsThenNewData) {
 
 // A star entered by L and B, revised to RA and DE; its directions to the screen; C, which means
 // nothing in this mode; a new window to the printer; the end.
-const std::string kStarKeys = std::string("0101" "1995\n") + "0101" "2005\n" + "s" + "REGULUS\n" + "1\n90\n0\n" +
-                              "y" + "2\n150\n12\n" + "n" + "\r" + "c" + "i" + "0101" "2000\n" + "0101" "2001\n" +
+const std::string kStarKeys = std::string(
+                                  "0101"
+                                  "1995\n") +
+                              "0101"
+                              "2005\n" +
+                              "s" + "REGULUS\n" + "1\n90\n0\n" + "y" + "2\n150\n12\n" + "n" + "\r" +
+                              "c" + "i" +
+                              "0101"
+                              "2000\n" +
+                              "0101"
+                              "2001\n" +
                               "p" + "e";
 
 TEST_F(Kiro6mEndToEnd, StarResearchThenTheEnd) {
@@ -175,13 +204,16 @@ TEST_F(Kiro6mEndToEnd, StarResearchThenTheEnd) {
   const std::vector<std::string> control = with(frames, "REVISION of INPUT wanted (Y/N)");
   ASSERT_EQ(control.size(), 2u);
   // RA a hair below 90 keeps its 60 packed minutes.
-  EXPECT_EQ(frame_row(control[0], 15), "      CONTROL :   L =  90.0000    RA=   89.6000    OA=   75.0742");
-  EXPECT_EQ(frame_row(control[0], 16).substr(0, 47), "                  B =   0.0000    DE =  23.2635");
+  EXPECT_EQ(frame_row(control[0], 15),
+            "      CONTROL :   L =  90.0000    RA=   89.6000    OA=   75.0742");
+  EXPECT_EQ(frame_row(control[0], 16).substr(0, 47),
+            "                  B =   0.0000    DE =  23.2635");
   EXPECT_EQ(frame_row(control[1], 4), "                      NAME of Celestial Body : REGULUS")
       << "the revision keeps the name";
   EXPECT_EQ(frame_row(control[1], 16).substr(30, 17), "    DE =  12.0000");
 
-  const std::vector<std::string> lists = with(frames, "    DATE     DIRECTION   ASPECT      ECL     MODE");
+  const std::vector<std::string> lists =
+      with(frames, "    DATE     DIRECTION   ASPECT      ECL     MODE");
   ASSERT_EQ(lists.size(), 1u);
   EXPECT_EQ(frame_row(lists[0], 5).substr(0, 30), "           STAR  : *  REGULUS ");
   const std::vector<std::string> rows = hit_rows(lists[0]);
@@ -216,7 +248,12 @@ TEST_F(Kiro6mEndToEnd, StarResearchThenTheEnd) {
 // The epoch alone: the planets computed and written, then in a second run read from its
 // planet file; both runs list the same directions, all in the epoch.
 TEST_F(Kiro6mEndToEnd, EpochFromItsPlanetFileListsTheSame) {
-  const std::string keys = std::string("4\n") + "0101" "1990\n" + "0101" "1993\n" + "s" + "\r" + "e";
+  const std::string keys = std::string("4\n") +
+                           "0101"
+                           "1990\n" +
+                           "0101"
+                           "1993\n" +
+                           "s" + "\r" + "e";
   const auto computed = run(1, 8, 0, keys);
   ASSERT_EQ(computed.status, 0) << computed.err;
   EXPECT_FALSE(fs::exists(drive.cwd() / "PL_RADIX.SEQ"));
@@ -235,7 +272,9 @@ TEST_F(Kiro6mEndToEnd, EpochFromItsPlanetFileListsTheSame) {
 
 // The answer 0 of the combination menu hands over to yelt.
 TEST_F(Kiro6mEndToEnd, ExitAnswerStartsYelt) {
-  const auto r = run(1, 7, 0, "0\n" "x\n5\nE");
+  const auto r = run(1, 7, 0,
+                     "0\n"
+                     "x\n5\nE");
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<std::string> frames = r.frames();
   EXPECT_FALSE(with(frames, "--- frame 1 ECHO").empty());

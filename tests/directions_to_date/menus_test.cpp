@@ -14,11 +14,15 @@ TEST(Menus, CombinationRanges) {
     double number;
     ArcPairing expected;
   };
-  const Case cases[] = {{1, {.s1 = 1, .s2 = 18, .p1 = 1, .p2 = 18}},  {2, {.s1 = 13, .s2 = 18, .p1 = 1, .p2 = 12}},
-                        {3, {.s1 = 1, .s2 = 12, .p1 = 13, .p2 = 18}}, {4, {.s1 = 1, .s2 = 12, .p1 = 1, .p2 = 12}},
-                        {5, {.s1 = 1, .s2 = 6, .p1 = 13, .p2 = 16}},  {6, {.s1 = 13, .s2 = 16, .p1 = 1, .p2 = 6}},
+  const Case cases[] = {{1, {.s1 = 1, .s2 = 18, .p1 = 1, .p2 = 18}},
+                        {2, {.s1 = 13, .s2 = 18, .p1 = 1, .p2 = 12}},
+                        {3, {.s1 = 1, .s2 = 12, .p1 = 13, .p2 = 18}},
+                        {4, {.s1 = 1, .s2 = 12, .p1 = 1, .p2 = 12}},
+                        {5, {.s1 = 1, .s2 = 6, .p1 = 13, .p2 = 16}},
+                        {6, {.s1 = 13, .s2 = 16, .p1 = 1, .p2 = 6}},
                         // Other answers leave the ranges empty, as they were.
-                        {2.5, {}}, {-1, {}}};
+                        {2.5, {}},
+                        {-1, {}}};
   for (const Case& c : cases) {
     ArcPairing p;
     apply_combination(c.number, p);
@@ -53,8 +57,10 @@ TEST(Menus, ResultMenuOfEachMode) {
     int row;
     const char* item;
   };
-  const Case cases[] = {{kModeDirections, 10, "New COMBINATIONS"}, {kModeDirections, 11, "New TIME-INTERVALS"},
-                        {kModeStar, 10, "New TIME-INTERVALS"}, {kModeStar, 11, "New STAR"},
+  const Case cases[] = {{kModeDirections, 10, "New COMBINATIONS"},
+                        {kModeDirections, 11, "New TIME-INTERVALS"},
+                        {kModeStar, 10, "New TIME-INTERVALS"},
+                        {kModeStar, 11, "New STAR"},
                         {kModeStar, 17, "END of program"}};
   for (const Case& c : cases) {
     pc::Screen s;

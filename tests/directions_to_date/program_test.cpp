@@ -49,10 +49,10 @@ TEST(ResultMenu, ServesItsKeysAndReturnsTheOthers) {
     bool ended;
   };
   const Case cases[] = {
-      {"h", 'H', {}, false},           {"c", 'C', {}, false},       {"i", 'I', {}, false},
-      {"s", 'S', {}, false},           {"R", 'R', {}, false},       {"\x1b", 27, {}, false},
+      {"h", 'H', {}, false},        {"c", 'C', {}, false}, {"i", 'I', {}, false},
+      {"s", 'S', {}, false},        {"R", 'R', {}, false}, {"\x1b", 27, {}, false},
       {"\rq", 'Q', {}, false},  // RETURN draws the menu again and takes the next key
-      {"n", {}, "KIRO.EXE", false},    {"E", {}, {}, true},
+      {"n", {}, "KIRO.EXE", false}, {"E", {}, {}, true},
   };
   for (const Case& c : cases) {
     TestMachine t(c.keys);

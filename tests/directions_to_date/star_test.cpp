@@ -32,8 +32,12 @@ TEST(Star, EclipticToEquatorial) {
   struct Case {
     double lon, lat, ra, de;
   };
-  const Case cases[] = {{0, 0, 0, 0}, {90, 0, 90, kEpsDeg}, {180, 0, 180, 0}, {270, 0, 270, -kEpsDeg},
-                        {0, 90, 270, 90 - kEpsDeg}, {90, -kEpsDeg, 90, 0}};
+  const Case cases[] = {{0, 0, 0, 0},
+                        {90, 0, 90, kEpsDeg},
+                        {180, 0, 180, 0},
+                        {270, 0, 270, -kEpsDeg},
+                        {0, 90, 270, 90 - kEpsDeg},
+                        {90, -kEpsDeg, 90, 0}};
   for (const Case& c : cases) {
     const SkyPosition e = ecliptic_to_equatorial(c.lon, c.lat, kEps);
     EXPECT_NEAR(e.first, c.ra, 1e-9) << c.lon << " " << c.lat;
@@ -42,7 +46,8 @@ TEST(Star, EclipticToEquatorial) {
 }
 
 TEST(Star, EquatorialRoundTripReproducesTheInput) {
-  const std::pair<double, double> cases[] = {{0, 0}, {101.28, -16.72}, {279.23, 38.78}, {359.9, -60}, {45, 89}};
+  const std::pair<double, double> cases[] = {
+      {0, 0}, {101.28, -16.72}, {279.23, 38.78}, {359.9, -60}, {45, 89}};
   for (const auto& [ra, de] : cases) {
     const SkyPosition ecl = equatorial_to_ecliptic(ra, de, kEps);
     const SkyPosition back = ecliptic_to_equatorial(ecl.first, ecl.second, kEps);
@@ -52,7 +57,9 @@ TEST(Star, EquatorialRoundTripReproducesTheInput) {
 }
 
 TEST(Star, PackedDegreesWithTheMinuteGuard) {
-  const std::pair<double, double> cases[] = {{10.5, 10.30}, {12.25, 12.15}, {0, 0},
+  const std::pair<double, double> cases[] = {{10.5, 10.30},
+                                             {12.25, 12.15},
+                                             {0, 0},
                                              // 29.96 minutes count as 30 under the guard
                                              {29.96 / 60, 0.29976},
                                              // 60 minutes are not carried into the degrees
@@ -90,7 +97,8 @@ TEST(Star, AscensionalDifferenceOrItsMessage) {
     double phi, ra, de;
     bool computed;
   };
-  const Case cases[] = {{50, 130, 0, true}, {50, 130, 30, true}, {60, 130, 40, false}, {-60, 130, -40, false}};
+  const Case cases[] = {
+      {50, 130, 0, true}, {50, 130, 30, true}, {60, 130, 40, false}, {-60, 130, -40, false}};
   for (const Case& c : cases) {
     ChartState chart;
     frame(chart, 1, c.phi);

@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 using testing_support::frame_row;
 
 struct Kiro7mEndToEnd : testing_support::EndToEndTest {
-
   void SetUp() override {
     // KIRO_7M starts KIRO from its own folder: there it is a stand-in.
     install("kiro_7m", {{"echo_program", "kiro"}});

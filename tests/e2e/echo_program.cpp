@@ -21,7 +21,8 @@ void echo_entry(pc::Machine& m) {
   std::string name = m.input_line();
   s.print("NUMBER ? ");
   double number = m.input_number();
-  m.files().write_lines("D:ECHO.SEQ", {name, pc::LineBuilder().number(number).zone().number(-number).str()});
+  m.files().write_lines("D:ECHO.SEQ",
+                        {name, pc::LineBuilder().number(number).zone().number(-number).str()});
   m.printer().print_line("PRINTED " + name);
   s.print_line("E end, S start, F fail, X and U faults");
   std::string history;
@@ -45,4 +46,6 @@ void echo_entry(pc::Machine& m) {
 
 }  // namespace
 
-int main(int argc, char** argv) { pc::run_program("ECHO", argc, argv, echo_entry); }
+int main(int argc, char** argv) {
+  pc::run_program("ECHO", argc, argv, echo_entry);
+}

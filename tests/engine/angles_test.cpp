@@ -69,9 +69,14 @@ TEST(AngleFunctions, ConversionsToIntegersSaturate) {
     short cint;
     long long whole;
   };
-  const Case cases[] = {{40000, 32767, 40000},      {-40000, -32768, -40000}, {nan, 0, 0},
-                        {inf, 32767, INT64_MAX},     {-inf, -32768, INT64_MIN}, {1e308, 32767, INT64_MAX},
-                        {32767.4, 32767, 32767},     {-2.7, -3, -2}};
+  const Case cases[] = {{40000, 32767, 40000},
+                        {-40000, -32768, -40000},
+                        {nan, 0, 0},
+                        {inf, 32767, INT64_MAX},
+                        {-inf, -32768, INT64_MIN},
+                        {1e308, 32767, INT64_MAX},
+                        {32767.4, 32767, 32767},
+                        {-2.7, -3, -2}};
   for (const Case& c : cases) {
     EXPECT_EQ(CINT(c.x), c.cint) << c.x;
     EXPECT_EQ(saturated<long long>(c.x), c.whole) << c.x;

@@ -17,7 +17,7 @@ TEST(SiderealOffset, ReferenceInstants) {
   const struct {
     double jd;
     double degrees;
-  } cases[] = {{2415020.0, 6.6512178960400945},         // T = 0
+  } cases[] = {{2415020.0, 6.6512178960400945},          // T = 0
                {2433419.1041666665, 5.953470916305292},  // 05/17/1950 14h30m UT
                {2451545.0, 5.263509069108473},           // J2000.0
                {2448057.9375, 5.38944800004867}};        // 06/15/1990 10h30m UT
@@ -26,7 +26,8 @@ TEST(SiderealOffset, ReferenceInstants) {
 
 TEST(SiderealOffset, CorrectionGrowsWithTimeAfterBirth) {
   const double birth = 2433419.1041666665;
-  EXPECT_EQ(sidereal_correction(birth, birth), 1.387999964208575E-05) << "only the constant at birth";
+  EXPECT_EQ(sidereal_correction(birth, birth), 1.387999964208575E-05)
+      << "only the constant at birth";
   // The correction of the TERT 1 operational date of the desk's data: 82.05 arc seconds.
   EXPECT_NEAR(sidereal_correction(birth, 2433954.901585682), 0.02279296665489028, 1e-12);
   // About 50.26" a year (with the nutation terms within 20"), negative before birth.
@@ -89,7 +90,8 @@ TEST(ReturnSearch, StepsAndStop) {
     EXPECT_NEAR(r.x, c.root, c.tolerance) << c.what;
     EXPECT_EQ(r.steps, c.steps) << c.what;
     EXPECT_EQ(r.met, c.met) << c.what;
-    ASSERT_EQ(shown.size(), static_cast<size_t>(r.steps)) << c.what << ": the counter of every step";
+    ASSERT_EQ(shown.size(), static_cast<size_t>(r.steps))
+        << c.what << ": the counter of every step";
     EXPECT_EQ(shown.back(), r.steps) << c.what;
   }
 }

@@ -22,7 +22,8 @@ TEST(RectToSpherical, LongitudeByQuadrant) {
   // PI is the program's 13-digit value while the arctangent is exact.
   constexpr double kTolerance = 1e-7;  // degrees
   for (const Case& c : cases) {
-    const kiro::ephemeris_tests::Spherical s = kiro::ephemeris_tests::rect_to_spherical(k, c.x, c.y, c.z);
+    const kiro::ephemeris_tests::Spherical s =
+        kiro::ephemeris_tests::rect_to_spherical(k, c.x, c.y, c.z);
     EXPECT_NEAR(s.longitude, c.longitude, kTolerance)
         << "(" << c.x << ", " << c.y << ", " << c.z << ")";
     EXPECT_NEAR(s.latitude, c.latitude, kTolerance)
@@ -30,7 +31,8 @@ TEST(RectToSpherical, LongitudeByQuadrant) {
   }
   for (int i = 0; i < 3600; ++i) {
     const double a = i * 0.1 * k.DEG + 1e-3;
-    const kiro::ephemeris_tests::Spherical s = kiro::ephemeris_tests::rect_to_spherical(k, std::cos(a), std::sin(a), 0);
+    const kiro::ephemeris_tests::Spherical s =
+        kiro::ephemeris_tests::rect_to_spherical(k, std::cos(a), std::sin(a), 0);
     ASSERT_GE(s.longitude, 0) << a;
     ASSERT_LT(s.longitude, 360) << a;
   }
@@ -95,7 +97,7 @@ TEST(HeliocentricVector, VelocityIsTheMotionOfThePosition) {
     };
     const kiro::ephemeris_tests::Q79Ephemeris q = position(M);
     const kiro::ephemeris_tests::Q79Ephemeris before = position(M - n * kStep / 2),
-                            after = position(M + n * kStep / 2);
+                                              after = position(M + n * kStep / 2);
     const kiro::ephemeris_tests::Vector3& v = q.work.velocity;
     const double scale = std::hypot(v.x, v.y, v.z);
     EXPECT_NEAR((after.work.position.x - before.work.position.x) / kStep, v.x, 1e-3 * scale)

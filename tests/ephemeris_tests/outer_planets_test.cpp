@@ -58,7 +58,8 @@ TEST(ChebyshevCorrections, SeriesAndDerivativeAsDefined) {
   for (double x : {-0.93, -0.4, 0.0, 0.25, 0.81, 1.0}) {
     auto items = coefficients(N, sample_rule);
     kiro::ephemeris_tests::DataReader data(items);
-    const kiro::ephemeris_tests::Corrections c = kiro::ephemeris_tests::chebyshev_corrections(data, N, x, f, nullptr, 0);
+    const kiro::ephemeris_tests::Corrections c =
+        kiro::ephemeris_tests::chebyshev_corrections(data, N, x, f, nullptr, 0);
     for (int j = 0; j < 3; ++j) {
       EXPECT_NEAR(c.p[j], series(N, x, j, sample_rule), 1e-15) << "p" << j + 1 << " at x " << x;
       EXPECT_NEAR(c.q[j], series_slope(N, x, j, sample_rule) * f, 1e-13)
@@ -71,7 +72,8 @@ TEST(ChebyshevCorrections, OddOrdersVanishInTheMiddleOfTheSpan) {
   constexpr int N = 12;
   auto items = coefficients(N, odd_rule);
   kiro::ephemeris_tests::DataReader data(items);
-  const kiro::ephemeris_tests::Corrections c = kiro::ephemeris_tests::chebyshev_corrections(data, N, 0, 1, nullptr, 0);
+  const kiro::ephemeris_tests::Corrections c =
+      kiro::ephemeris_tests::chebyshev_corrections(data, N, 0, 1, nullptr, 0);
   for (int j = 0; j < 3; ++j) {
     EXPECT_EQ(c.p[j], 0) << "p" << j + 1;
     EXPECT_NE(c.q[j], 0) << "q" << j + 1 << ": the odd orders still have a slope";
@@ -91,7 +93,8 @@ TEST(KeplerOrbit, MeanAnomalyIsM0InTheMiddleOfTheSpan) {
   el.node = 99.848097 * k.DEG;
   el.inv_mass = 1047.355;
   el.M0 = 239.954874 * k.DEG;
-  const kiro::ephemeris_tests::KeplerOrbit o = kiro::ephemeris_tests::kepler_orbit(k, frame, el, 180.5);
+  const kiro::ephemeris_tests::KeplerOrbit o =
+      kiro::ephemeris_tests::kepler_orbit(k, frame, el, 180.5);
   EXPECT_NEAR(o.E - el.e * std::sin(o.E), el.M0, 1e-12) << "Kepler's equation at M = M0";
 }
 
@@ -99,7 +102,8 @@ TEST(KeplerOrbit, MeanAnomalyIsM0InTheMiddleOfTheSpan) {
 std::vector<kiro::ephemeris_tests::DataItem> block_with(int planet, int extra) {
   std::vector<kiro::ephemeris_tests::DataItem> block;
   for (int p = 0; p < kiro::ephemeris_tests::kOuterPlanetCount; ++p) {
-    const kiro::ephemeris_tests::OuterPlanetRecord& r = kiro::ephemeris_tests::kOuterPlanetRecords[static_cast<size_t>(p)];
+    const kiro::ephemeris_tests::OuterPlanetRecord& r =
+        kiro::ephemeris_tests::kOuterPlanetRecords[static_cast<size_t>(p)];
     block.push_back({r.name, 0});
     for (double v : {static_cast<double>(r.orders.size()), r.a, r.e, r.omega, r.incl, r.node,
                      r.inv_mass, r.M0}) {
@@ -118,8 +122,10 @@ std::vector<kiro::ephemeris_tests::DataItem> block_with(int planet, int extra) {
 }
 
 TEST(OuterPlanetsDriver, BuiltInBlockIsTheRecordsWithTheirEndMarks) {
-  EXPECT_EQ(kiro::ephemeris_tests::outer_planet_block(), block_with(-1, 0)) << "the block as its layout reads";
-  EXPECT_EQ(kiro::ephemeris_tests::outer_planet_block().size(), 5u * 10 + 1257u) << "1,257 coefficients in all";
+  EXPECT_EQ(kiro::ephemeris_tests::outer_planet_block(), block_with(-1, 0))
+      << "the block as its layout reads";
+  EXPECT_EQ(kiro::ephemeris_tests::outer_planet_block().size(), 5u * 10 + 1257u)
+      << "1,257 coefficients in all";
 }
 
 TEST(OuterPlanetsDriver, EndMarkCheckEndsAfterTheFaultyPlanet) {
@@ -139,8 +145,8 @@ TEST(OuterPlanetsDriver, EndMarkCheckEndsAfterTheFaultyPlanet) {
     pc::Screen screen;
     p.eph.positions.LON(0, c.failing_body) = -1;
     p.eph.k = kiro::ephemeris_tests::init_orbit_constants();
-    const bool ok =
-        kiro::ephemeris_tests::outer_planets_driver(p.eph, block_with(c.planet, c.extra), screen, p.names.PointNames);
+    const bool ok = kiro::ephemeris_tests::outer_planets_driver(
+        p.eph, block_with(c.planet, c.extra), screen, p.names.PointNames);
     EXPECT_FALSE(ok) << c.what;
     EXPECT_EQ(screen.text_at(c.failing_body + 5, 1, 10), "FALSCH !!!") << c.what;
     EXPECT_EQ(p.eph.positions.LON(0, c.failing_body), -1)
@@ -170,11 +176,13 @@ TEST(OuterPlanetsDriver, NamesAndCountdownColumns) {
 // that the coefficients were fitted to; and the velocity against the motion of the position
 // in the frame of the date (the frame's own precession is not part of the velocity).
 TEST(OuterPlanetSeries, FollowsTheSuitesOuterPlanets) {
-  const std::vector<kiro::ephemeris_tests::DataItem> block = kiro::ephemeris_tests::outer_planet_block();
+  const std::vector<kiro::ephemeris_tests::DataItem> block =
+      kiro::ephemeris_tests::outer_planet_block();
   double worst[11] = {}, worst_d[11] = {}, worst_v[11] = {};
   auto heliocentric = [&](double d_frame, double d, int body) {
     kiro::ephemeris_tests::OrbitConstants k = kiro::ephemeris_tests::init_orbit_constants();
-    const kiro::ephemeris_tests::SunTheory s = kiro::ephemeris_tests::sun_theory_steps(k, d_frame, d_frame / 36525);
+    const kiro::ephemeris_tests::SunTheory s =
+        kiro::ephemeris_tests::sun_theory_steps(k, d_frame, d_frame / 36525);
     kiro::ephemeris_tests::SunResults sun;
     sun.cos_eps0 = std::cos(s.eps0);
     sun.sin_eps0 = std::sin(s.eps0);
@@ -193,8 +201,10 @@ TEST(OuterPlanetSeries, FollowsTheSuitesOuterPlanets) {
       el.node = data.read_number() * k.DEG;
       el.inv_mass = data.read_number();
       el.M0 = data.read_number() * k.DEG;
-      const kiro::ephemeris_tests::KeplerOrbit o = kiro::ephemeris_tests::kepler_orbit(k, frame, el, d);
-      const kiro::ephemeris_tests::Corrections c = kiro::ephemeris_tests::chebyshev_corrections(data, el.N, frame.x, o.f, nullptr, 0);
+      const kiro::ephemeris_tests::KeplerOrbit o =
+          kiro::ephemeris_tests::kepler_orbit(k, frame, el, d);
+      const kiro::ephemeris_tests::Corrections c =
+          kiro::ephemeris_tests::chebyshev_corrections(data, el.N, frame.x, o.f, nullptr, 0);
       data.read_number();
       h = kiro::ephemeris_tests::corrected_orbit(o, c, frame, sun);
     }
@@ -220,7 +230,8 @@ TEST(OuterPlanetSeries, FollowsTheSuitesOuterPlanets) {
         worst[b] = miss;
         worst_d[b] = d;
       }
-      const kiro::ephemeris_tests::HeliocentricState a = heliocentric(d, d + 0.5, b), z = heliocentric(d, d - 0.5, b);
+      const kiro::ephemeris_tests::HeliocentricState a = heliocentric(d, d + 0.5, b),
+                                                     z = heliocentric(d, d - 0.5, b);
       const double vx = a.position.x - z.position.x, vy = a.position.y - z.position.y,
                    vz = a.position.z - z.position.z;
       const double v = std::hypot(h.velocity.x, h.velocity.y, h.velocity.z);

@@ -154,9 +154,12 @@ TEST(Q79Menu, KeysAndHardcopy) {
     bool printed;
   };
   const Case cases[] = {
-      {"E", kiro::ephemeris_tests::Q79Choice::kEnd, false},      {"e", kiro::ephemeris_tests::Q79Choice::kEnd, false},
-      {"n", kiro::ephemeris_tests::Q79Choice::kNewEvent, false}, {"x7N", kiro::ephemeris_tests::Q79Choice::kNewEvent, false},
-      {"hE", kiro::ephemeris_tests::Q79Choice::kEnd, true},      {"Hhn", kiro::ephemeris_tests::Q79Choice::kNewEvent, true},
+      {"E", kiro::ephemeris_tests::Q79Choice::kEnd, false},
+      {"e", kiro::ephemeris_tests::Q79Choice::kEnd, false},
+      {"n", kiro::ephemeris_tests::Q79Choice::kNewEvent, false},
+      {"x7N", kiro::ephemeris_tests::Q79Choice::kNewEvent, false},
+      {"hE", kiro::ephemeris_tests::Q79Choice::kEnd, true},
+      {"Hhn", kiro::ephemeris_tests::Q79Choice::kNewEvent, true},
   };
   for (const Case& k : cases) {
     Computed c;

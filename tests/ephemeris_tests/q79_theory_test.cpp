@@ -25,7 +25,8 @@ TEST(SunTheory, MeanArgumentsAtTheEpoch) {
   constexpr double kTolerance = 5e-6;  // degrees, the digits given
   EXPECT_NEAR(s.a[kiro::ephemeris_tests::sun_arg::kSunLongitude], 279.69668, kTolerance)
       << "a2, Sun's mean longitude";
-  EXPECT_NEAR(s.a[kiro::ephemeris_tests::sun_arg::kSunAnomaly], 358.47583, kTolerance) << "a9, Sun's mean anomaly";
+  EXPECT_NEAR(s.a[kiro::ephemeris_tests::sun_arg::kSunAnomaly], 358.47583, kTolerance)
+      << "a9, Sun's mean anomaly";
   // The long-period terms still contribute at d = 0.
   EXPECT_GT(std::fabs(s.P), 1e-4) << "P in degrees";
   EXPECT_NE(s.radius_sum, 0) << "radius perturbations";
@@ -36,7 +37,8 @@ TEST(SunTheory, ObliquityAndAberrationOfJ2000) {
   // 20.5" (the aberration) behind its true place plus the nutation.
   Q79Run r(kJd2000, 12);
   const kiro::ephemeris_tests::OrbitConstants k = kiro::ephemeris_tests::init_orbit_constants();
-  const kiro::ephemeris_tests::SunTheory s = kiro::ephemeris_tests::sun_theory_steps(k, r.p.eph.time.d, r.p.eph.time.T);
+  const kiro::ephemeris_tests::SunTheory s =
+      kiro::ephemeris_tests::sun_theory_steps(k, r.p.eph.time.d, r.p.eph.time.T);
   EXPECT_NEAR(r.p.eph.sun.eps0 / k.DEG * 3600, 84381.4, 0.2) << "mean obliquity, seconds of arc";
   EXPECT_NEAR((r.p.eph.sun.eps - r.p.eph.sun.eps0) / k.DEG * 3600, s.deps * 3600, 1e-9)
       << "true - mean";
@@ -59,7 +61,8 @@ TEST(MoonTheory, LongitudeNearZeroStaysBelow360) {
   double highest = 0;
   for (int i = 0; i < 3000; ++i) {
     const double t = 9000 + 0.01 * i;
-    const kiro::ephemeris_tests::MoonPosition m = kiro::ephemeris_tests::moon_position(k, t, (t + 36525) / 36525);
+    const kiro::ephemeris_tests::MoonPosition m =
+        kiro::ephemeris_tests::moon_position(k, t, (t + 36525) / 36525);
     ASSERT_GE(m.longitude, 0) << "t " << t;
     ASSERT_LT(m.longitude, 360) << "t " << t;
     highest = std::max(highest, m.longitude);
@@ -150,7 +153,8 @@ namespace {
 TEST(MoonTheory, LatitudeGroupSixTakesOneQuantity) {
   const kiro::ephemeris_tests::OrbitConstants k = kiro::ephemeris_tests::init_orbit_constants();
   const double t = 1255.3;
-  const kiro::ephemeris_tests::MoonPosition m = kiro::ephemeris_tests::moon_position(k, t, (t + 36525) / 36525);
+  const kiro::ephemeris_tests::MoonPosition m =
+      kiro::ephemeris_tests::moon_position(k, t, (t + 36525) / 36525);
   EXPECT_NEAR(m.latitude * 3600, 13500.60, 0.05) << "seconds of arc";
 }
 

@@ -114,21 +114,26 @@ TEST(RaruvMenu, BarKeysAndRepeatedHardcopy) {
   TestMachine t("xhHme");
   kiro::ephemeris_tests::RaruvProgram p = computed(t);
   const pc::Screen& s = t.machine.screen();
-  EXPECT_EQ(kiro::ephemeris_tests::raruv_result_menu(t.machine, p), kiro::ephemeris_tests::RaruvChoice::kPrinted);
+  EXPECT_EQ(kiro::ephemeris_tests::raruv_result_menu(t.machine, p),
+            kiro::ephemeris_tests::RaruvChoice::kPrinted);
   const std::string bar = testing_support::frame_row(t.backend.frames().back(), 24);
   EXPECT_EQ(bar,
             std::string(9, ' ') + " HARDCOPY ---> H     MENU ---> M     END of Program ---> E");
   EXPECT_EQ(s.text_at(24, 7, 70), std::string(70, ' ')) << "the bar is blanked after the choice";
-  EXPECT_EQ(kiro::ephemeris_tests::raruv_result_menu(t.machine, p), kiro::ephemeris_tests::RaruvChoice::kPrinted);
-  EXPECT_EQ(kiro::ephemeris_tests::raruv_result_menu(t.machine, p), kiro::ephemeris_tests::RaruvChoice::kNewEvent);
-  EXPECT_EQ(kiro::ephemeris_tests::raruv_result_menu(t.machine, p), kiro::ephemeris_tests::RaruvChoice::kEnd);
+  EXPECT_EQ(kiro::ephemeris_tests::raruv_result_menu(t.machine, p),
+            kiro::ephemeris_tests::RaruvChoice::kPrinted);
+  EXPECT_EQ(kiro::ephemeris_tests::raruv_result_menu(t.machine, p),
+            kiro::ephemeris_tests::RaruvChoice::kNewEvent);
+  EXPECT_EQ(kiro::ephemeris_tests::raruv_result_menu(t.machine, p),
+            kiro::ephemeris_tests::RaruvChoice::kEnd);
   EXPECT_EQ(printed_lines(t.drive.printer().string()).size(), 2u * 12) << "H prints each time";
 }
 
 TEST(RaruvMenu, BarColours) {
   TestMachine t;
   kiro::ephemeris_tests::RaruvProgram p = computed(t);
-  EXPECT_THROW(kiro::ephemeris_tests::raruv_result_menu(t.machine, p), pc::Failure) << "no key: the bar stays";
+  EXPECT_THROW(kiro::ephemeris_tests::raruv_result_menu(t.machine, p), pc::Failure)
+      << "no key: the bar stays";
   const pc::Screen& s = t.machine.screen();
   EXPECT_TRUE(run_has_colours(s, 24, 10, 17, "1/3"));
   EXPECT_TRUE(run_has_colours(s, 24, 27, 3, "7/0"));

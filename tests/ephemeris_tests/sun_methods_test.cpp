@@ -16,7 +16,8 @@ namespace {
 using eph_test::arc_seconds;
 
 // The program's set-up and methods for one event.
-kiro::ephemeris_tests::RaruvProgram computed(const std::string& date, const std::string& time, double delta_t) {
+kiro::ephemeris_tests::RaruvProgram computed(const std::string& date, const std::string& time,
+                                             double delta_t) {
   kiro::ephemeris_tests::RaruvProgram p;
   p.event.date = date;
   p.event.time = time;

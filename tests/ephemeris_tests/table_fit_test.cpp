@@ -25,8 +25,10 @@ TEST(TableFit, DataFilesAreTheFitsOutput) {
     const char* file;
     std::string (*make)();
   };
-  const Case cases[] = {{"outer_planet_coefficients.inc", kiro::ephemeris_tests::table_fit::outer_planet_coefficients},
-                        {"inner_planet_terms.inc", kiro::ephemeris_tests::table_fit::inner_planet_terms}};
+  const Case cases[] = {
+      {"outer_planet_coefficients.inc",
+       kiro::ephemeris_tests::table_fit::outer_planet_coefficients},
+      {"inner_planet_terms.inc", kiro::ephemeris_tests::table_fit::inner_planet_terms}};
   for (const Case& c : cases) {
     const std::string in_tree = read_file(c.file);
     ASSERT_FALSE(in_tree.empty()) << c.file;

@@ -149,7 +149,9 @@ TEST_F(Kiro2ReturnBeforeMidnight, DatedByItsChart) {
   drive.write("EVENT.SEQ",
               "Move\r\nTHERE\r\n09/18/2020\r\n12h00m00s\r\n -13.2400\r\n 52.3100\r\n 3600\r\n");
   drive.write("MENU_NUR.SEQ", " 1             3             7             0             0 \r\n");
-  const testing_support::RunResult r = run_program("xHm" "E");
+  const testing_support::RunResult r = run_program(
+      "xHm"
+      "E");
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<std::string> frames = r.frames();
   const size_t f = find_frame(frames, 0, "LUNAR RETURN , Sid. current");

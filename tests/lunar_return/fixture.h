@@ -21,8 +21,8 @@
 #include "engine/moon_longitude.h"
 #include "engine/units.h"
 #include "platform/files.h"
-#include "programs/lunar_return/program.h"
 #include "programs/lunar_return/lunar_search.h"
+#include "programs/lunar_return/program.h"
 #include "tests/support/test_support.h"
 
 namespace kiro::lunar_return::testing {
@@ -54,9 +54,11 @@ struct Kiro2Fixture {
     testing_support::ChartLines epoch = testing_support::kLyonEpoch.at(
         jd_to_date_string(date_string_to_jd(d.birth_date) + 1), d.birth_time);
     epoch.delta_t = " 55";
-    t.drive.write("RADIX.SEQ", chart_file(testing_support::kParisRadix.at(d.birth_date, d.birth_time)));
+    t.drive.write("RADIX.SEQ",
+                  chart_file(testing_support::kParisRadix.at(d.birth_date, d.birth_time)));
     t.drive.write("EPOCH.SEQ", chart_file(epoch));
-    t.drive.write("EVENT.SEQ", chart_file(testing_support::kParisEvent.at(d.event_date, d.event_time)));
+    t.drive.write("EVENT.SEQ",
+                  chart_file(testing_support::kParisEvent.at(d.event_date, d.event_time)));
     load_selected_chart(t.machine.files(), state, kKiro2Frame);
     read_event_file(t.machine.files(), state);
     parse_event_data(state);

@@ -10,10 +10,10 @@
 
 #include "desk/export_files.h"
 #include "desk/main_menu.h"
+#include "engine/return_search.h"
 #include "platform/failure.h"
 #include "programs/lunar_return/lunar_listing.h"
 #include "prompts/wait_prompt.h"
-#include "engine/return_search.h"
 #include "tests/lunar_return/fixture.h"
 
 namespace kiro::lunar_return {

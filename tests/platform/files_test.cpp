@@ -25,15 +25,21 @@ TEST(NumberText, LeadingBlankAndShortestDigits) {
     double value;
     const char* text;
   };
-  const Case cases[] = {{3, " 3"},         {0, " 0"},         {-0.0, " 0"},         {-2.5, "-2.5"},
-                        {0.1, " 0.1"},     {1e-7, " 1e-07"},  {2451545.5, " 2451545.5"},
+  const Case cases[] = {{3, " 3"},
+                        {0, " 0"},
+                        {-0.0, " 0"},
+                        {-2.5, "-2.5"},
+                        {0.1, " 0.1"},
+                        {1e-7, " 1e-07"},
+                        {2451545.5, " 2451545.5"},
                         {-123.456789, "-123.456789"}};
   for (const Case& c : cases) EXPECT_EQ(number_text(c.value), c.text) << c.value;
 }
 
 TEST(NumberText, RoundTripsToTheLastBit) {
-  const double values[] = {M_PI, 1.0 / 3, -359.99999999999994, 2451545.123456789, 1e-300, 6.02214076e23,
-                           std::nextafter(1.0, 2.0), -std::numeric_limits<double>::denorm_min()};
+  const double values[] = {
+      M_PI,   1.0 / 3,       -359.99999999999994,      2451545.123456789,
+      1e-300, 6.02214076e23, std::nextafter(1.0, 2.0), -std::numeric_limits<double>::denorm_min()};
   for (double v : values) {
     double back = number_value(number_text(v));
     EXPECT_EQ(std::memcmp(&back, &v, sizeof v), 0) << number_text(v);
@@ -45,13 +51,14 @@ TEST(NumberValue, LongestLeadingNumberOrZero) {
     const char* text;
     double value;
   };
-  const Case cases[] = {{" 12.5", 12.5}, {"-3", -3}, {"+4", 4},      {"12abc", 12}, {"abc", 0},
+  const Case cases[] = {{" 12.5", 12.5}, {"-3", -3},  {"+4", 4},     {"12abc", 12}, {"abc", 0},
                         {"", 0},         {".5", 0.5}, {"1E3", 1000}, {"1e999", 0},  {"  ", 0}};
   for (const Case& c : cases) EXPECT_EQ(number_value(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(NumberValue, NotFiniteTextsReadAsZero) {
-  for (const char* text : {"nan", "-nan", "NaN", "inf", "-inf", "infinity", "+Infinity", "1e400", "-1e400"}) {
+  for (const char* text :
+       {"nan", "-nan", "NaN", "inf", "-inf", "infinity", "+Infinity", "1e400", "-1e400"}) {
     EXPECT_EQ(number_value(text), 0) << text;
     EXPECT_FALSE(finite_number(text)) << text;
   }
@@ -69,7 +76,8 @@ TEST(LineBuilder, PrintZonesAndTabs) {
   EXPECT_EQ(LineBuilder().text("DATE").zone().text("X").str(), "DATE          X");
   // An item that fills its zone pushes the next one to the zone after.
   std::string long_item(14, 'a');
-  EXPECT_EQ(LineBuilder().text(long_item).zone().text("b").str(), long_item + std::string(14, ' ') + "b");
+  EXPECT_EQ(LineBuilder().text(long_item).zone().text("b").str(),
+            long_item + std::string(14, ' ') + "b");
   EXPECT_EQ(LineBuilder().text("ab").tab(7).text("c").str(), "ab    c");
   // Past its column, TAB goes to that column of the next line, as on the screen.
   EXPECT_EQ(LineBuilder().text("abcdefgh").tab(7).text("c").str(), "abcdefgh\n      c");
@@ -191,7 +199,8 @@ TEST(Files, CreateDriveMakesTheFolderWithItsParentsOnce) {
 TEST(Files, WildcardDeleteIgnoresCase) {
   TempDrive d;
   Files f(d.drive(), d.cwd());
-  for (const char* n : {"HAUS0.IPH", "haus11.iph", "HAUS.IPH", "COKE.SEQ", "IPH.SEQ"}) d.write(n, "x");
+  for (const char* n : {"HAUS0.IPH", "haus11.iph", "HAUS.IPH", "COKE.SEQ", "IPH.SEQ"})
+    d.write(n, "x");
   f.remove_matching("D:*.IPH");
   EXPECT_FALSE(d.exists("HAUS0.IPH"));
   EXPECT_FALSE(d.exists("haus11.iph"));

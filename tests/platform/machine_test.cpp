@@ -38,8 +38,15 @@ std::vector<std::string> headless_keys(const std::string& script, int count) {
 TEST(HeadlessKeys, ExtendedKeysAndEnter) {
   std::string script = std::string("a\r\n\x1b", 4) + std::string("\0\x47\0\x50\0\x3b", 6) + "\x08";
   std::vector<std::string> keys = headless_keys(script, 9);
-  std::vector<std::string> expected = {"a",  "\r", "\r", "\x1b", extended_key(Scan::Home), extended_key(Scan::Down),
-                                       extended_key(Scan::F1), "\b", "<none>"};
+  std::vector<std::string> expected = {"a",
+                                       "\r",
+                                       "\r",
+                                       "\x1b",
+                                       extended_key(Scan::Home),
+                                       extended_key(Scan::Down),
+                                       extended_key(Scan::F1),
+                                       "\b",
+                                       "<none>"};
   EXPECT_EQ(keys, expected);
 }
 
@@ -80,7 +87,11 @@ TEST(LineInput, EchoBackspaceAndEnter) {
 }
 
 TEST(LineInput, ExtendedKeysAndControlsAreNotTyped) {
-  TestMachine t(std::string("\0\x48" "a\x01\x1b" "b\n", 7));
+  TestMachine t(
+      std::string("\0\x48"
+                  "a\x01\x1b"
+                  "b\n",
+                  7));
   EXPECT_EQ(t.machine.input_line(false), "ab");
   EXPECT_EQ(t.machine.screen().col(), 3) << "no line end asked for";
 }
@@ -92,11 +103,11 @@ TEST(NumberInput, NotANumberIsAskedAgainInPlace) {
     int beeps;
     const char* shown;  // the field after the answer, 6 characters
   };
-  const Case cases[] = {{"12.5\r", 12.5, 0, "12.5  "}, {"-3\r", -3, 0, "-3    "},
-                        {"\r", 0, 0, "      "},        {"abc\r7\r", 7, 1, "7     "},
-                        {"1e2\r", 100, 0, "1e2   "},    {"1.2.3\rx\r5\r", 5, 2, "5     "},
-                        {"  42  \r", 42, 0, "  42  "},  {"1D3\r", 1000, 0, "1D3   "},
-                        {"1e400\r8\r", 8, 1, "8     "}, {"-1D999\r\r", 0, 1, "      "},
+  const Case cases[] = {{"12.5\r", 12.5, 0, "12.5  "},    {"-3\r", -3, 0, "-3    "},
+                        {"\r", 0, 0, "      "},           {"abc\r7\r", 7, 1, "7     "},
+                        {"1e2\r", 100, 0, "1e2   "},      {"1.2.3\rx\r5\r", 5, 2, "5     "},
+                        {"  42  \r", 42, 0, "  42  "},    {"1D3\r", 1000, 0, "1D3   "},
+                        {"1e400\r8\r", 8, 1, "8     "},   {"-1D999\r\r", 0, 1, "      "},
                         {"nan\rinf\r2\r", 2, 2, "2     "}};
   for (const Case& c : cases) {
     TestMachine t(c.keys);
@@ -122,7 +133,11 @@ TEST(Keys, RunningOutIsTheEndOfKeyboardInput) {
 }
 
 TEST(PrintScreen, F12AndCtrlPSendTheScreenAndAreNotSeen) {
-  TestMachine t(std::string("\0\x86" "\x10" "q", 4));
+  TestMachine t(
+      std::string("\0\x86"
+                  "\x10"
+                  "q",
+                  4));
   t.machine.screen().locate(1, 3);
   t.machine.screen().print("\xc9\xcd\xbb  ");
   EXPECT_EQ(t.machine.wait_key(), "q");

@@ -120,7 +120,9 @@ TEST(Cp437, ToUnicodeAndBack) {
     }
   }
   EXPECT_FALSE(unicode_to_cp437(U'€').has_value()) << "a character the code page lacks";
-  EXPECT_EQ(cp437_to_utf8("12\xf8" "30'"), "12°30'");
+  EXPECT_EQ(cp437_to_utf8("12\xf8"
+                          "30'"),
+            "12°30'");
 }
 
 TEST(Frames, HeaderRowsAndTrailingBlanksRemoved) {

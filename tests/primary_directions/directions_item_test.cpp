@@ -200,7 +200,8 @@ TEST(PrimaryDirectionsRun, AspectsListedSortedPrintedAndSearched) {
   // Orb 90' finds more hits than the list holds: the closest are listed, then the note.
   std::vector<std::string> hit_lines(printed.begin() + 7, printed.end() - 4);
   ASSERT_EQ(hit_lines.size(), 120u);
-  EXPECT_EQ(printed[printed.size() - 4], std::string(6, ' ') + "LIST FULL: 257 HITS FOUND, 120 LISTED");
+  EXPECT_EQ(printed[printed.size() - 4],
+            std::string(6, ' ') + "LIST FULL: 257 HITS FOUND, 120 LISTED");
   for (size_t k = 1; k < hit_lines.size(); ++k) {
     EXPECT_LE(shown_value(hit_lines[k - 1]), shown_value(hit_lines[k])) << hit_lines[k];
   }

@@ -2,8 +2,6 @@
 // reading of the printer's file.
 #pragma once
 
-#include "tests/support/test_support.h"
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +14,7 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "programs/primary_directions/directions_item.h"
+#include "tests/support/test_support.h"
 
 namespace kiro::primary_directions {
 

@@ -47,7 +47,8 @@ TEST(PositionsPageLoop, BarPagesAndPrinting) {
     const pc::Screen& s = t.machine.screen();
     const std::string bar = c.bar;
     EXPECT_EQ(s.text_at(24, 10, static_cast<int>(bar.size())), bar) << c.keys;
-    const std::vector<std::string> printed = lines_of(read_file(t.drive.printer()), LineEnd::kKeepCr);
+    const std::vector<std::string> printed =
+        lines_of(read_file(t.drive.printer()), LineEnd::kKeepCr);
     EXPECT_EQ(printed_positions(printed), c.printed) << c.keys;
     EXPECT_EQ(s.text_at(2, 7, static_cast<int>(std::string(c.title).size())), c.title) << c.keys;
   }

@@ -49,7 +49,8 @@ TEST_F(Kiro4Run, ScreensOfItemFour) {
   EXPECT_EQ(result.err, "");
   ASSERT_FALSE(frames.empty());
   EXPECT_EQ(frames.front().substr(0, 19), "--- frame 1 KIRO_4\n");
-  EXPECT_EQ(frame_row(frames.front(), 5).substr(0, 41), "      Marriage" + std::string(19, ' ') + "SUB-MENU");
+  EXPECT_EQ(frame_row(frames.front(), 5).substr(0, 41),
+            "      Marriage" + std::string(19, ' ') + "SUB-MENU");
   EXPECT_EQ(frame_row(frames.front(), 12),
             "      BIJA     PRO  04/04/1985    12h51m04s     RE  02/13/1985    16h08m56s");
   EXPECT_EQ(frame_row(frames.front(), 18),
@@ -57,12 +58,14 @@ TEST_F(Kiro4Run, ScreensOfItemFour) {
 
   size_t f = find_frame(frames, 0, "M A I N - M E N U");
   ASSERT_LT(f, frames.size());
-  EXPECT_EQ(frame_row(frames[f], 11), "                ║  SECONDARY and TERTIARY DIRECTIONS ----→ 4  ║");
+  EXPECT_EQ(frame_row(frames[f], 11),
+            "                ║  SECONDARY and TERTIARY DIRECTIONS ----→ 4  ║");
 
   // BIJA: the planets at work under the result bar, then the PRO chart.
   f = find_frame(frames, f, "WORKING PLANETS");
   ASSERT_LT(f, frames.size());
-  EXPECT_EQ(frame_row(frames[f], 24), "           POSITIONS ---> P     ASPECTS ---> A     CONTINUE ---> C");
+  EXPECT_EQ(frame_row(frames[f], 24),
+            "           POSITIONS ---> P     ASPECTS ---> A     CONTINUE ---> C");
   f = find_frame(frames, f, "- BIJA  PRO -");
   ASSERT_LT(f, frames.size());
   EXPECT_EQ(frame_row(frames[f], 7).substr(59), "RAMC :  50°48'45\"");
@@ -81,12 +84,14 @@ TEST_F(Kiro4Run, ScreensOfItemFour) {
   ASSERT_LT(f, frames.size());
   const std::string list = frames[f];
   EXPECT_EQ(frame_row(list, 7), "                               ASPECTS             ASP      ORB");
-  EXPECT_EQ(frame_row(list, 8), "      " + std::string("───────────────────────────────────────────────────────────"));
+  EXPECT_EQ(frame_row(list, 8),
+            "      " + std::string("───────────────────────────────────────────────────────────"));
   EXPECT_EQ(frame_row(list, 24),
             "  SCROLL SCREEN --→ [↓] or [↑] , PgDn or PgUp , End or Home    Cont.--→ RETURN");
   ASSERT_GE(frames.size(), f + 5);
   EXPECT_EQ(frame_row(frames[f + 1], 9), frame_row(list, 10)) << "Down moves the window one line";
-  EXPECT_EQ(frame_row(frames[f + 2], 9), frame_row(list, 9)) << "PgUp from top 1 returns to the top";
+  EXPECT_EQ(frame_row(frames[f + 2], 9), frame_row(list, 9))
+      << "PgUp from top 1 returns to the top";
   EXPECT_NE(frame_row(frames[f + 3], 23), frame_row(list, 23)) << "End shows the last hits";
   EXPECT_EQ(frame_row(frames[f + 4], 9), frame_row(list, 9)) << "Home";
   f = find_frame(frames, f, "What kind of direction do you want ----> su");
@@ -110,9 +115,11 @@ TEST_F(Kiro4Run, ScreensOfItemFour) {
   const std::vector<std::string> printed = lines_of(read_file(drive.printer()));
   ASSERT_GT(printed.size(), 30u);
   EXPECT_EQ(printed[0].substr(0, 46), "      Marriage" + std::string(19, ' ') + "- BIJA  PRO -");
-  EXPECT_EQ(printed[5], "           LONG          LAT          RA          DE       RAMC :  50°48'45\"");
+  EXPECT_EQ(printed[5],
+            "           LONG          LAT          RA          DE       RAMC :  50°48'45\"");
   EXPECT_EQ(printed[7].substr(0, 19), "      SU 14AR41'51\"");
-  EXPECT_EQ(printed[21].substr(0, 49), "      Marriage" + std::string(19, ' ') + "- BIJA Aspects -");
+  EXPECT_EQ(printed[21].substr(0, 49),
+            "      Marriage" + std::string(19, ' ') + "- BIJA Aspects -");
   EXPECT_EQ(printed[26], "                               ASPECTS             ASP      ORB");
   EXPECT_EQ(printed[28], frame_row(list, 9)) << "the first hit, as the list showed it";
 }
@@ -146,14 +153,16 @@ TEST_F(Kiro4Run, FilesLeftOnDriveD) {
     }
   }
   // The BIJA Sun as the PRO chart showed it: 14 degrees 41 minutes 51 seconds of Aries.
-  EXPECT_NEAR(pc::number_value(lines_of(drive.read("HAUS3.IPH"))[1]), 14 + 41.0 / 60 + 51.0 / 3600, 0.5 / 3600);
+  EXPECT_NEAR(pc::number_value(lines_of(drive.read("HAUS3.IPH"))[1]), 14 + 41.0 / 60 + 51.0 / 3600,
+              0.5 / 3600);
   // X logged 3 and 4, the main menus 5 and 6; the first main menu had no pair.
   EXPECT_EQ(drive.read("COKE.SEQ"), " 3\r\n 4\r\n 5\r\n 6\r\n");
   // The hand-over record of item 5, with the planets stored and the base chart exported.
   pc::InputFile record(drive.read("MENU_NUR.SEQ"));
   const double expected[] = {1, 5, 7, 1, 1};
   for (double v : expected) EXPECT_EQ(record.read_number(), v);
-  EXPECT_EQ(drive.read("ECHO.SEQ").substr(0, 3), "x\r\n") << "the stand-in read the rest of the keys";
+  EXPECT_EQ(drive.read("ECHO.SEQ").substr(0, 3), "x\r\n")
+      << "the stand-in read the rest of the keys";
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 #include "desk/chart_files.h"
 #include "desk/desk_state.h"
 #include "desk/startup.h"
-#include "programs/progressions/state.h"
 #include "programs/progressions/progressed_charts.h"
 #include "programs/progressions/progression_submenu.h"
+#include "programs/progressions/state.h"
 #include "tests/support/test_support.h"
 
 namespace kiro::progressions {

@@ -37,7 +37,8 @@ TEST(Kiro4Program, GraphicPromptEndsTheProgram) {
       testing_support::bin_dir() / "kiro_4", "m8g", testing_support::drive_env(drive), drive.cwd());
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string last = r.frames().back();
-  EXPECT_EQ(testing_support::frame_row(last, 10), std::string(17, ' ') + " PLEASE INPUT << ZEPHON >>")
+  EXPECT_EQ(testing_support::frame_row(last, 10),
+            std::string(17, ' ') + " PLEASE INPUT << ZEPHON >>")
       << "column 18; the frame drops the trailing blank";
   EXPECT_FALSE(drive.exists("HAUS3.IPH"));
   EXPECT_EQ(drive.read("MENU_NUR.SEQ"), " 1 4 7 0 0\r\n") << "G writes no hand-over record";

@@ -57,12 +57,15 @@ TEST(ProgressedCharts, SolarArcOnlyForBijaAndSecond) {
       const double ramc = chart.record(k).ramc;
       if (u == kBija || u == kSecond) {
         const double arc = chart.positions.RA(k, kPointSun) - chart.positions.RA(0, kPointSun);
-        EXPECT_NEAR(angle_off(ramc, chart.record(0).ramc + arc), 0, 1e-9) << "u " << u << " dir " << dir;
-        EXPECT_GT(std::fabs(angle_off(ramc, framed.record(k).ramc)), 0.1) << "u " << u << " chart " << k;
+        EXPECT_NEAR(angle_off(ramc, chart.record(0).ramc + arc), 0, 1e-9)
+            << "u " << u << " dir " << dir;
+        EXPECT_GT(std::fabs(angle_off(ramc, framed.record(k).ramc)), 0.1)
+            << "u " << u << " chart " << k;
       } else {
         EXPECT_EQ(ramc, framed.record(k).ramc) << "u " << u << " chart " << k;
         for (int i = kPointMC; i <= kPointLastCusp; ++i) {
-          EXPECT_EQ(chart.positions.LON(k, i), framed.positions.LON(k, i)) << "u " << u << " cusp " << i;
+          EXPECT_EQ(chart.positions.LON(k, i), framed.positions.LON(k, i))
+              << "u " << u << " cusp " << i;
         }
       }
       // The cusps follow the RAMC the chart holds.
@@ -70,12 +73,14 @@ TEST(ProgressedCharts, SolarArcOnlyForBijaAndSecond) {
       recast.K = static_cast<short>(k);
       house_cusps_from_ramc(recast);
       for (int i = kPointMC; i <= kPointLastCusp; ++i) {
-        EXPECT_EQ(chart.positions.LON(k, i), recast.positions.LON(k, i)) << "u " << u << " cusp " << i;
+        EXPECT_EQ(chart.positions.LON(k, i), recast.positions.LON(k, i))
+            << "u " << u << " cusp " << i;
       }
-      EXPECT_NEAR(chart.positions.LON(k, kPointFortune),
-                  fn_norm_deg(chart.positions.LON(k, kPointAsc) + chart.positions.LON(k, kPointMoon) -
-                              chart.positions.LON(k, kPointSun)),
-                  1e-9)
+      EXPECT_NEAR(
+          chart.positions.LON(k, kPointFortune),
+          fn_norm_deg(chart.positions.LON(k, kPointAsc) + chart.positions.LON(k, kPointMoon) -
+                      chart.positions.LON(k, kPointSun)),
+          1e-9)
           << "u " << u << " chart " << k;
     }
   }

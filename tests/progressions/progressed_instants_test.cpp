@@ -56,10 +56,10 @@ TEST(ProgressedInstants, WholeDaysOfProgression) {
     double tolerance;
   };
   const Case cases[] = {
-      {2, 36524.21875, 100, 0},                    // SECOND, 365.2421875 and not 365.2422
-      {1, 3662.423095703125, 10, 0},               // BIJA, 366.2423095703125 and not 366.2423
-      {4, 13.3682664, 1, 1e-9},                    // TERT II
-      {3, 27.3215824 * 12, 12, 1e-9},              // TERT I
+      {2, 36524.21875, 100, 0},        // SECOND, 365.2421875 and not 365.2422
+      {1, 3662.423095703125, 10, 0},   // BIJA, 366.2423095703125 and not 366.2423
+      {4, 13.3682664, 1, 1e-9},        // TERT II
+      {3, 27.3215824 * 12, 12, 1e-9},  // TERT I
   };
   for (const Case& c : cases) {
     const double b = kJan2000 - kJdOffset;

@@ -34,10 +34,10 @@ TEST(ProgressionExport, PairOfTheKeyShown) {
       {kSecond, 4, 4, "HAUS4.IPH", "HAUS41.IPH"},
       {kTertOne, 4, 5, "HAUS5.IPH", "HAUS51.IPH"},
       {kTertTwo, 4, 6, "HAUS6.IPH", "HAUS61.IPH"},
-      {kNoSelection, 4, 10, nullptr, nullptr},     // no key chosen yet
-      {kSubMenuLeft, 4, 10, nullptr, nullptr},     // M in the sub-menu
-      {kBija, 0, 10, nullptr, nullptr},            // charts not computed
-      {kBija, 5, 10, nullptr, nullptr},            // another program's ready value
+      {kNoSelection, 4, 10, nullptr, nullptr},  // no key chosen yet
+      {kSubMenuLeft, 4, 10, nullptr, nullptr},  // M in the sub-menu
+      {kBija, 0, 10, nullptr, nullptr},         // charts not computed
+      {kBija, 5, 10, nullptr, nullptr},         // another program's ready value
   };
   for (const Case& c : cases) {
     Kiro4Fixture f;

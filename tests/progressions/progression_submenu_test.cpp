@@ -7,8 +7,8 @@
 
 #include "engine/angle_format.h"
 #include "platform/failure.h"
-#include "transit_aspects/transit_aspects.h"
 #include "tests/progressions/fixture.h"
+#include "transit_aspects/transit_aspects.h"
 
 namespace kiro::progressions {
 
@@ -55,8 +55,9 @@ TEST(ProgressionSubmenu, ScreenOfTheFourKeys) {
   EXPECT_EQ(f.at(8, 34, 17), "LAT  :  48" + kDeg + "51'00\"");
   EXPECT_EQ(f.at(8, 62, 14), "UT : 14h30m00s");
   EXPECT_EQ(f.at(9, 7, 70), std::string(70, '\xc4'));
-  EXPECT_EQ(f.at(10, 1, 80),
-            std::string(22, ' ') + "DATE         TIME               DATE         TIME" + std::string(9, ' '));
+  EXPECT_EQ(f.at(10, 1, 80), std::string(22, ' ') +
+                                 "DATE         TIME               DATE         TIME" +
+                                 std::string(9, ' '));
   EXPECT_EQ(f.at(11, 7, 70), std::string(70, '\xc4'));
   const char* rows[] = {
       "BIJA     PRO  04/04/1985    12h51m04s     RE  02/13/1985    16h08m56s",
@@ -79,7 +80,8 @@ TEST(ProgressionSubmenu, KeysChooseTheSelection) {
     const char* keys;
     short u;
   };
-  const Case cases[] = {{"xb", kBija}, {"S", kSecond}, {"91", kTertOne}, {"2", kTertTwo}, {"zM", kSubMenuLeft}};
+  const Case cases[] = {
+      {"xb", kBija}, {"S", kSecond}, {"91", kTertOne}, {"2", kTertTwo}, {"zM", kSubMenuLeft}};
   for (const Case& c : cases) {
     testing_support::TestMachine t(c.keys);
     EXPECT_EQ(read_submenu_key(t.machine), c.u) << c.keys;
@@ -95,7 +97,8 @@ TEST(ProgressionResultMenu, BarByViewAndItsKeys) {
     double chosen;
   };
   const Case cases[] = {
-      {kViewMenu, "mp", " POSITIONS ---> P     ASPECTS ---> A     CONTINUE ---> C    ", kViewPositions},
+      {kViewMenu, "mp", " POSITIONS ---> P     ASPECTS ---> A     CONTINUE ---> C    ",
+       kViewPositions},
       {kViewAspects, "c", " POSITIONS ---> P     CONTINUE ---> C    ", kViewMenu},
       {kViewPositions, "C", " ASPECTS ---> A     CONTINUE ---> C    ", kViewMenu},
   };
@@ -146,8 +149,8 @@ TEST(ChangeBar, XExportsAtOnceMLeavesForTheMenu) {
     if (!x) {
       EXPECT_EQ(f.state.view_mode, kViewMenu);
     }
-    EXPECT_EQ(f.at(24, 1, 80), std::string(6, '#') + std::string(18, ' ') + " CHANGE ---> X " + "  " + " MENU ---> M " +
-                                   "  " + std::string(20, ' ') + "### ")
+    EXPECT_EQ(f.at(24, 1, 80), std::string(6, '#') + std::string(18, ' ') + " CHANGE ---> X " +
+                                   "  " + " MENU ---> M " + "  " + std::string(20, ' ') + "### ")
         << "70 blanks from column 7, then the bar from column 25: " << keys;
     EXPECT_EQ(f.attr(24, 25), pc::make_attr(0, 3));
     EXPECT_EQ(f.attr(24, 41), pc::make_attr(7, 0));
@@ -166,7 +169,8 @@ TEST(ProgressedPositions, ProThenReChart) {
 
   const std::string pro = frame_with(f.t.backend, "- BIJA  PRO -");
   ASSERT_NE(pro, "");
-  EXPECT_EQ(frame_row(pro, 2).substr(0, 46), "      Marriage" + std::string(19, ' ') + "- BIJA  PRO -");
+  EXPECT_EQ(frame_row(pro, 2).substr(0, 46),
+            "      Marriage" + std::string(19, ' ') + "- BIJA  PRO -");
   EXPECT_EQ(frame_row(pro, 4).substr(33, 21), "pro date : 04/04/1985");
   EXPECT_EQ(frame_row(pro, 5).substr(33, 20), " \"  time : 12h51m04s");
   EXPECT_EQ(frame_row(pro, 7).substr(59), "RAMC :  50°48'45\"");
@@ -196,7 +200,8 @@ TEST(ProgressedPositions, ProThenReChart) {
   ASSERT_EQ(printed.size(), 21u);
   EXPECT_EQ(printed[0].substr(0, 46), "      Marriage" + std::string(19, ' ') + "- BIJA  PRO -");
   EXPECT_EQ(printed[2].substr(33, 21), "pro date : 04/04/1985");
-  EXPECT_EQ(printed[5], "           LONG          LAT          RA          DE       RAMC :  50°48'45\"");
+  EXPECT_EQ(printed[5],
+            "           LONG          LAT          RA          DE       RAMC :  50°48'45\"");
   EXPECT_TRUE(printed[7].ends_with("\"   PLACE: PARIS")) << printed[7];
   EXPECT_EQ(printed[19], "");
   EXPECT_EQ(printed[20], "");
@@ -207,7 +212,8 @@ TEST(ProgressedPositions, LeavesWithTheChoiceOfItsBar) {
     const char* keys;
     double view;
   };
-  const Case cases[] = {{"a", kViewAspects}, {"c", kViewMenu}, {"pp", kViewPositions}, {"pa", kViewAspects}};
+  const Case cases[] = {
+      {"a", kViewAspects}, {"c", kViewMenu}, {"pp", kViewPositions}, {"pa", kViewAspects}};
   for (const Case& c : cases) {
     Kiro4Fixture f;
     f.choose(kSecond);
@@ -234,7 +240,8 @@ TEST_F(ProgressedAspects, ListBelowTheHeader) {
   show_progressed_aspects(f.t.machine, f.state, f.tables);
   const std::string list = frame_with(f.t.backend, "SCROLL SCREEN");
   ASSERT_NE(list, "");
-  EXPECT_EQ(frame_row(list, 2).substr(0, 51), "      Marriage" + std::string(19, ' ') + "- TERT I Aspects -");
+  EXPECT_EQ(frame_row(list, 2).substr(0, 51),
+            "      Marriage" + std::string(19, ' ') + "- TERT I Aspects -");
   EXPECT_EQ(frame_row(list, 4).substr(33, 21), "pro date : 02/07/1986");
   EXPECT_EQ(frame_row(list, 5).substr(33, 21), " re date : 04/10/1984");
   EXPECT_EQ(frame_row(list, 7), "                               ASPECTS             ASP      ORB");

@@ -175,7 +175,8 @@ TEST(EventDates, DayNumbersComeBackAsBlankPaddedDates) {
     std::string padded = date;
     if (padded[0] == '0') padded[0] = ' ';
     if (padded[3] == '0') padded[3] = ' ';
-    if (event_day_number(date) != day || jd_to_date_string(day, DateFill::Blanks) != padded) ++worst;
+    if (event_day_number(date) != day || jd_to_date_string(day, DateFill::Blanks) != padded)
+      ++worst;
   }
   EXPECT_EQ(worst, 0) << "days that did not come back";
 }

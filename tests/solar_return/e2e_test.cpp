@@ -29,13 +29,15 @@ struct Kiro8Run : testing_support::EndToEndTest {
     drive.write("RADIX.SEQ", chart_file(testing_support::kViennaRadix));
     drive.write("EPOCH.SEQ", chart_file(testing_support::kLinzEpoch));
     drive.write("MENU_NUR.SEQ", kRecord);
-    const std::string keys = std::string("3\n") +                        // planets and cusps
-                             "06151990\nWedding\nc" "01021991\nMove\ne" +  // two events
-                             "a60\ns" + std::string("\0P\0O\n", 5) +      // aspects: Down, End, RETURN
-                             "h" + "dsu\n " +                              // print, search the Sun
-                             "1chm" + "2cm" + "pem" +                      // listings, natal pages
-                             "x" + "a\n" +                                 // event 2 and its aspects
-                             "n" + "x\n5\nE";                              // KIRO: the stand-in
+    const std::string keys = std::string("3\n") +  // planets and cusps
+                             "06151990\nWedding\nc"
+                             "01021991\nMove\ne" +  // two events
+                             "a60\ns" +
+                             std::string("\0P\0O\n", 5) +  // aspects: Down, End, RETURN
+                             "h" + "dsu\n " +              // print, search the Sun
+                             "1chm" + "2cm" + "pem" +      // listings, natal pages
+                             "x" + "a\n" +                 // event 2 and its aspects
+                             "n" + "x\n5\nE";              // KIRO: the stand-in
     result = run_program(keys);
   }
 };
@@ -107,14 +109,18 @@ TEST_F(Kiro8Run, EventsReturnsDirectionsListingsThenKiro) {
   const size_t echo = find_frame(frames, f, " ECHO\n");
   ASSERT_LT(echo, frames.size());
   const std::string header = frames[echo - 1].substr(0, frames[echo - 1].find('\n'));
-  EXPECT_EQ(header.substr(header.size() - 7), " KIRO_8") << "KIRO_8's last frame before the stand-in";
+  EXPECT_EQ(header.substr(header.size() - 7), " KIRO_8")
+      << "KIRO_8's last frame before the stand-in";
   EXPECT_TRUE(drive.exists("ECHO.SEQ")) << "the stand-in ran";
 
   // The files: the event list, both planet files, the hand-over record as it was.
   const std::vector<std::string> events = lines_of(drive.read("EVENTS.IZT"));
   ASSERT_EQ(events.size(), 6u);
-  EXPECT_EQ(events[0], pc::LineBuilder().number(2448058).zone().text("06/15/1990").zone().text("Wedding").str());
-  EXPECT_EQ(events[1], pc::LineBuilder().number(2448259).zone().text("01/02/1991").zone().text("Move").str());
+  EXPECT_EQ(
+      events[0],
+      pc::LineBuilder().number(2448058).zone().text("06/15/1990").zone().text("Wedding").str());
+  EXPECT_EQ(events[1],
+            pc::LineBuilder().number(2448259).zone().text("01/02/1991").zone().text("Move").str());
   EXPECT_EQ(events[2], pc::LineBuilder().number(0).zone().zone().str());
   EXPECT_EQ(lines_of(drive.read("PL_RADIX.SEQ")).size(), 10u);
   EXPECT_EQ(lines_of(drive.read("PL_EPOCH.SEQ")).size(), 10u);

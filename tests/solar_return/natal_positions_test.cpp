@@ -42,7 +42,8 @@ TEST(NatalPlanets, StoredPositionsAreReadForTheSelectedCharts) {
     EXPECT_EQ(p.LON(0, 3), c.radix ? 30.5 : 0);
     EXPECT_EQ(p.LON(1, 3), c.epoch ? 30.25 : 0);
     EXPECT_EQ(p.LAT(1, 10), c.epoch ? 1 : 0);
-    EXPECT_EQ(p.RA(0, kPointFortune) != 0, c.radix) << "the Part of Fortune and the equatorial positions";
+    EXPECT_EQ(p.RA(0, kPointFortune) != 0, c.radix)
+        << "the Part of Fortune and the equatorial positions";
     EXPECT_EQ(p.RA(1, kPointFortune) != 0, c.epoch);
   }
 }
@@ -110,7 +111,8 @@ TEST(NatalPositionsPages, RadixThenEpochWithTheHeaderChartTexts) {
 
   const ChartRecord& radix = f.state.chart.record(kChartRadix);
   const ChartRecord& epoch = f.state.chart.record(kChartEpoch);
-  EXPECT_EQ(trimmed(f.row(2)), "      EPOCH  PLANETS             POSITIONS                     Anna Beispiel");
+  EXPECT_EQ(trimmed(f.row(2)),
+            "      EPOCH  PLANETS             POSITIONS                     Anna Beispiel");
   EXPECT_EQ(f.screen().text_at(4, 7, 23), epoch.ramc_display);
   EXPECT_EQ(f.screen().text_at(4, 59, 18), "RADIX : 05/17/1950");
   EXPECT_EQ(f.screen().text_at(5, 62, 14), "UT : 14h30m00s");
@@ -119,16 +121,19 @@ TEST(NatalPositionsPages, RadixThenEpochWithTheHeaderChartTexts) {
   EXPECT_EQ(f.screen().text_at(10, 60, 17), radix.long_display);
   EXPECT_EQ(f.screen().text_at(11, 60, 17), radix.lat_display);
   f.state.chart.angle.mode = kFormatSignForm;
-  format_angle(f.state.chart.angle, f.state.chart.positions.LON(kChartEpoch, kPointSun), kPointSun, f.state.names);
+  format_angle(f.state.chart.angle, f.state.chart.positions.LON(kChartEpoch, kPointSun), kPointSun,
+               f.state.names);
   EXPECT_EQ(f.screen().text_at(9, 7, 13), f.state.chart.angle.texts.sign_form) << "the epoch's Sun";
   EXPECT_EQ(f.screen().text_at(13, 63, 11), "HOUSE CUSPS");
   EXPECT_EQ(trimmed(f.row(24)), "") << "the bar is blanked when the page is left";
 
   // The key bars: EPOCH only on the radix page; HARDCOPY gone after H.
   std::vector<std::string> bars;
-  for (const std::string& frame : f.t.backend.frames()) bars.push_back(testing_support::frame_row(frame, 24));
-  const std::vector<std::string> expected = {"       HARDCOPY ---> H     EPOCH ---> E     MENU ---> M",
-                                             "       HARDCOPY ---> H     MENU ---> M", "       MENU ---> M"};
+  for (const std::string& frame : f.t.backend.frames())
+    bars.push_back(testing_support::frame_row(frame, 24));
+  const std::vector<std::string> expected = {
+      "       HARDCOPY ---> H     EPOCH ---> E     MENU ---> M",
+      "       HARDCOPY ---> H     MENU ---> M", "       MENU ---> M"};
   std::vector<std::string> distinct;
   for (const std::string& b : bars) {
     if (distinct.empty() || distinct.back() != b) distinct.push_back(b);
@@ -140,7 +145,8 @@ TEST(NatalPositionsPages, RadixThenEpochWithTheHeaderChartTexts) {
   // place.
   const auto paper = f.printed();
   ASSERT_EQ(paper.size(), 42u);
-  EXPECT_EQ(paper[0], "       1.EVENT : Wedding" + std::string(39, ' ') + "Anna Beispiel") << "the name ends at 76";
+  EXPECT_EQ(paper[0], "       1.EVENT : Wedding" + std::string(39, ' ') + "Anna Beispiel")
+      << "the name ends at 76";
   EXPECT_EQ(paper[2].substr(0, 29), "      EVENT DATE : 06/15/1990");
   EXPECT_EQ(paper[5], "           LONG          LAT          RA          DE");
   EXPECT_EQ(paper[7].substr(paper[7].size() - 13), "PLACE: Vienna");
@@ -159,9 +165,11 @@ TEST(NatalPositionsPages, MenuFromTheRadixPageAndOneChartAlone) {
   show_natal_positions(one.t.machine, one.state, one.k8);
   EXPECT_TRUE(one.t.backend.keys_exhausted());
   EXPECT_EQ(trimmed(one.row(2)).substr(0, 20), "      EPOCH  PLANETS");
-  EXPECT_EQ(one.screen().text_at(4, 59, 18), "EPOCH : 08/09/1949") << "the one chart is the header chart";
+  EXPECT_EQ(one.screen().text_at(4, 59, 18), "EPOCH : 08/09/1949")
+      << "the one chart is the header chart";
   EXPECT_EQ(one.screen().text_at(10, 60, 17), one.state.chart.record(kChartEpoch).long_display);
-  EXPECT_EQ(testing_support::frame_row(one.t.backend.frames().back(), 24), "       HARDCOPY ---> H     MENU ---> M");
+  EXPECT_EQ(testing_support::frame_row(one.t.backend.frames().back(), 24),
+            "       HARDCOPY ---> H     MENU ---> M");
 }
 
 }  // namespace

@@ -46,14 +46,22 @@ const std::string kEvent2 = "06151991\nMove\n";
 TEST(Kiro8MainLoop, NoEventsThenMoreEvents) {
   // No event: the menu of event 0 with an empty heading; M opens the entry, which takes one;
   // X at that last event ends the loop and shows its menu again.
-  Kiro8Run run("1\ne" "a" "m" + kEvent1 + "e" "x" "e");
+  Kiro8Run run(
+      "1\ne"
+      "a"
+      "m" +
+      kEvent1 +
+      "e"
+      "x"
+      "e");
   // A left event 0's menu only to show it again (the same frame).
   const auto headings = run.menu_headings();
   ASSERT_EQ(headings.size(), 2u);
   EXPECT_EQ(headings[0], "") << "empty heading texts";
   EXPECT_EQ(headings[1], "                 1.EVENT [ 06/15/1990] : Wedding");
   EXPECT_NE(run.frames_with("END of program")[0].find("ASPECTS SOLAR"), std::string::npos);
-  EXPECT_EQ(run.t.drive.read("EVENTS.IZT").substr(0, 8), " 2448058") << "written at the end of the entry";
+  EXPECT_EQ(run.t.drive.read("EVENTS.IZT").substr(0, 8), " 2448058")
+      << "written at the end of the entry";
 }
 
 TEST(Kiro8MainLoop, PrintModeWorksEveryEventThenTheLastMenuStays) {
@@ -82,7 +90,8 @@ TEST(Kiro8MainLoop, NewCombinationWorksTheEventsAgain) {
   // Both events searched on the screen; C at event 2 (where M would follow) asks the
   // combination and starts from event 1 again, which is not searched again: its R shows no
   // list, since the hit list holds event 2's search.
-  Kiro8Run run("1\n" + kEvent1 + "c" + kEvent2 + "e" + "a30\ns\n" + "x" + "a\n" + "c2\n" + "r\n" + "e");
+  Kiro8Run run("1\n" + kEvent1 + "c" + kEvent2 + "e" + "a30\ns\n" + "x" + "a\n" + "c2\n" + "r\n" +
+               "e");
   const auto headings = run.menu_headings();
   ASSERT_EQ(headings.size(), 6u) << "before and after each list";
   EXPECT_EQ(headings[1], headings[0]) << "event 1 searched";
@@ -94,7 +103,8 @@ TEST(Kiro8MainLoop, NewCombinationWorksTheEventsAgain) {
   EXPECT_NE(frame_row(lists[0], 9), "") << "event 1's hits";
   EXPECT_NE(frame_row(lists[1], 9), "") << "event 2's hits";
   EXPECT_EQ(frame_row(lists[2], 9), "") << "event 1 again: the list is event 2's";
-  EXPECT_NE(run.t.backend.frames().back().find("Repeat OUTPUT"), std::string::npos) << "event 1 stays searched";
+  EXPECT_NE(run.t.backend.frames().back().find("Repeat OUTPUT"), std::string::npos)
+      << "event 1 stays searched";
 }
 
 }  // namespace

@@ -29,19 +29,23 @@ TEST(CombinationMenu, RangesOfTheAnswer) {
     solar_combination_menu(f.t.machine, f.k8.search);
     EXPECT_TRUE(f.t.backend.keys_exhausted()) << c.keys;
     const SearchSettings& s = f.k8.search;
-    EXPECT_EQ((std::vector<int>{s.m1, s.m2, s.c1, s.c2}), (std::vector<int>{c.m1, c.m2, c.c1, c.c2})) << c.keys;
+    EXPECT_EQ((std::vector<int>{s.m1, s.m2, s.c1, s.c2}),
+              (std::vector<int>{c.m1, c.m2, c.c1, c.c2}))
+        << c.keys;
   }
 }
 
 TEST(CombinationMenu, TitleBoxQuestionAndAnswerField) {
   Kiro8Fixture f(9, "40\n");
-  EXPECT_THROW(solar_combination_menu(f.t.machine, f.k8.search), pc::Failure) << "40 is asked again";
+  EXPECT_THROW(solar_combination_menu(f.t.machine, f.k8.search), pc::Failure)
+      << "40 is asked again";
   EXPECT_EQ(trimmed(f.row(2)), std::string(24, ' ') + "\xc9" + std::string(29, '\xcd') + "\xbb");
   EXPECT_EQ(f.screen().text_at(4, 34, 14), " SOLAR RETURN ");
   EXPECT_EQ(f.screen().cell(4, 34).attr, pc::make_attr(14, 1));
   EXPECT_EQ(f.screen().text_at(4, 55, 1), "\xba");
   EXPECT_EQ(trimmed(f.row(14)), "              PLANETS to PLANETS and to HOUSE CUSPS   -----> 3");
-  EXPECT_EQ(trimmed(f.row(16)), "              Please INSERT one number                ----->") << "the refused 40 is gone";
+  EXPECT_EQ(trimmed(f.row(16)), "              Please INSERT one number                ----->")
+      << "the refused 40 is gone";
   EXPECT_EQ(f.screen().cell(16, 62).attr, pc::make_attr(0, 7));
   EXPECT_EQ(f.screen().cursor_first_line(), 1) << "a full block";
   EXPECT_EQ(f.screen().row(), 16);
@@ -88,7 +92,8 @@ TEST(ResultMenu, FrameOfTheMenu) {
   f.k8.n = 1;
   f.k8.heading.long_heading = " 1.EVENT [ 06/15/1990] : Wedding";
   EXPECT_EQ(solar_result_menu(f.t.machine, f.state, f.k8), 'X');
-  EXPECT_EQ(f.screen().text_at(3, 17, 48), " 1.EVENT [ 06/15/1990] : Wedding" + std::string(16, ' '));
+  EXPECT_EQ(f.screen().text_at(3, 17, 48),
+            " 1.EVENT [ 06/15/1990] : Wedding" + std::string(16, ' '));
   EXPECT_EQ(f.screen().cell(3, 64).attr, pc::make_attr(14, 1));
   const std::string side = "\xba \xba";
   const std::string rows[] = {
@@ -107,7 +112,8 @@ TEST(ResultMenu, FrameOfTheMenu) {
       "\xba \xc8" + std::string(42, '\xcd') + "\xbc \xba",
       "\xc8" + std::string(46, '\xcd') + "\xbc",
   };
-  for (int r = 0; r < 14; ++r) EXPECT_EQ(f.screen().text_at(5 + r, 17, 48), rows[r]) << "row " << 5 + r;
+  for (int r = 0; r < 14; ++r)
+    EXPECT_EQ(f.screen().text_at(5 + r, 17, 48), rows[r]) << "row " << 5 + r;
   EXPECT_EQ(trimmed(f.row(19)), "");
 }
 
@@ -155,7 +161,9 @@ TEST(ResultMenu, RepeatedListAndEscape) {
   EXPECT_THROW(solar_result_menu(f.t.machine, f.state, f.k8), pc::ProgramEnd);
   EXPECT_EQ(trimmed(f.row(9)), "      hit 1");
   EXPECT_EQ(trimmed(f.row(23)), "      hit 15");
-  EXPECT_EQ(f.row(25), " SCROLL SCREEN --\x1a [\x19] or [\x18] , PgDn or PgUp , End or Home  Continue --\x1a RETURN ");
+  EXPECT_EQ(f.row(25),
+            " SCROLL SCREEN --\x1a [\x19] or [\x18] , PgDn or PgUp , End or Home  Continue --\x1a "
+            "RETURN ");
   EXPECT_EQ(f.screen().cell(25, 1).attr, pc::make_attr(14, 1));
   EXPECT_EQ(f.screen().cell(25, 60).attr, pc::make_attr(14, 6));
   EXPECT_EQ(f.screen().row(), 25);
@@ -166,7 +174,10 @@ TEST(ResultMenu, RepeatedListAndEscape) {
 // After the return listing the aspect list keeps its own title, in the viewer and on paper,
 // and leaves it with its header texts for the positions printout.
 TEST(ResultMenu, AspectListTitledAfterTheReturnListing) {
-  Kiro8Fixture f(7, "1m" "r\r" "Hx");
+  Kiro8Fixture f(7,
+                 "1m"
+                 "r\r"
+                 "Hx");
   f.load();
   f.add_event(1, "06/15/1990", "Wedding");
   f.add_event(2, "06/15/1991", "Move");
@@ -177,7 +188,8 @@ TEST(ResultMenu, AspectListTitledAfterTheReturnListing) {
   EXPECT_EQ(solar_result_menu(f.t.machine, f.state, f.k8), 'X');
   size_t viewer = 0;
   const auto& frames = f.t.backend.frames();
-  while (viewer < frames.size() && frames[viewer].find("SCROLL SCREEN") == std::string::npos) ++viewer;
+  while (viewer < frames.size() && frames[viewer].find("SCROLL SCREEN") == std::string::npos)
+    ++viewer;
   ASSERT_LT(viewer, frames.size());
   EXPECT_EQ(frame_row(frames[viewer], 2).substr(30, 16), "SOLAR DIRECTIONS");
   EXPECT_EQ(f.printed().at(0).substr(33, 16), "SOLAR DIRECTIONS");
@@ -205,9 +217,12 @@ TEST(FilterHitsByBody, OneWalkOverTheSortedHits) {
       hits.at(h).line = "line " + std::to_string(h);
     }
     f.k8.hits.count[1] = 4;
-    EXPECT_THROW(filter_hits_by_body(f.t.machine, f.state, f.k8), pc::Failure) << "waits for RETURN";
+    EXPECT_THROW(filter_hits_by_body(f.t.machine, f.state, f.k8), pc::Failure)
+        << "waits for RETURN";
     for (size_t k = 0; k < c.listed.size(); ++k) {
-      EXPECT_EQ(trimmed(f.row(9 + static_cast<int>(k))), "      line " + std::to_string(c.listed[k])) << c.typed;
+      EXPECT_EQ(trimmed(f.row(9 + static_cast<int>(k))),
+                "      line " + std::to_string(c.listed[k]))
+          << c.typed;
     }
     EXPECT_EQ(trimmed(f.row(9 + static_cast<int>(c.listed.size()))), "") << c.typed;
     EXPECT_EQ(f.screen().text_at(24, 47, 23), " proceed with \"RETURN\" ");

@@ -17,7 +17,8 @@ using testing_support::frame_row;
 
 // A fixture with the returns of the Wedding worked out.
 struct Worked : Kiro8Fixture {
-  explicit Worked(double selector, std::string keys = {}) : Kiro8Fixture(selector, std::move(keys)) {
+  explicit Worked(double selector, std::string keys = {})
+      : Kiro8Fixture(selector, std::move(keys)) {
     load();
     add_event(1, "06/15/1990", "Wedding");
     work(1);
@@ -44,7 +45,9 @@ TEST(ReturnTimesListing, FourPagesWithBothCharts) {
   for (int page = 0; page < 4; ++page) {
     const int r = page;
     const std::string row4 = frame_row(frames[static_cast<size_t>(page)], 4);
-    EXPECT_EQ(row4.substr(33, 22), kinds[page] + f.k8.returns[static_cast<size_t>(r)].date_text.substr(1)) << page;
+    EXPECT_EQ(row4.substr(33, 22),
+              kinds[page] + f.k8.returns[static_cast<size_t>(r)].date_text.substr(1))
+        << page;
     EXPECT_EQ(row4.substr(58), page < 2 ? "RADIX : 05/17/1950" : "EPOCH : 08/09/1949") << page;
     EXPECT_EQ(frame_row(frames[static_cast<size_t>(page)], 24),
               page < 3 ? "          HARDCOPY ---> H     CONTINUE ---> C     MENU ---> M"
@@ -53,14 +56,17 @@ TEST(ReturnTimesListing, FourPagesWithBothCharts) {
   }
   const std::string row2 = frame_row(frames[0], 2);
   EXPECT_EQ(row2.substr(0, 50), "     1.EVENT : Wedding           SOLAR RETURN Sid.");
-  EXPECT_EQ(frame_row(frames[0], 5), "        \"   TIME : 12h00m00s       \"   time :" + f.state.chart.record(4).time +
-                                         "       UT : 14h30m00s");
+  EXPECT_EQ(frame_row(frames[0], 5), "        \"   TIME : 12h00m00s       \"   time :" +
+                                         f.state.chart.record(4).time + "       UT : 14h30m00s");
   // The fourth page stands: precession, diff days and the natal RAMC on row 6.
   EXPECT_EQ(f.screen().text_at(6, 7, 26), f.k8.returns[3].precession_text + "    ");
-  EXPECT_EQ(f.screen().text_at(6, 34, 19), "diff. DAYS :" + using_fixed(f.k8.directions.diff_days[3], 7, 2));
-  EXPECT_EQ(f.screen().text_at(6, 60, 16), "RAMC :" + f.state.chart.record(kChartEpoch).ramc_display.substr(13));
+  EXPECT_EQ(f.screen().text_at(6, 34, 19),
+            "diff. DAYS :" + using_fixed(f.k8.directions.diff_days[3], 7, 2));
+  EXPECT_EQ(f.screen().text_at(6, 60, 16),
+            "RAMC :" + f.state.chart.record(kChartEpoch).ramc_display.substr(13));
   EXPECT_LT(f.k8.directions.diff_days[3], 0) << "a prenatal return";
-  EXPECT_EQ(frame_row(frames[1], 8), "           LONG          LAT      TRAVEL     SOLAR PRO        SOLAR RE");
+  EXPECT_EQ(frame_row(frames[1], 8),
+            "           LONG          LAT      TRAVEL     SOLAR PRO        SOLAR RE");
   // The node of a prenatal page: its travel in minutes a day; its directions of kinds 1 and 3.
   const std::string node = return_point_line(f.state, f.k8, 5, kPointNode, 1);
   EXPECT_EQ(node.substr(0, 3), "NO ");
@@ -78,7 +84,8 @@ TEST(ReturnTimesListing, FourPagesWithBothCharts) {
   EXPECT_EQ(paper[4].substr(0, 18), "      PRECESSION :");
   EXPECT_EQ(paper[6], "           LONG          LAT      TRAVEL     SOLAR PRO        SOLAR RE");
   EXPECT_EQ(paper[8].find("SU "), 6u);
-  EXPECT_NE(paper[18].find("\"    -3.00'   NO "), std::string::npos) << "two blanks after the latitude on paper";
+  EXPECT_NE(paper[18].find("\"    -3.00'   NO "), std::string::npos)
+      << "two blanks after the latitude on paper";
   EXPECT_EQ(paper[19], "");
 
   // The listing leaves its title and the texts of its last page.
@@ -92,7 +99,8 @@ TEST(ReturnTimesListing, TwoPagesWithOneChart) {
   EXPECT_TRUE(f.t.backend.keys_exhausted()) << "C on the second page ends the listing";
   const auto& frames = f.t.backend.frames();
   ASSERT_EQ(frames.size(), 2u);
-  EXPECT_EQ(frame_row(frames[1], 24), "          HARDCOPY ---> H     CONTINUE ---> C     MENU ---> M");
+  EXPECT_EQ(frame_row(frames[1], 24),
+            "          HARDCOPY ---> H     CONTINUE ---> C     MENU ---> M");
 
   Worked g(7, "m");
   list_solar_return_times(g.t.machine, g.state, g.k8);
@@ -103,13 +111,16 @@ TEST(ReturnTimesListing, TwoPagesWithOneChart) {
 // header; C turns the PRO table into the RE table, whose bar has no CONTINUE.
 TEST(ReturnJdListing, EpochAloneThenTheReTable) {
   Worked f(8, "xcC");
-  EXPECT_THROW(list_solar_return_jd(f.t.machine, f.state, f.k8), pc::Failure) << "C on the RE table is ignored";
+  EXPECT_THROW(list_solar_return_jd(f.t.machine, f.state, f.k8), pc::Failure)
+      << "C on the RE table is ignored";
   const auto& frames = f.t.backend.frames();
   ASSERT_EQ(frames.size(), 2u);
   const std::string& pro = frames[0];
   EXPECT_EQ(frame_row(pro, 2).substr(0, 47), "     1.EVENT : Wedding        SOLAR RETURN Sid.");
-  EXPECT_EQ(frame_row(pro, 11), "             PRO :" + std::string(32, ' ') + "SOL curr.E     SOL pren.E");
-  EXPECT_EQ(frame_row(pro, 25), "          HARDCOPY ---> [PrtSc]     CONTINUE ---> C     MENU ---> M");
+  EXPECT_EQ(frame_row(pro, 11),
+            "             PRO :" + std::string(32, ' ') + "SOL curr.E     SOL pren.E");
+  EXPECT_EQ(frame_row(pro, 25),
+            "          HARDCOPY ---> [PrtSc]     CONTINUE ---> C     MENU ---> M");
   EXPECT_EQ(frame_row(frames[1], 25), "          HARDCOPY ---> [PrtSc]     MENU ---> M");
 
   // The RE table stands now.
@@ -120,14 +131,17 @@ TEST(ReturnJdListing, EpochAloneThenTheReTable) {
   EXPECT_EQ(f.screen().text_at(5, 7, 23), epoch.ramc_display);
   EXPECT_EQ(trimmed(f.screen().text_at(7, 1, 50)), "      PRECESSION :") << "no radix returns";
   format_angle(f.state.chart.angle, f.k8.returns[3].precession, 0, f.state.names);
-  EXPECT_EQ(f.screen().text_at(7, 66, 10), f.state.chart.angle.texts.unsigned_text) << "without the prenatal minus";
+  EXPECT_EQ(f.screen().text_at(7, 66, 10), f.state.chart.angle.texts.unsigned_text)
+      << "without the prenatal minus";
   EXPECT_EQ(f.screen().text_at(8, 50, 13), using_fixed(f.k8.returns[2].exact, 12, 4) + " ");
   EXPECT_EQ(f.screen().text_at(9, 50, 10), f.k8.returns[2].date_text);
   EXPECT_EQ(f.screen().text_at(10, 53, 7), using_fixed(f.k8.directions.diff_days[2], 7, 2));
   EXPECT_EQ(f.screen().text_at(11, 14, 6), " RE : ");
   f.state.chart.angle.mode = 3;
-  format_angle(f.state.chart.angle, f.k8.directions.DIR(3, kChartEpoch, kPointSun), kPointSun, f.state.names);
-  EXPECT_EQ(f.screen().text_at(13, 64, 13), f.state.chart.angle.texts.sign_form) << "RE of the prenatal return";
+  format_angle(f.state.chart.angle, f.k8.directions.DIR(3, kChartEpoch, kPointSun), kPointSun,
+               f.state.names);
+  EXPECT_EQ(f.screen().text_at(13, 64, 13), f.state.chart.angle.texts.sign_form)
+      << "RE of the prenatal return";
   EXPECT_EQ(trimmed(f.screen().text_at(13, 1, 48)), "") << "no radix columns";
   EXPECT_EQ(f.k8.listing.text[1], epoch.ramc_display);
 
@@ -136,7 +150,8 @@ TEST(ReturnJdListing, EpochAloneThenTheReTable) {
   EXPECT_EQ(g.printed().size(), 0u) << "H prints nothing here";
   EXPECT_EQ(frame_row(g.t.backend.frames()[0], 11),
             "             PRO :  SOL curr.R     SOL pren.R     SOL curr.E     SOL pren.E");
-  EXPECT_EQ(frame_row(g.t.backend.frames()[0], 8).substr(19, 13), using_fixed(g.k8.returns[0].exact, 12, 4) + " ");
+  EXPECT_EQ(frame_row(g.t.backend.frames()[0], 8).substr(19, 13),
+            using_fixed(g.k8.returns[0].exact, 12, 4) + " ");
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ TEST(SolarDirectionsPositions, MovedByTheirDailyMotionTimesTheYears) {
   const DirectionCase cases[] = {
       {"prenatal Sun near 0", 1, kPointSun, 0.2, 1, -0.5, 359.7, 0.7},
       {"current Moon past 360", 0, kPointMoon, 355, 13, 0.9, 366.7, 343.3},
-      {"the node by its 0.05 backwards", 0, kPointNode, 100, -0.05000000074505806, 0.9, 100.045, 99.955},
+      {"the node by its 0.05 backwards", 0, kPointNode, 100, -0.05000000074505806, 0.9, 100.045,
+       99.955},
       {"a retrograde planet by its speed", 1, 7, 50, -0.1, 0.5, 50.05, 49.95},
   };
   for (const DirectionCase& c : cases) {
@@ -47,7 +48,8 @@ TEST(SolarDirectionsPositions, MovedByTheirDailyMotionTimesTheYears) {
     const double event = f.k8.events.day[1];
     const double mirrored = 2 * birth_instant(radix) - event;
     // The return lies Y years before its event (before the mirrored event for a prenatal one).
-    f.k8.returns[static_cast<size_t>(c.r)].exact = (c.r == 0 ? event : mirrored) - c.years * kDaysPerSolarYear;
+    f.k8.returns[static_cast<size_t>(c.r)].exact =
+        (c.r == 0 ? event : mirrored) - c.years * kDaysPerSolarYear;
     f.k8.positions[static_cast<size_t>(c.r)][static_cast<size_t>(c.p)] = {c.lon, 0, c.travel};
     solar_directions_positions(f.state, f.k8);
     EXPECT_NEAR(f.k8.directions.years[static_cast<size_t>(c.r)], c.years, 1e-9) << c.what;
@@ -61,20 +63,20 @@ TEST(FormatFixed2, HundredthsWithThreePlacesBeforeThePoint) {
   const struct {
     double x;
     const char* text;
-  } cases[] = {{5.997, "  6.00"}, {0.004, "  0.00"}, {99.996, "100.00"}, {5.07, "  5.07"},
-               {45.1, " 45.10"},  {123.45, "123.45"}, {-5.07, "  5.07"}, {0, "  0.00"},
-               {1234.5, "1234.50"}};
+  } cases[] = {{5.997, "  6.00"}, {0.004, "  0.00"}, {99.996, "100.00"},
+               {5.07, "  5.07"},  {45.1, " 45.10"},  {123.45, "123.45"},
+               {-5.07, "  5.07"}, {0, "  0.00"},     {1234.5, "1234.50"}};
   for (const auto& c : cases) EXPECT_EQ(format_fixed2(c.x), c.text) << c.x;
 }
 
 // One pass with a directed Sun against chosen natal points.
 struct PassCase {
   const char* what;
-  double natal;     // LON of the chart point
-  double directed;  // DIR of the Sun
-  int kr;           // whose returns are directed
-  double orb;       // degrees
-  int c1, c2;       // the chart points
+  double natal;                                 // LON of the chart point
+  double directed;                              // DIR of the Sun
+  int kr;                                       // whose returns are directed
+  double orb;                                   // degrees
+  int c1, c2;                                   // the chart points
   std::vector<std::pair<double, double>> hits;  // signed angle, value
 };
 
@@ -93,7 +95,13 @@ TEST(WorkingAspectsSolar, EveryAspectWithinTheOrbIsAHit) {
   };
   for (const PassCase& c : cases) {
     Kiro8Fixture f(9);
-    f.k8.search = {.orb_minutes = c.orb * 60, .orb = c.orb, .print_mode = 0, .m1 = 1, .m2 = 1, .c1 = c.c1, .c2 = c.c2};
+    f.k8.search = {.orb_minutes = c.orb * 60,
+                   .orb = c.orb,
+                   .print_mode = 0,
+                   .m1 = 1,
+                   .m2 = 1,
+                   .c1 = c.c1,
+                   .c2 = c.c2};
     for (int p = 1; p <= kPointLastCusp; ++p) f.state.chart.positions.LON(kChartRadix, p) = c.natal;
     f.k8.directions.DIR(0, c.kr, kPointSun) = c.directed;
     working_aspects_solar(f.screen(), f.state, f.k8, 1, kChartRadix, c.kr, 0);
@@ -116,7 +124,8 @@ TEST(WorkingAspectsSolar, EveryAspectWithinTheOrbIsAHit) {
 
 TEST(WorkingAspectsSolar, LineAndProgressOfAPass) {
   Kiro8Fixture f(9);
-  f.k8.search = {.orb_minutes = 90, .orb = 1.5, .print_mode = 0, .m1 = 2, .m2 = 2, .c1 = 1, .c2 = 18};
+  f.k8.search = {
+      .orb_minutes = 90, .orb = 1.5, .print_mode = 0, .m1 = 2, .m2 = 2, .c1 = 1, .c2 = 18};
   f.state.chart.positions.LON(kChartEpoch, kPointMC) = 221.25;
   f.state.chart.positions.LON(kChartEpoch, 18) = 99.5;
   f.k8.directions.DIR(3, kChartRadix, kPointMoon) = 100.5;
@@ -124,12 +133,12 @@ TEST(WorkingAspectsSolar, LineAndProgressOfAPass) {
   // The Moon's aspects to the MC (120.75: the trine) and to the 3rd cusp (-1: the
   // conjunction); the other chart points at 0 stand 100.5 from it.
   ASSERT_EQ(f.k8.hits.list.counter, 2);
-  EXPECT_EQ(f.k8.hits.list.at(1).line,
-            " 100" + kDeg + "30.0'/ 221" + kDeg + "15.0'  MON/MC     RE-pren.R / E    120" + kDeg +
-                "   - 45.00' ");
-  EXPECT_EQ(f.k8.hits.list.at(2).line,
-            " 100" + kDeg + "30.0'/  99" + kDeg + "30.0'  MON/ 3     RE-pren.R / E      0" + kDeg +
-                "     60.00' ")
+  EXPECT_EQ(f.k8.hits.list.at(1).line, " 100" + kDeg + "30.0'/ 221" + kDeg +
+                                           "15.0'  MON/MC     RE-pren.R / E    120" + kDeg +
+                                           "   - 45.00' ");
+  EXPECT_EQ(f.k8.hits.list.at(2).line, " 100" + kDeg + "30.0'/  99" + kDeg +
+                                           "30.0'  MON/ 3     RE-pren.R / E      0" + kDeg +
+                                           "     60.00' ")
       << "the angle 0 right-aligned as the others";
   EXPECT_EQ(f.k8.hits.list.at(2).fixed, " 3 ");
   EXPECT_EQ(trimmed(f.row(11)), std::string(15, ' ') + "WORKING ASPECTS   RE-pren.R/E   2");
@@ -140,13 +149,15 @@ TEST(SolarAspectSearchDriver, FourPassesForOneChartSixteenForBoth) {
   for (double selector : {7.0, 8.0, 9.0}) {
     Kiro8Fixture f(selector);
     f.k8.n = 3;
-    f.k8.search = {.orb_minutes = 60, .orb = 1, .print_mode = 0, .m1 = 1, .m2 = 11, .c1 = 1, .c2 = 11};
+    f.k8.search = {
+        .orb_minutes = 60, .orb = 1, .print_mode = 0, .m1 = 1, .m2 = 11, .c1 = 1, .c2 = 11};
     solar_aspect_search_driver(f.screen(), f.state, f.k8);
     const std::string letter = selector == 8 ? "E" : "R";
     SCOPED_TRACE(selector);
     EXPECT_EQ(f.screen().text_at(4, 34, 13), " PLEASE WAIT ");
     EXPECT_EQ(f.screen().text_at(7, 6, 9), " 3.EVENT:");
-    EXPECT_EQ(f.screen().text_at(7, 16, 30), "WORKING ASPECTS  PRO-curr." + letter + "/" + letter + " ");
+    EXPECT_EQ(f.screen().text_at(7, 16, 30),
+              "WORKING ASPECTS  PRO-curr." + letter + "/" + letter + " ");
     EXPECT_EQ(f.screen().text_at(10, 16, 29), "WORKING ASPECTS   RE-pren." + letter + "/" + letter);
     if (selector == 9) {
       EXPECT_EQ(f.screen().text_at(11, 16, 29), "WORKING ASPECTS  PRO-curr.E/R");
@@ -179,7 +190,8 @@ TEST(SolarDirectionsSearch, OncePerEventOnTheScreenOrOnPaper) {
   const int n = f.k8.hits.count[1];
   ASSERT_GT(n, 0);
   EXPECT_EQ(listed_hit_count(f.k8, 1), n);
-  for (int k = 2; k <= n; ++k) EXPECT_LE(f.k8.hits.list.at(k - 1).value, f.k8.hits.list.at(k).value) << "sorted";
+  for (int k = 2; k <= n; ++k)
+    EXPECT_LE(f.k8.hits.list.at(k - 1).value, f.k8.hits.list.at(k).value) << "sorted";
   EXPECT_EQ(f.k8.listing.title, "SOLAR DIRECTIONS");
   EXPECT_EQ(f.k8.listing.text[1], f.state.chart.record(0).ramc_display);
   EXPECT_EQ(trimmed(f.row(7)).substr(0, 25), "         SOLAR '    RADIX");
@@ -199,7 +211,8 @@ TEST(SolarDirectionsSearch, OncePerEventOnTheScreenOrOnPaper) {
   const int n2 = f.k8.hits.count[2];
   const auto paper = f.printed();
   ASSERT_EQ(paper.size(), 7u + n2 + 3);
-  EXPECT_EQ(paper[0].substr(0, 49), "     2.EVENT : Move" + std::string(14, ' ') + "SOLAR DIRECTIONS");
+  EXPECT_EQ(paper[0].substr(0, 49),
+            "     2.EVENT : Move" + std::string(14, ' ') + "SOLAR DIRECTIONS");
   EXPECT_EQ(paper[5], "         SOLAR '    RADIX    ASPECTS                     ASP       ORB");
   EXPECT_EQ(trimmed(f.row(6)).substr(33), " PLEASE WAIT");
 }

@@ -8,10 +8,10 @@
 
 #include "desk/desk_state.h"
 #include "platform/screen.h"
-#include "radix_epoch/event_list.h"
 #include "programs/solar_return/program.h"
-#include "radix_epoch/natal_charts.h"
 #include "programs/solar_return/solar_state.h"
+#include "radix_epoch/event_list.h"
+#include "radix_epoch/natal_charts.h"
 #include "tests/support/test_support.h"
 
 namespace kiro::solar_return::testing {
@@ -29,13 +29,15 @@ inline const Birth kEpochBirth{"08/09/1949", "03h10m00s"};
 struct Kiro8Fixture {
   explicit Kiro8Fixture(double selector = 9, std::string keys = {}) : t(std::move(keys)) {
     fill_solar_tables(state.names);
-    state.menu = {.item = 5, .menu = 7, .charts = selector, .positions_stored = 0, .base_exported = 0};
+    state.menu = {
+        .item = 5, .menu = 7, .charts = selector, .positions_stored = 0, .base_exported = 0};
     k8.charts = natal_charts(selector);
   }
 
   void write_charts(const Birth& radix = kRadixBirth, const Birth& epoch = kEpochBirth) const {
     using testing_support::chart_file;
-    t.drive.write("RADIX.SEQ", chart_file(testing_support::kViennaRadix.at(radix.date, radix.time)));
+    t.drive.write("RADIX.SEQ",
+                  chart_file(testing_support::kViennaRadix.at(radix.date, radix.time)));
     t.drive.write("EPOCH.SEQ", chart_file(testing_support::kLinzEpoch.at(epoch.date, epoch.time)));
   }
 

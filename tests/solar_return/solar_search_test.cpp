@@ -50,7 +50,8 @@ TEST(SunLongitude, AgreesWithTheChartComputation) {
     compute_planets_for_chart(chart, full, {t.machine.screen(), t.machine.files(), names}, form);
     Ephemeris sun;
     read_fundamental_args(sun.args);
-    const double d = std::fabs(turn_difference(sun_longitude_at_jd(sun, jd), chart.positions.LON(kChartEvent, 1)));
+    const double d = std::fabs(
+        turn_difference(sun_longitude_at_jd(sun, jd), chart.positions.LON(kChartEvent, 1)));
     if (d > worst) {
       worst = d;
       worst_jd = jd;
@@ -63,14 +64,17 @@ TEST(ReturnSearch, SolarFormMakesSixStepsAtLeast) {
   const auto sine = [](double x) { return std::sin(x); };
   std::vector<short> shown;
   const SearchPoint a{3, std::sin(3.0)}, b{3.3, std::sin(3.3)};
-  EXPECT_EQ(return_search(a, b, sine, {}).steps, 3) << "the common form meets the tolerance at the third step";
-  const SearchResult r = return_search(a, b, sine, [&](short n) { shown.push_back(n); }, kSolarMinSteps);
+  EXPECT_EQ(return_search(a, b, sine, {}).steps, 3)
+      << "the common form meets the tolerance at the third step";
+  const SearchResult r = return_search(
+      a, b, sine, [&](short n) { shown.push_back(n); }, kSolarMinSteps);
   EXPECT_NEAR(r.x, std::numbers::pi, 1e-12);
   EXPECT_EQ(shown, (std::vector<short>{1, 2, 3, 4, 5, 6}));
 
   // A crossing hit exactly leaves both ends on it with equal differences: the search ends
   // there instead of dividing by their difference.
-  const SearchResult hit = return_search({0, -3}, {10, 7}, [](double x) { return x - 3; }, {}, kSolarMinSteps);
+  const SearchResult hit = return_search(
+      {0, -3}, {10, 7}, [](double x) { return x - 3; }, {}, kSolarMinSteps);
   EXPECT_EQ(hit.x, 3);
   EXPECT_EQ(hit.steps, 2);
 }
@@ -81,18 +85,22 @@ TEST(ApproxReturnDate, BirthdayOfTheEventYearOrTheYearBefore) {
   const struct {
     const char* event;
     const char* birthday;
-  } cases[] = {{"05/17/1990", "05/17/1990"}, {"05/16/1990", "05/17/1989"}, {"12/31/1990", "05/17/1990"},
+  } cases[] = {{"05/17/1990", "05/17/1990"},
+               {"05/16/1990", "05/17/1989"},
+               {"12/31/1990", "05/17/1990"},
                {"01/01/1990", "05/17/1989"}};
   Kiro8Fixture f(7);
   f.load();
   read_fundamental_args(f.state.ephemeris.args);
   const ChartRecord& radix = f.state.chart.record(kChartRadix);
   for (const auto& c : cases) {
-    approx_return_date_chart(f.state.ephemeris, f.state.chart, f.k8, kChartRadix, event_day_number(c.event), c.event);
+    approx_return_date_chart(f.state.ephemeris, f.state.chart, f.k8, kChartRadix,
+                             event_day_number(c.event), c.event);
     const double current = f.k8.returns[0].approx;
     // The natal Sun comes back within half a day of the birthday over forty years.
     EXPECT_NEAR(current, event_day_number(c.birthday), 1.0) << c.event;
-    EXPECT_EQ(f.k8.returns[1].approx, 2 * (radix.jd0 + radix.etfrac) - current) << c.event << ": the mirror";
+    EXPECT_EQ(f.k8.returns[1].approx, 2 * (radix.jd0 + radix.etfrac) - current)
+        << c.event << ": the mirror";
   }
 }
 
@@ -137,7 +145,8 @@ TEST(SolarReturns, EachSelectorFindsItsReturnsOnTheTarget) {
         EXPECT_GE(days, 0);
         EXPECT_LT(days, 366);
       } else {
-        EXPECT_NEAR(days, -f.k8.directions.diff_days[static_cast<size_t>(r - 1)], 0.5) << "the mirror";
+        EXPECT_NEAR(days, -f.k8.directions.diff_days[static_cast<size_t>(r - 1)], 0.5)
+            << "the mirror";
       }
     }
   }
@@ -150,9 +159,10 @@ TEST(SolarReturns, NearbyInstantsBitForBit) {
   f.load();
   f.add_event(1, "06/15/1990", "Wedding");
   f.work(1);
-  const double exact[kReturnCount] = {0x1.2ad4eaeb378adp+21, 0x1.2743c6d46b083p+21, 0x1.2acc1f08c3759p+21,
-                                      0x1.273afb19f2104p+21};
-  for (int r = 0; r < kReturnCount; ++r) EXPECT_EQ(f.k8.returns[static_cast<size_t>(r)].exact, exact[r]) << r;
+  const double exact[kReturnCount] = {0x1.2ad4eaeb378adp+21, 0x1.2743c6d46b083p+21,
+                                      0x1.2acc1f08c3759p+21, 0x1.273afb19f2104p+21};
+  for (int r = 0; r < kReturnCount; ++r)
+    EXPECT_EQ(f.k8.returns[static_cast<size_t>(r)].exact, exact[r]) << r;
 }
 
 // Events centuries from birth: the approximate date misses the return by 10 to 15 days, beyond
@@ -193,11 +203,14 @@ TEST(SolarReturns, TargetAcrossZeroAries) {
   for (int r : {0, 1}) {
     const SolarReturn& ret = f.k8.returns[static_cast<size_t>(r)];
     EXPECT_LT(ret.steps, kReturnMaxSteps) << r;
-    EXPECT_LT(std::fabs(turn_difference(f.k8.positions[static_cast<size_t>(r)][1].lon, natal + ret.precession)), 2e-6)
+    EXPECT_LT(std::fabs(turn_difference(f.k8.positions[static_cast<size_t>(r)][1].lon,
+                                        natal + ret.precession)),
+              2e-6)
         << r;
   }
   EXPECT_GT(natal + f.k8.returns[0].precession, 360) << "the case meant";
-  EXPECT_NEAR(f.k8.returns[0].exact, event_day_number("03/20/2040"), 1.0) << "the birthday of the event's year";
+  EXPECT_NEAR(f.k8.returns[0].exact, event_day_number("03/20/2040"), 1.0)
+      << "the birthday of the event's year";
 }
 
 // A natal Sun whose current return falls a quarter second before midnight: the return chart
@@ -228,7 +241,9 @@ TEST(SolarReturns, SearchAndPlanetScreens) {
   f.add_event(1, "06/15/1990", "Wedding");
   f.k8.n = 1;
   read_fundamental_args(f.state.ephemeris.args);
-  for (int k : {0, 1}) approx_return_date_chart(f.state.ephemeris, f.state.chart, f.k8, k, f.k8.events.day[1], "06/15/1990");
+  for (int k : {0, 1})
+    approx_return_date_chart(f.state.ephemeris, f.state.chart, f.k8, k, f.k8.events.day[1],
+                             "06/15/1990");
   f.screen().clear();
   solar_return_exact(f.screen(), f.state, f.k8, kChartEpoch);
   EXPECT_EQ(f.screen().text_at(15, 11, 12), "PRECESSION :");
@@ -247,7 +262,8 @@ TEST(SolarReturns, SearchAndPlanetScreens) {
   EXPECT_EQ(f.k8.heading.long_heading, " 1.EVENT [ 06/15/1990] : Wedding");
   EXPECT_EQ(f.k8.heading.short_heading, " 1.EVENT : Wedding");
   EXPECT_EQ(f.k8.heading.date_line, "EVENT DATE : 06/15/1990");
-  EXPECT_EQ(f.screen().text_at(3, 9, 65), " WORKING PRECESSION   1.EVENT [ 06/15/1990] : Wedding" + std::string(12, ' '));
+  EXPECT_EQ(f.screen().text_at(3, 9, 65),
+            " WORKING PRECESSION   1.EVENT [ 06/15/1990] : Wedding" + std::string(12, ' '));
   EXPECT_EQ(f.screen().cell(3, 73).attr, pc::make_attr(14, 1));
   EXPECT_EQ(f.screen().text_at(6, 33, 13), " PLEASE WAIT ");
   EXPECT_EQ(f.screen().cell(6, 33).attr, pc::make_attr(14, 4));
@@ -255,7 +271,8 @@ TEST(SolarReturns, SearchAndPlanetScreens) {
   return_chart_frames(f.state, f.k8);
   f.screen().clear();
   working_planets_returns(f.screen(), f.state, f.k8);
-  EXPECT_EQ(f.screen().text_at(3, 9, 65), " WORKING PLANETS    1.EVENT [ 06/15/1990] : Wedding" + std::string(14, ' '));
+  EXPECT_EQ(f.screen().text_at(3, 9, 65),
+            " WORKING PLANETS    1.EVENT [ 06/15/1990] : Wedding" + std::string(14, ' '));
   EXPECT_EQ(f.screen().cell(3, 73).attr, pc::make_attr(14, 1));
   const int label_columns[] = {16, 29, 42, 55};
   for (int r = 0; r < kReturnCount; ++r) {

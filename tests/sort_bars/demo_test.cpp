@@ -145,11 +145,16 @@ TEST(Menu, Layout) {
       {1, 46, box_row('\xc9', '\xcd', '\xbb')},
       {2, 46, box_row('\xba', ' ', '\xba')},
       {3, 46, "\xba    FLEETCODER SORTING DEMO    \xba"},
-      {5, 49, "Insertion   "}, {6, 49, "Bubble      "}, {7, 49, "Heap        "},
-      {8, 49, "Exchange    "}, {9, 49, "Shell       "}, {10, 49, "Quick       "},
+      {5, 49, "Insertion   "},
+      {6, 49, "Bubble      "},
+      {7, 49, "Heap        "},
+      {8, 49, "Exchange    "},
+      {9, 49, "Shell       "},
+      {10, 49, "Quick       "},
       {11, 46, box_row('\xba', ' ', '\xba')},
       {12, 49, "Toggle Sound: ON      "},
-      {14, 49, "<   (Slower)"}, {15, 49, ">   (Faster)"},
+      {14, 49, "<   (Slower)"},
+      {15, 49, ">   (Faster)"},
       {17, 49, "Type first character of"},
       {18, 49, "choice ( I B H E S Q T < > )"},
       {19, 49, "or ESC key to end program: "},
@@ -157,7 +162,8 @@ TEST(Menu, Layout) {
       {22, 46, box_row('\xc8', '\xcd', '\xbc')},
   };
   for (const Text& t : texts) {
-    EXPECT_EQ(d.screen().text_at(t.row, t.col, static_cast<int>(t.text.size())), t.text) << "row " << t.row;
+    EXPECT_EQ(d.screen().text_at(t.row, t.col, static_cast<int>(t.text.size())), t.text)
+        << "row " << t.row;
   }
   EXPECT_EQ(d.screen().text_at(23, 44, 37), std::string(37, ' ')) << "nothing below the box";
   EXPECT_EQ(d.screen().row(), 19);
@@ -172,8 +178,12 @@ TEST(Keys, PauseRules) {
     bool faster_shown;
   };
   const Case cases[] = {
-      {">", 1, false},  {">>", 1, false}, {"><", 2, true},
-      {"<", 3, true},   {"<>", 2, true},  {"<<", 4, true},  // 4.5 goes to the even 4
+      {">", 1, false},
+      {">>", 1, false},
+      {"><", 2, true},
+      {"<", 3, true},
+      {"<>", 2, true},
+      {"<<", 4, true},  // 4.5 goes to the even 4
       {std::string(24, '<'), 31468, true},
       {std::string(40, '<'), 31468, true},  // a longer pause would not fit 16 bits
   };
@@ -181,7 +191,9 @@ TEST(Keys, PauseRules) {
     Demo d(c.keys + kEsc);
     d.run();
     EXPECT_EQ(d.demo.pause, c.pause) << c.keys;
-    EXPECT_EQ(d.screen().text_at(15, 49, 12), c.faster_shown ? ">   (Faster)" : std::string(12, ' ')) << c.keys;
+    EXPECT_EQ(d.screen().text_at(15, 49, 12),
+              c.faster_shown ? ">   (Faster)" : std::string(12, ' '))
+        << c.keys;
     EXPECT_EQ(d.screen().text_at(12, 49, 17), "Toggle Sound: ON ") << c.keys;
   }
 }
@@ -193,7 +205,8 @@ TEST(Keys, ToggleSoundTwice) {
   ASSERT_EQ(frames.size(), 3u);
   const char* states[] = {"Toggle Sound: ON ", "Toggle Sound: OFF", "Toggle Sound: ON "};
   for (size_t k = 0; k < 3; ++k) {
-    EXPECT_NE(frame_row(frames[k], 12).find(states[k]), std::string::npos) << frame_row(frames[k], 12);
+    EXPECT_NE(frame_row(frames[k], 12).find(states[k]), std::string::npos)
+        << frame_row(frames[k], 12);
   }
   EXPECT_FALSE(d.demo.sound_off);
 }
@@ -210,14 +223,16 @@ TEST(Keys, EitherCaseSortsOtherKeysDoNothing) {
       EXPECT_EQ(line.substr(0, 2 + std::string(titles[k]).size()), "  " + std::string(titles[k]))
           << set[static_cast<size_t>(k)];
       EXPECT_EQ(line.substr(21), " seconds  ") << set[static_cast<size_t>(k)];
-      EXPECT_EQ(d.screen().cell(k + 5, 47).attr, pc::make_attr(15, 0)) << "the final time in the normal colours";
+      EXPECT_EQ(d.screen().cell(k + 5, 47).attr, pc::make_attr(15, 0))
+          << "the final time in the normal colours";
     }
   }
   const std::string others[] = {"x", "Z", "1", " ", "\r", std::string{'\0', 72}};
   for (const std::string& key : others) {
     Demo d(key + kEsc);
     d.run();
-    EXPECT_EQ(d.t.backend.frames().size(), 1u) << "key " << static_cast<int>(key.back()) << " changed the screen";
+    EXPECT_EQ(d.t.backend.frames().size(), 1u)
+        << "key " << static_cast<int>(key.back()) << " changed the screen";
     EXPECT_TRUE(d.display.tones.empty());
     EXPECT_EQ(d.demo.pause, 2);
     EXPECT_FALSE(d.demo.sound_off);
@@ -257,7 +272,9 @@ TEST(Sorting, TonesFollowTheRowsAndLastThePause) {
         }
       }
     }
-    EXPECT_NEAR(d.t.backend.paused(), static_cast<double>(tones.size()) * c.pause / kTicksPerSecond, 1e-9) << c.keys;
+    EXPECT_NEAR(d.t.backend.paused(), static_cast<double>(tones.size()) * c.pause / kTicksPerSecond,
+                1e-9)
+        << c.keys;
   }
 }
 
@@ -324,7 +341,8 @@ TEST(ElapsedTime, Format) {
       {1234.5678, "  Heap        %1234.568 seconds  "},
       {-1.5, "  Heap         -1.500 seconds  "},
   };
-  for (const Case& c : cases) EXPECT_EQ(format_elapsed("Heap        ", c.seconds), c.text) << c.seconds;
+  for (const Case& c : cases)
+    EXPECT_EQ(format_elapsed("Heap        ", c.seconds), c.text) << c.seconds;
 }
 
 TEST(Program, EscRestoresTheFirstRowsAndColours) {
@@ -344,7 +362,8 @@ TEST(Program, EscRestoresTheFirstRowsAndColours) {
     EXPECT_EQ(s.bg(), 0);
     for (int row = 1; row <= s.rows(); ++row) {
       for (int col = 1; col <= pc::Screen::kColumns; ++col) {
-        ASSERT_EQ(s.cell(row, col), (pc::Cell{' ', pc::make_attr(7, 0)})) << c.start_rows << " rows at " << row << "," << col;
+        ASSERT_EQ(s.cell(row, col), (pc::Cell{' ', pc::make_attr(7, 0)}))
+            << c.start_rows << " rows at " << row << "," << col;
       }
     }
   }

@@ -14,7 +14,8 @@ constexpr int kColours = 15;
 
 BarTable table_of(const std::vector<int>& lengths) {
   BarTable bars(static_cast<int>(lengths.size()));
-  for (int i = 1; i <= bars.count(); ++i) bars[i] = make_bar(lengths[static_cast<size_t>(i - 1)], kColours);
+  for (int i = 1; i <= bars.count(); ++i)
+    bars[i] = make_bar(lengths[static_cast<size_t>(i - 1)], kColours);
   return bars;
 }
 
@@ -107,8 +108,10 @@ std::vector<int> scattered(int count, int step) {
 
 TEST(Sorts, SortWholeRecordsAndLeaveTheTableOnScreen) {
   const std::vector<std::vector<int>> tables = {
-      scattered(43, 17), {25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
-      scattered(25, 7), {1}};
+      scattered(43, 17),
+      {25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+      scattered(25, 7),
+      {1}};
   for (const NamedSort& s : all_sorts()) {
     for (const std::vector<int>& lengths : tables) {
       BarTable bars = table_of(lengths);
@@ -119,7 +122,8 @@ TEST(Sorts, SortWholeRecordsAndLeaveTheTableOnScreen) {
       std::vector<int> ascending(lengths.size());
       for (size_t i = 0; i < ascending.size(); ++i) ascending[i] = static_cast<int>(i) + 1;
       EXPECT_EQ(lengths_of(bars), ascending) << s.name << " on " << lengths.size() << " bars";
-      EXPECT_EQ(display.shown(), ascending) << s.name << ": a bar left on screen differs from the table";
+      EXPECT_EQ(display.shown(), ascending)
+          << s.name << ": a bar left on screen differs from the table";
       for (int i = 1; i <= bars.count(); ++i) {
         const SortBar expected = make_bar(i, kColours);
         EXPECT_EQ(bars[i].colour, expected.colour) << s.name << " bar " << i;
@@ -138,15 +142,26 @@ TEST(Sorts, DisplayCallsInTheirOrder) {
     const char* calls;
   };
   const Case cases[] = {
-      {"insertion", "in order: each bar redrawn and sounded once", {1, 2, 3, 4}, {}, "d2 t2 d3 t3 d4 t4"},
-      {"insertion", "shifts, then the bar where it stops", {3, 1, 2}, {}, "d2 t2 d1 t1 d3 t3 d2 t2"},
+      {"insertion",
+       "in order: each bar redrawn and sounded once",
+       {1, 2, 3, 4},
+       {},
+       "d2 t2 d3 t3 d4 t4"},
+      {"insertion",
+       "shifts, then the bar where it stops",
+       {3, 1, 2},
+       {},
+       "d2 t2 d1 t1 d3 t3 d2 t2"},
       {"insertion", "two bars", {2, 1}, {}, "d2 t2 d1 t1"},
       {"bubble", "in order", {1, 2, 3, 4}, {}, ""},
       {"bubble", "passes end at the last exchange", {2, 3, 1}, {}, "s2,3 s1,2"},
       {"bubble", "two bars", {2, 1}, {}, "s1,2"},
       {"heap", "in order: the heap is built first", {1, 2, 3}, {}, "s1,2 s1,3 s1,3 s1,2"},
-      {"heap", "already a heap: n - 1 exchanges with the top, sifted down",
-       {5, 4, 3, 2, 1}, {}, "s1,5 s1,2 s2,4 s1,4 s1,3 s1,3 s1,2 s1,2"},
+      {"heap",
+       "already a heap: n - 1 exchanges with the top, sifted down",
+       {5, 4, 3, 2, 1},
+       {},
+       "s1,5 s1,2 s2,4 s1,4 s1,3 s1,3 s1,2 s1,2"},
       {"heap", "two bars", {2, 1}, {}, "s1,2"},
       {"exchange", "in order", {1, 2, 3, 4}, {}, ""},
       {"exchange", "every new minimum sounds before the exchange", {3, 2, 1}, {}, "t2 t3 s1,3"},
@@ -157,9 +172,15 @@ TEST(Sorts, DisplayCallsInTheirOrder) {
       {"quick", "two bars: one comparison, no pivot", {2, 1}, {}, "s1,2"},
       {"quick", "two bars in order", {1, 2}, {}, ""},
       {"quick", "pivot at low, moved to high and back", {1, 2, 3}, {0.0}, "s3,1 s1,3"},
-      {"quick", "pivot already at high still shown; scans restart after an exchange",
-       {3, 1, 2}, {0.99}, "s3,3 s1,2 s2,3"},
-      {"quick", "the smaller part first", {2, 1, 3, 5, 6, 4}, {0.99, 0.99},
+      {"quick",
+       "pivot already at high still shown; scans restart after an exchange",
+       {3, 1, 2},
+       {0.99},
+       "s3,3 s1,2 s2,3"},
+      {"quick",
+       "the smaller part first",
+       {2, 1, 3, 5, 6, 4},
+       {0.99, 0.99},
        "s6,6 s4,6 s5,6 s3,3 s3,3 s1,2"},
   };
   for (const Case& c : cases) {
@@ -197,7 +218,8 @@ TEST(Bars, RandomIntCoversItsRangeOnly) {
   const Case cases[] = {{0.0, 1, 43, 1}, {0.999999, 1, 43, 43}, {0.5, 4, 5, 5}, {0.49, 4, 5, 4}};
   for (const Case& c : cases) {
     ScriptedRandom random({c.u});
-    EXPECT_EQ(random_int(random, c.low, c.high), c.expected) << c.u << " in " << c.low << ".." << c.high;
+    EXPECT_EQ(random_int(random, c.low, c.high), c.expected)
+        << c.u << " in " << c.low << ".." << c.high;
   }
   Random random;
   random.seed(36000.5);

@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 using testing_support::chart_file;
 using testing_support::drive_env;
 using testing_support::frame_row;
-using testing_support::lines_of;
 using testing_support::LineEnd;
+using testing_support::lines_of;
 using testing_support::run_executable;
 using testing_support::TempDrive;
 
@@ -36,9 +36,7 @@ TEST(Kiro3Run, ItemSevenThroughTheChartsThenAnotherProgram) {
   const fs::path bin = d.root() / "bin";
   fs::create_directories(bin);
   fs::copy_file(testing_support::bin_dir() / "kiro_3", bin / "kiro_3");
-  {
-    std::ofstream(bin / "kiro_1") << "#!/bin/sh\necho '--- KIRO_1 started'\n";
-  }
+  { std::ofstream(bin / "kiro_1") << "#!/bin/sh\necho '--- KIRO_1 started'\n"; }
   fs::permissions(bin / "kiro_1", fs::perms::owner_all);
 
   // TERT 1; positions; print the current chart; the prenatal chart; export and back to the
@@ -51,20 +49,34 @@ TEST(Kiro3Run, ItemSevenThroughTheChartsThenAnotherProgram) {
   const auto frames = r.frames();
   const std::string sub_menu = "LUNAR RETURN , Sid.        SUB-MENU";
   const std::string chart = "TERT 1   LUNAR RETURN , Sid.       ";
-  const std::string titles[] = {sub_menu, "TERT 1   LUNAR RETURN ,Sid. ", chart + "Current", chart + "Current",
-                                chart + "Prenatal", sub_menu, "", sub_menu, "", ""};
+  const std::string titles[] = {sub_menu,
+                                "TERT 1   LUNAR RETURN ,Sid. ",
+                                chart + "Current",
+                                chart + "Current",
+                                chart + "Prenatal",
+                                sub_menu,
+                                "",
+                                sub_menu,
+                                "",
+                                ""};
   ASSERT_EQ(frames.size(), std::size(titles)) << r.out;
   for (size_t k = 0; k < frames.size(); ++k) {
-    EXPECT_EQ(frames[k].substr(0, frames[k].find('\n')), "--- frame " + std::to_string(k + 1) + " KIRO_3");
+    EXPECT_EQ(frames[k].substr(0, frames[k].find('\n')),
+              "--- frame " + std::to_string(k + 1) + " KIRO_3");
     if (!titles[k].empty()) {
-      EXPECT_TRUE(titled(frames[k], titles[k])) << "frame " << k + 1 << ": " << frame_row(frames[k], 1);
+      EXPECT_TRUE(titled(frames[k], titles[k]))
+          << "frame " << k + 1 << ": " << frame_row(frames[k], 1);
     }
   }
   for (size_t k : {6u, 8u, 9u}) {
-    EXPECT_EQ(frame_row(frames[k], 4), "                ║              M A I N - M E N U              ║") << k + 1;
+    EXPECT_EQ(frame_row(frames[k], 4),
+              "                ║              M A I N - M E N U              ║")
+        << k + 1;
   }
-  EXPECT_EQ(frame_row(frames[9], 22).substr(frame_row(frames[9], 22).size() - 1), "2") << "the digit echoed";
-  EXPECT_EQ(frame_row(frames[3], 24), "       PRENATAL ---> P    SUB-MENU ---> S    MENU ---> M") << "after H";
+  EXPECT_EQ(frame_row(frames[9], 22).substr(frame_row(frames[9], 22).size() - 1), "2")
+      << "the digit echoed";
+  EXPECT_EQ(frame_row(frames[3], 24), "       PRENATAL ---> P    SUB-MENU ---> S    MENU ---> M")
+      << "after H";
   // Item 7 read the positions stored in the first run of the job: the same listing dates.
   EXPECT_EQ(frame_row(frames[7], 8), frame_row(frames[0], 8));
 
@@ -85,7 +97,9 @@ TEST(Kiro3Run, ItemSevenThroughTheChartsThenAnotherProgram) {
   EXPECT_EQ(d.read("COKE.SEQ"), " 8\r\n") << "logged once";
   EXPECT_EQ(lines_of(d.read("PL_RADIX.SEQ")).size(), 10u);
   EXPECT_EQ(d.read("MENU_NUR.SEQ"),
-            menu_state_line({.item = 5, .menu = 2, .charts = 7, .positions_stored = 1, .base_exported = 1}) + "\r\n");
+            menu_state_line(
+                {.item = 5, .menu = 2, .charts = 7, .positions_stored = 1, .base_exported = 1}) +
+                "\r\n");
 
   // One listing printed: the current chart with its operational dates.
   std::ifstream paper_file(d.printer());
@@ -93,7 +107,8 @@ TEST(Kiro3Run, ItemSevenThroughTheChartsThenAnotherProgram) {
   paper << paper_file.rdbuf();
   const auto printed = lines_of(paper.str(), LineEnd::kKeepCr);
   ASSERT_EQ(printed.size(), 24u);
-  EXPECT_EQ(printed[0], "      TERT 1   LUNAR RETURN , Sid.       Current               Anna Beispiel");
+  EXPECT_EQ(printed[0],
+            "      TERT 1   LUNAR RETURN , Sid.       Current               Anna Beispiel");
   EXPECT_EQ(printed[20], current_dates);
 }
 

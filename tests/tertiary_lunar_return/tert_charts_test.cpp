@@ -16,7 +16,9 @@ namespace {
 
 using testing::TertFixture;
 
-std::string row(const std::string& frame, int r) { return testing_support::frame_row(frame, r); }
+std::string row(const std::string& frame, int r) {
+  return testing_support::frame_row(frame, r);
+}
 
 // A code-page-437 text as a frame shows it.
 std::string utf8(const std::string& cp437) {
@@ -89,9 +91,16 @@ TEST(ReturnCharts, CastAtTheFromPointsInTheEventsPlace) {
     EXPECT_EQ(chart.place, "Graz") << c;
     EXPECT_EQ(chart.longitude, event.longitude) << c;
     EXPECT_EQ(chart.latitude, event.latitude) << c;
-    EXPECT_EQ(chart.long_display, "LONG : - 15\xf8" "26'00\"") << c;
-    EXPECT_EQ(chart.lat_display, "LAT  :   47\xf8" "04'00\"") << c;
-    EXPECT_NEAR(s.chart.positions.LON(c, kPointMoon), run.f.moon_at(x), 1e-8) << c << ": the Moon of the search";
+    EXPECT_EQ(chart.long_display,
+              "LONG : - 15\xf8"
+              "26'00\"")
+        << c;
+    EXPECT_EQ(chart.lat_display,
+              "LAT  :   47\xf8"
+              "04'00\"")
+        << c;
+    EXPECT_NEAR(s.chart.positions.LON(c, kPointMoon), run.f.moon_at(x), 1e-8)
+        << c << ": the Moon of the search";
     EXPECT_GT(std::fabs(s.chart.positions.LON(c, 3) - s.chart.positions.LON(c, kPointSun)), 1)
         << c << ": Mercury computed, the Moon-only flag cleared";
     EXPECT_NE(s.chart.positions.LON(c, kPointFortune), 0) << c << ": Part of Fortune";
@@ -108,8 +117,8 @@ TEST(ReturnCharts, KeyBarWaysOut) {
     bool exported;
     int listings_printed;
   } cases[] = {
-      {"M", 3, false, 0},    {"m", 3, false, 0},   {"PM", 4, false, 0}, {"PP", 4, false, 0},
-      {"SM", 4, true, 0},    {"PSM", 5, true, 0},  {"HM", 4, false, 1}, {"HHPHM", 6, false, 3},
+      {"M", 3, false, 0}, {"m", 3, false, 0},  {"PM", 4, false, 0}, {"PP", 4, false, 0},
+      {"SM", 4, true, 0}, {"PSM", 5, true, 0}, {"HM", 4, false, 1}, {"HHPHM", 6, false, 3},
   };
   for (const auto& c : cases) {
     ChartRun run(std::string("1P") + c.keys);
@@ -118,7 +127,8 @@ TEST(ReturnCharts, KeyBarWaysOut) {
     EXPECT_EQ(run.f.t.drive.exists("HAUS81.IPH"), c.exported) << c.keys;
     const std::string paper = printed(run.f);
     size_t count = 0;
-    for (size_t p = 0; (p = paper.find("Operational Date : from", p)) != std::string::npos; ++p) ++count;
+    for (size_t p = 0; (p = paper.find("Operational Date : from", p)) != std::string::npos; ++p)
+      ++count;
     EXPECT_EQ(count, static_cast<size_t>(c.listings_printed)) << c.keys;
     if (c.exported) {
       EXPECT_EQ(row(run.frames().back(), 1).find("SUB-MENU"), 33u) << c.keys << ": the sub-menu";
@@ -130,27 +140,30 @@ TEST(ReturnCharts, Screens) {
   ChartRun run("1PPM");
   ASSERT_EQ(run.frames().size(), 4u);
   const Kiro3State& k3 = run.f.k3;
-  const char* titles[] = {"      TERT 1   LUNAR RETURN , Sid.       Current               Anna Beispiel",
-                          "      TERT 1   LUNAR RETURN , Sid.       Prenatal              Anna Beispiel"};
-  const char* bars[] = {"       HARDCOPY ---> H    PRENATAL ---> P    SUB-MENU ---> S    MENU ---> M",
-                        "       HARDCOPY ---> H    SUB-MENU ---> S    MENU ---> M"};
+  const char* titles[] = {
+      "      TERT 1   LUNAR RETURN , Sid.       Current               Anna Beispiel",
+      "      TERT 1   LUNAR RETURN , Sid.       Prenatal              Anna Beispiel"};
+  const char* bars[] = {
+      "       HARDCOPY ---> H    PRENATAL ---> P    SUB-MENU ---> S    MENU ---> M",
+      "       HARDCOPY ---> H    SUB-MENU ---> S    MENU ---> M"};
   for (int r = kCurrent; r <= kPrenatal; ++r) {
     const std::string& frame = run.frames()[static_cast<size_t>(2 + r)];
     const auto& points = k3.points[static_cast<size_t>(r)];
     EXPECT_EQ(row(frame, 1), titles[r]);
-    EXPECT_EQ(row(frame, 3), "      EVENT DATE : 06/15/1990     date : " + points[kFrom].found.date +
-                                 "       RADIX : 05/17/1950");
-    EXPECT_EQ(row(frame, 4), "        \"   TIME : 10h30m00s      time : " + points[kFrom].found.time +
-                                 "           UT : 14h30m00s")
+    EXPECT_EQ(row(frame, 3), "      EVENT DATE : 06/15/1990     date : " +
+                                 points[kFrom].found.date + "       RADIX : 05/17/1950");
+    EXPECT_EQ(row(frame, 4), "        \"   TIME : 10h30m00s      time : " +
+                                 points[kFrom].found.time + "           UT : 14h30m00s")
         << "the time of this return's from point";
     DeskState probe;
-    format_angle(probe.chart.angle, run.f.state.chart.record(r + kChartEvent).ramc, 0, run.f.state.names);
+    format_angle(probe.chart.angle, run.f.state.chart.record(r + kChartEvent).ramc, 0,
+                 run.f.state.names);
     EXPECT_EQ(row(frame, 6), "           LONG          LAT          RA          DE       RAMC : " +
                                  utf8(probe.chart.angle.texts.unsigned_text));
     EXPECT_NE(row(frame, 8).find("   PLACE: Graz"), std::string::npos) << r;
     EXPECT_EQ(row(frame, 20), "");
-    EXPECT_EQ(row(frame, 21), "      Operational Date : from  " + points[kFrom].operational.date + "  to  " +
-                                  points[kTo].operational.date);
+    EXPECT_EQ(row(frame, 21), "      Operational Date : from  " + points[kFrom].operational.date +
+                                  "  to  " + points[kTo].operational.date);
     EXPECT_EQ(row(frame, 22), "      " + utf8(std::string(18, '\xcd')));
     EXPECT_EQ(row(frame, 24), bars[r]);
   }
@@ -162,14 +175,16 @@ TEST(ReturnCharts, PrintedListingEndsWithTheOperationalDates) {
   const std::vector<std::string> lines =
       testing_support::lines_of(printed(run.f), testing_support::LineEnd::kKeepCr);
   ASSERT_EQ(lines.size(), 24u) << "7 header and caption lines, 12 points, the closing block";
-  EXPECT_EQ(lines[0], "      TERT 1   LUNAR RETURN , Sid.       Prenatal              Anna Beispiel");
+  EXPECT_EQ(lines[0],
+            "      TERT 1   LUNAR RETURN , Sid.       Prenatal              Anna Beispiel");
   EXPECT_EQ(lines[2], "      EVENT DATE : 06/15/1990     date : " + points[kFrom].found.date +
                           "       RADIX : 05/17/1950");
-  EXPECT_EQ(lines[5].substr(0, 66), "           LONG          LAT          RA          DE       RAMC : ");
+  EXPECT_EQ(lines[5].substr(0, 66),
+            "           LONG          LAT          RA          DE       RAMC : ");
   EXPECT_NE(lines[7].find("PLACE: Graz"), std::string::npos);
   EXPECT_EQ(lines[19], "");
-  EXPECT_EQ(lines[20], "      Operational Date : from  " + points[kFrom].operational.date + "  to  " +
-                           points[kTo].operational.date);
+  EXPECT_EQ(lines[20], "      Operational Date : from  " + points[kFrom].operational.date +
+                           "  to  " + points[kTo].operational.date);
   EXPECT_EQ(lines[21], "      " + utf8(std::string(18, '\xcd')));
   EXPECT_EQ(lines[22] + lines[23], "");
 }
@@ -192,7 +207,8 @@ TEST(ReturnCharts, PairOfTheKeyLoggedOncePerCode) {
     EXPECT_EQ(line, k3.points[static_cast<size_t>(r)][kFrom].operational.date + "\r") << name;
     for (int i = 1; i <= kExportedPoints; ++i) {
       std::getline(file, line);
-      EXPECT_EQ(line, pc::number_text(lon.LON(r + kChartEvent, i)) + "\r") << name << " point " << i;
+      EXPECT_EQ(line, pc::number_text(lon.LON(r + kChartEvent, i)) + "\r")
+          << name << " point " << i;
     }
   }
 }
@@ -201,7 +217,8 @@ TEST(ReturnCharts, PairOfTheKeyLoggedOncePerCode) {
 // from the event as loaded.
 TEST(ReturnCharts, SubMenuAfterTheChartsKeepsTheEventInstant) {
   ChartRun run("1PSM");
-  for (int r = 8; r <= 9; ++r) EXPECT_EQ(row(run.frames().back(), r), row(run.frames().front(), r)) << r;
+  for (int r = 8; r <= 9; ++r)
+    EXPECT_EQ(row(run.frames().back(), r), row(run.frames().front(), r)) << r;
 }
 
 // A search by the other key casts no charts: the export before the main menu writes the pair
@@ -209,7 +226,8 @@ TEST(ReturnCharts, SubMenuAfterTheChartsKeepsTheEventInstant) {
 TEST(ReturnCharts, MenuExportKeepsThePairOfTheChartsCast) {
   ChartRun run("1PS2SM");
   const std::string tert1_label = run.f.t.drive.read("HAUS8.IPH").substr(0, 10);
-  EXPECT_NE(tert1_label, run.f.k3.points[kCurrent][kFrom].operational.date) << "TERT 2 was searched last";
+  EXPECT_NE(tert1_label, run.f.k3.points[kCurrent][kFrom].operational.date)
+      << "TERT 2 was searched last";
   run.f.machine().files().remove_matching("D:HAUS8*.IPH");
   write_haus0_file(run.f.machine().files(), run.f.state, tert_pair_export(run.f.k3));
   EXPECT_EQ(run.f.t.drive.read("HAUS8.IPH").substr(0, 10), tert1_label);

@@ -36,12 +36,14 @@ struct TertFixture {
   // desk does before the job.
   void load(const Dates& d = {}) {
     using testing_support::chart_file;
-    const testing_support::ChartLines radix = testing_support::kViennaRadix.at(d.birth_date, d.birth_time);
+    const testing_support::ChartLines radix =
+        testing_support::kViennaRadix.at(d.birth_date, d.birth_time);
     testing_support::ChartLines epoch = radix;
     epoch.place = "Linz";
     t.drive.write("RADIX.SEQ", chart_file(radix));
     t.drive.write("EPOCH.SEQ", chart_file(epoch));
-    t.drive.write("EVENT.SEQ", chart_file(testing_support::kGrazEvent.at(d.event_date, d.event_time)));
+    t.drive.write("EVENT.SEQ",
+                  chart_file(testing_support::kGrazEvent.at(d.event_date, d.event_time)));
     load_selected_chart(t.machine.files(), state);
     read_event_file(t.machine.files(), state);
     derive_event(state);

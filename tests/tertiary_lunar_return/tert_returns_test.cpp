@@ -58,8 +58,10 @@ TEST(OperationalDates, EventHoursAndEventsBeforeBirth) {
   const OperationalDates at_midnight = dates_of(midnight);
   for (size_t j = 0; j < kTertKeys.size(); ++j) {
     const double shift = (10.5 / 24) / kTertKeys[j].days;
-    EXPECT_NEAR(at_hours[j][kCurrent].jd - at_midnight[j][kCurrent].jd, shift, 1e-9) << kTertKeys[j].label;
-    EXPECT_NEAR(at_hours[j][kPrenatal].jd - at_midnight[j][kPrenatal].jd, -shift, 1e-9) << kTertKeys[j].label;
+    EXPECT_NEAR(at_hours[j][kCurrent].jd - at_midnight[j][kCurrent].jd, shift, 1e-9)
+        << kTertKeys[j].label;
+    EXPECT_NEAR(at_hours[j][kPrenatal].jd - at_midnight[j][kPrenatal].jd, -shift, 1e-9)
+        << kTertKeys[j].label;
   }
   Dates before;
   before.event_date = "03/01/1940";
@@ -101,17 +103,17 @@ TEST(QuarterPoint, LastPassedForTheCurrentNextForThePrenatal) {
     double point;
     short phase;
   } cases[] = {
-      {100, 50, kCurrent, 50, 0},        // past the target: the conjunction
-      {100, 5, kCurrent, 95, 1},         // one quarter past it
-      {200, 5, kCurrent, 185, 2},        // the opposition
+      {100, 50, kCurrent, 50, 0},  // past the target: the conjunction
+      {100, 5, kCurrent, 95, 1},   // one quarter past it
+      {200, 5, kCurrent, 185, 2},  // the opposition
       {290, 5, kCurrent, 275, 3},
-      {10, 50, kCurrent, -40, 1},        // the target ahead: k = -1
-      {10, 359.9, kCurrent, -0.1, 0},    // a whole circle (k = -4) names the conjunction
-      {100, 50, kPrenatal, 140, 1},      // the next point ahead
+      {10, 50, kCurrent, -40, 1},      // the target ahead: k = -1
+      {10, 359.9, kCurrent, -0.1, 0},  // a whole circle (k = -4) names the conjunction
+      {100, 50, kPrenatal, 140, 1},    // the next point ahead
       {40, 50, kPrenatal, 50, 0},
-      {355, 0.1, kPrenatal, 360.1, 0},   // k = 4: the conjunction after 0 degrees
-      {10, 350, kPrenatal, 80, 3},       // k = -3
-      {10, 200, kPrenatal, 20, 2},       // k = -2
+      {355, 0.1, kPrenatal, 360.1, 0},  // k = 4: the conjunction after 0 degrees
+      {10, 350, kPrenatal, 80, 3},      // k = -3
+      {10, 200, kPrenatal, 20, 2},      // k = -2
   };
   for (const auto& c : cases) {
     const QuarterPoint q = quarter_point(c.moon, c.target, c.r);
@@ -133,8 +135,10 @@ TEST(TertSearch, DifferencesAcrossZero) {
       {100.0, 95.3, 90.0, 1, 0x1.5333333333330p+2, 0x1.5333333333330p+2},  // no crossing
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(start_difference(c.moon_at_op, c.moon, c.point, c.u), c.start) << c.moon << " from " << c.point;
-    EXPECT_EQ(trial_difference(c.moon_at_op, c.moon, c.point, c.u), c.trial) << c.moon << " from " << c.point;
+    EXPECT_EQ(start_difference(c.moon_at_op, c.moon, c.point, c.u), c.start)
+        << c.moon << " from " << c.point;
+    EXPECT_EQ(trial_difference(c.moon_at_op, c.moon, c.point, c.u), c.trial)
+        << c.moon << " from " << c.point;
   }
 }
 
@@ -175,7 +179,8 @@ TEST(TertSearch, FindsTheQuarterPointsAroundTheOperationalDates) {
 
     const double key = kTertKeys[j].days;
     const double B = birth_instant(f.state);
-    const double ops[2] = {f.k3.operational[j][kCurrent].jd, 2 * B - f.k3.operational[j][kCurrent].jd};
+    const double ops[2] = {f.k3.operational[j][kCurrent].jd,
+                           2 * B - f.k3.operational[j][kCurrent].jd};
     for (int r = kCurrent; r <= kPrenatal; ++r) {
       const double s = 1 - 2 * r;
       const double target = natal + s * f.k3.prec;
@@ -187,7 +192,8 @@ TEST(TertSearch, FindsTheQuarterPointsAroundTheOperationalDates) {
         const double quarters = std::round(off / 90);
         EXPECT_NEAR(off, 90 * quarters, 2e-5) << where << ": on a quarter point";
         EXPECT_EQ(p->found.date, jd_to_date_string(INT(p->found.jd + 0.5))) << where;
-        const double life = r == kCurrent ? B + (p->found.jd - B) * key : B + (B - p->found.jd) * key;
+        const double life =
+            r == kCurrent ? B + (p->found.jd - B) * key : B + (B - p->found.jd) * key;
         EXPECT_NEAR(p->operational.jd, life, 1e-6) << where << ": back in the life";
         if (p == &from) {
           const int quarter = static_cast<int>(std::fmod(quarters + 4, 4));
@@ -207,7 +213,6 @@ TEST(TertSearch, FindsTheQuarterPointsAroundTheOperationalDates) {
   }
 }
 
-
 // Points near the birth meet the tolerance within the steps; the instants they give are kept
 // to the last bit.
 TEST(TertSearch, NearbyInstantsBitForBit) {
@@ -215,22 +220,27 @@ TEST(TertSearch, NearbyInstantsBitForBit) {
     const char* key;
     double found[2][2];  // [return][from, to]
   } cases[] = {{"1SM",
-                {{0x1.291cff0cf0653p+21, 0x1.291d317c63dc2p+21}, {0x1.28fbae9c944afp+21, 0x1.28fb7b8e0ecbap+21}}},
+                {{0x1.291cff0cf0653p+21, 0x1.291d317c63dc2p+21},
+                 {0x1.28fbae9c944afp+21, 0x1.28fb7b8e0ecbap+21}}},
                {"2SM",
-                {{0x1.292e7b7ca32cfp+21, 0x1.292eb4163f24fp+21}, {0x1.28ea3282de214p+21, 0x1.28e9fd91a4f97p+21}}}};
+                {{0x1.292e7b7ca32cfp+21, 0x1.292eb4163f24fp+21},
+                 {0x1.28ea3282de214p+21, 0x1.28e9fd91a4f97p+21}}}};
   for (const auto& c : cases) {
     TertFixture f(c.key);
     f.load();
     f.write_natal_moon(62.2947);
     tert_lunar_run(f.machine(), f.state, f.k3);
     for (size_t r = 0; r < 2; ++r) {
-      for (size_t i = 0; i < 2; ++i) EXPECT_EQ(f.k3.points[r][i].found.jd, c.found[r][i]) << c.key << r << i;
+      for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(f.k3.points[r][i].found.jd, c.found[r][i]) << c.key << r << i;
     }
   }
 }
 
 // The rows of a frame (rows 1-based).
-std::string row(const std::string& frame, int r) { return testing_support::frame_row(frame, r); }
+std::string row(const std::string& frame, int r) {
+  return testing_support::frame_row(frame, r);
+}
 std::string rule(int n, const char* glyph) {
   std::string text;
   for (int k = 0; k < n; ++k) text += glyph;
@@ -362,16 +372,18 @@ TEST(TertScreens, ProgressLine) {
   read_fundamental_args(f.state.ephemeris.args);
   const DatedInstant op = f.k3.operational[0][kCurrent];
   tert_lunar_search(f.screen(), f.state, f.k3, kCurrent, op);
-  tert_lunar_search(f.screen(), f.state, f.k3, kPrenatal, operational_instant(f.state, 2 * birth_instant(f.state) - op.jd));
+  tert_lunar_search(f.screen(), f.state, f.k3, kPrenatal,
+                    operational_instant(f.state, 2 * birth_instant(f.state) - op.jd));
   const std::string line = f.screen().row_text(21);
   const struct {
     int column;
     const char* text;
     int counter_column;  // 0: no counter follows
-  } pieces[] = {{7, "Curr.:", 0},     {14, "Demi ", 19}, {25, "Last time ", 35},
-                {44, "Pren.:", 0},    {51, "Demi ", 56}, {62, "Last time ", 72}};
+  } pieces[] = {{7, "Curr.:", 0},  {14, "Demi ", 19}, {25, "Last time ", 35},
+                {44, "Pren.:", 0}, {51, "Demi ", 56}, {62, "Last time ", 72}};
   for (const auto& p : pieces) {
-    EXPECT_EQ(line.substr(static_cast<size_t>(p.column - 1), std::string(p.text).size()), p.text) << line;
+    EXPECT_EQ(line.substr(static_cast<size_t>(p.column - 1), std::string(p.text).size()), p.text)
+        << line;
     if (p.counter_column == 0) continue;
     const int steps = std::stoi(line.substr(static_cast<size_t>(p.counter_column - 1), 3));
     EXPECT_GE(steps, 1) << line;

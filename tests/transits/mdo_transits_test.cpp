@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/angles.h"
-#include "transit_aspects/mundane.h"
 #include "tests/transits/transit_fixture.h"
+#include "transit_aspects/mundane.h"
 
 namespace kiro::transits {
 
@@ -116,8 +116,8 @@ TEST(SpeculumComputeBodies, OwnLatitudeAndRamcCuspsKept) {
   chart.K = 2;
   speculum_compute_bodies(chart, f.tables.speculum);
   for (int i : {1, 7, 12}) {
-    const SpeculumPoint p = speculum_point(chart.positions.RA(2, i), chart.positions.DE(2, i), r.ramc_rad,
-                                           r.latitude_rad, std::tan(r.latitude_rad));
+    const SpeculumPoint p = speculum_point(chart.positions.RA(2, i), chart.positions.DE(2, i),
+                                           r.ramc_rad, r.latitude_rad, std::tan(r.latitude_rad));
     EXPECT_EQ(chart.positions.OA(2, i), p.oa) << i;
     EXPECT_EQ(f.tables.speculum.mdo(2, i), p.mdo) << i;
   }
@@ -129,7 +129,9 @@ struct MdoRun : ::testing::Test {
   TransitFixture f{6};
   void SetUp() override { f.setup(); }
   const std::vector<std::string>& frames() { return f.t.backend.frames(); }
-  std::string frame_row(size_t frame, int row) { return testing_support::frame_row(frames().at(frame), row); }
+  std::string frame_row(size_t frame, int row) {
+    return testing_support::frame_row(frames().at(frame), row);
+  }
 };
 
 TEST_F(MdoRun, CurrentScreen) {
@@ -164,7 +166,10 @@ TEST_F(MdoRun, CurrentScreen) {
 
 TEST_F(MdoRun, PrenatalScreenAndCorrections) {
   f.keys("30\nc-0.30\n");
-  f.keys("p" "c1.3045\n" "m");
+  f.keys(
+      "p"
+      "c1.3045\n"
+      "m");
   const double ramc2 = f.state.chart.record(2).ramc, ramc3 = f.state.chart.record(3).ramc;
   const double ra = f.state.chart.positions.RA(2, 1);
   mdo_transits_run(f.t.machine, f.state, f.tables);
@@ -182,7 +187,8 @@ TEST_F(MdoRun, PrenatalScreenAndCorrections) {
   for (size_t i = 0; i < frames().size(); ++i) {
     corrected_current |= frame_row(i, 1).find("current") != std::string::npos &&
                          frame_row(i, 6).find("corr. RAMC : ") == 53;
-    prenatal_bar |= frame_row(i, 24) == "       HARDCOPY ---> [PrtSc]    Correction RAMC ---> C    MENU ---> M";
+    prenatal_bar |=
+        frame_row(i, 24) == "       HARDCOPY ---> [PrtSc]    Correction RAMC ---> C    MENU ---> M";
     typed |= frame_row(i, 22).substr(0, 34) == "      delta RAMC (pren.) = 1.3045";
   }
   EXPECT_TRUE(corrected_current);

@@ -66,8 +66,10 @@ TEST_F(ReferenceCharts, PlanetsOfTheEventAndThePrenatalInstant) {
       {3, 9, 303.226378, 0.235198},   {3, 10, 251.728798, 10.792774},
   };
   for (const Body& b : bodies) {
-    EXPECT_NEAR(fn_norm_deg(p.LON(b.chart, b.point)), b.lon, 1e-6) << "chart " << b.chart << " point " << b.point;
-    EXPECT_NEAR(p.LAT(b.chart, b.point), b.lat, 1e-6) << "chart " << b.chart << " point " << b.point;
+    EXPECT_NEAR(fn_norm_deg(p.LON(b.chart, b.point)), b.lon, 1e-6)
+        << "chart " << b.chart << " point " << b.point;
+    EXPECT_NEAR(p.LAT(b.chart, b.point), b.lat, 1e-6)
+        << "chart " << b.chart << " point " << b.point;
   }
 }
 

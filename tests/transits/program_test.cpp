@@ -7,8 +7,8 @@
 
 #include "platform/failure.h"
 #include "programs/transits/base_chart.h"
-#include "transit_aspects/transit_planets.h"
 #include "tests/transits/transit_fixture.h"
+#include "transit_aspects/transit_planets.h"
 
 namespace kiro::transits {
 
@@ -25,18 +25,24 @@ TEST(TransitPlanetForm, ProgressTitleColumn) {
     int row = 3;
   };
   const Case cases[] = {
-      {1, 0, 1, 51}, {4, 1, 1, 64},  // below item 5 a base chart's title follows the chart
-      {5, 0, 1, 35}, {7, 1, 1, 35},  // otherwise the progress column
+      {1, 0, 1, 51},
+      {4, 1, 1, 64},  // below item 5 a base chart's title follows the chart
+      {5, 0, 1, 35},
+      {7, 1, 1, 35},  // otherwise the progress column
       // The derived charts keep the columns above their names, below item 5 one row lower,
       // clear of the base chart's title.
-      {1, 2, 2, 48, 4}, {4, 3, 3, 61, 4}, {5, 2, 2, 48}, {6, 3, 3, 61},
+      {1, 2, 2, 48, 4},
+      {4, 3, 3, 61, 4},
+      {5, 2, 2, 48},
+      {6, 3, 3, 61},
   };
   for (const Case& c : cases) {
     DeskState state;
     state.menu.item = c.item;
     state.chart.K = c.chart;
     const PlanetForm form = transit_planet_form(state);
-    EXPECT_EQ(form.progress.title.at(c.progress_column, c.chart), c.column) << c.item << " " << c.chart;
+    EXPECT_EQ(form.progress.title.at(c.progress_column, c.chart), c.column)
+        << c.item << " " << c.chart;
     EXPECT_EQ(form.progress.title_row, c.row) << c.item << " " << c.chart;
     EXPECT_EQ(form.progress.names.at(c.progress_column, c.chart), 13 * c.progress_column + 21);
     EXPECT_EQ(form.derived_ready_value, kTransitChartsReady);
@@ -56,7 +62,8 @@ TEST(LoadOrComputePlanets, FlagAndBaseSpeculum) {
     const char* file;
     const char* title;
   };
-  for (const Case& c : {Case{7, 0, "PL_RADIX.SEQ", "RADIX "}, Case{8, 1, "PL_EPOCH.SEQ", "EPOCH "}}) {
+  for (const Case& c :
+       {Case{7, 0, "PL_RADIX.SEQ", "RADIX "}, Case{8, 1, "PL_EPOCH.SEQ", "EPOCH "}}) {
     TransitFixture f(5, c.charts);
     ASSERT_EQ(f.state.base_chart, c.base);
     load_base_planets(f.t.machine, f.state, f.tables);
@@ -153,7 +160,8 @@ TEST(TransitDispatch, ByMenuAndPrenatalChartsOncePerEvent) {
   program.event_entry.on_box_drawn(f.state);
   f.keys("m");
   transit_dispatch(f.t.machine, f.state, tables);
-  EXPECT_NE(f.state.chart.positions.LON(kChartPrenatal, kPointSun), -1) << "computed for the new event";
+  EXPECT_NE(f.state.chart.positions.LON(kChartPrenatal, kPointSun), -1)
+      << "computed for the new event";
 }
 
 }  // namespace

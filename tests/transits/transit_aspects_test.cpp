@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/failure.h"
-#include "transit_aspects/transit_listing.h"
 #include "tests/transits/transit_fixture.h"
+#include "transit_aspects/transit_listing.h"
 
 namespace kiro::transits {
 
@@ -58,7 +58,8 @@ TEST(FindTransitAspects, BothChartsWithTheirSignsAndProgress) {
   TransitSearch& search = f.tables.search;
   input_orb_minutes_transits(f.t.machine, f.state.chart, search, true);
   search.hits.counter = 0;
-  for (int k : {2, 3}) find_transit_aspects(f.t.machine.screen(), f.state.chart, f.state.names, search, k, 0, kMark);
+  for (int k : {2, 3})
+    find_transit_aspects(f.t.machine.screen(), f.state.chart, f.state.names, search, k, 0, kMark);
 
   // The orb equals the difference from the square exactly: a hit. The Suns are never paired.
   ASSERT_EQ(search.hits.count(kTransitCountSlot), 2);
@@ -66,8 +67,10 @@ TEST(FindTransitAspects, BothChartsWithTheirSignsAndProgress) {
   const AspectHit& prenatal = search.hits.at(2);
   EXPECT_EQ(current.value, 60);
   EXPECT_EQ(prenatal.value, -60);
-  EXPECT_EQ(current.line, "  10" + kDeg + "00.0' / 101" + kDeg + "00.0'   SUN/MON   curr/R    90" + kDeg + "   -60.00'");
-  EXPECT_EQ(prenatal.line, "  10" + kDeg + "00.0' / 101" + kDeg + "00.0'   SUN/MON   pren/R    90" + kDeg + "    60.00'");
+  EXPECT_EQ(current.line, "  10" + kDeg + "00.0' / 101" + kDeg + "00.0'   SUN/MON   curr/R    90" +
+                              kDeg + "   -60.00'");
+  EXPECT_EQ(prenatal.line, "  10" + kDeg + "00.0' / 101" + kDeg + "00.0'   SUN/MON   pren/R    90" +
+                               kDeg + "    60.00'");
   // Each chart's progress on its own row, counting its own hits.
   EXPECT_EQ(f.at(18, 16, 28), "WORKING ASPECTS  curr/R   1 ");
   EXPECT_EQ(f.at(19, 16, 28), "WORKING ASPECTS  pren/R   1 ");
@@ -120,12 +123,15 @@ TEST(AspectListMenuTransits, BarAndPointSearch) {
   f.keys("60\n");
   TransitSearch& search = f.tables.search;
   input_orb_minutes_transits(f.t.machine, f.state.chart, search, true);
-  for (int k : {2, 3}) find_transit_aspects(f.t.machine.screen(), f.state.chart, f.state.names, search, k, 0, kMark);
+  for (int k : {2, 3})
+    find_transit_aspects(f.t.machine.screen(), f.state.chart, f.state.names, search, k, 0, kMark);
   sort_aspect_hits(search.hits, 2);
   f.keys("dmo\nc");
   const PointSearch point_search{
-      .draw_header = [&] { show_listing_header(f.t.machine.screen(), f.state, listing_form()); }, .first_row = 8};
-  aspect_list_menu_transits(f.t.machine, f.state, search, [] {}, point_search);
+      .draw_header = [&] { show_listing_header(f.t.machine.screen(), f.state, listing_form()); },
+      .first_row = 8};
+  aspect_list_menu_transits(
+      f.t.machine, f.state, search, [] {}, point_search);
   // The Moon is the chart point of both hits: their lines from row 8, in the sorted order.
   EXPECT_EQ(f.at(6, 32, 32), kAspectsCaption);
   EXPECT_EQ(f.at(8, 7, 58), search.hits.listed_line(1));

@@ -12,12 +12,12 @@
 #include "desk/desk_state.h"
 #include "desk/startup.h"
 #include "engine/angle_format.h"
-#include "programs/transits/prenatal.h"
-#include "transit_aspects/transit_planets.h"
 #include "programs/transits/base_chart.h"
+#include "programs/transits/prenatal.h"
 #include "programs/transits/state.h"
-#include "transit_aspects/transit_state.h"
 #include "tests/support/test_support.h"
+#include "transit_aspects/transit_planets.h"
+#include "transit_aspects/transit_state.h"
 
 namespace kiro::transits {
 
@@ -34,8 +34,8 @@ inline const std::string kEpoch = testing_support::chart_file([] {
 }());
 inline const std::string kEvent = testing_support::chart_file(testing_support::kLondonEvent);
 
-// The radix (or with charts 8 the epoch) and the event loaded; `setup()` adds the base chart's planets and the derived
-// charts. Keys for the routine under test go in with `keys()`.
+// The radix (or with charts 8 the epoch) and the event loaded; `setup()` adds the base chart's
+// planets and the derived charts. Keys for the routine under test go in with `keys()`.
 struct TransitFixture {
   testing_support::TestMachine t;
   DeskState state;
@@ -45,7 +45,8 @@ struct TransitFixture {
     t.drive.write("RADIX.SEQ", kRadix);
     t.drive.write("EPOCH.SEQ", kEpoch);
     t.drive.write("EVENT.SEQ", kEvent);
-    t.drive.write("MENU_NUR.SEQ", " 5 " + std::to_string(menu) + " " + std::to_string(charts) + " 0 0\r\n");
+    t.drive.write("MENU_NUR.SEQ",
+                  " 5 " + std::to_string(menu) + " " + std::to_string(charts) + " 0 0\r\n");
     fill_name_tables(state.names, StartupOptions{.mundane_aspects = true});
     state.menu = read_menu_state(t.machine.files());
     load_selected_chart(t.machine.files(), state);

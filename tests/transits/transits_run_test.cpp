@@ -19,7 +19,8 @@ TEST(DirectionsResultMenu, BarByViewModeAndKeys) {
     double chosen;
   };
   const Case cases[] = {
-      {kViewMenu, "p", "           POSITIONS ---> P     ASPECTS ---> A     MENU ---> M", kViewPositions},
+      {kViewMenu, "p", "           POSITIONS ---> P     ASPECTS ---> A     MENU ---> M",
+       kViewPositions},
       {kViewPositions, "xm", "                      ASPECTS ---> A     MENU ---> M", kViewMenu},
       {kViewAspects, "a30\n", "           POSITIONS ---> P     MENU ---> M", kViewAspects},
   };
@@ -95,7 +96,8 @@ TEST_F(TransitsRun, PositionsOfBothCharts) {
   EXPECT_EQ(f.at(5, 7, 70), std::string(70, '\xc4'));
   EXPECT_EQ(f.at(6, 12, 4), "LONG") << "no aspects caption over the positions";
   EXPECT_EQ(f.at(6, 60, 17), f.state.chart.record(3).ramc_display);
-  EXPECT_EQ(f.state.chart.record(3).ramc_display.substr(0, 7), "RAMC : ") << "no chart title in front";
+  EXPECT_EQ(f.state.chart.record(3).ramc_display.substr(0, 7), "RAMC : ")
+      << "no chart title in front";
   EXPECT_EQ(f.at(8, 60, 13), "PLACE: LONDON");
   EXPECT_EQ(f.at(9, 60, 7), "LONG : ");
   EXPECT_EQ(f.at(24, 11, 45), "            ASPECTS ---> A     MENU ---> M   ");
@@ -110,13 +112,16 @@ TEST_F(TransitsRun, PrintedPositionsAndAspects) {
   // H under chart 2's positions, M; then the aspects printed from the list bar.
   f.keys("phm");
   transits_run(f.t.machine, f.state, f.tables);
-  f.keys("a60\n\nhc" "m");
+  f.keys(
+      "a60\n\nhc"
+      "m");
   transits_run(f.t.machine, f.state, f.tables);
   const std::vector<std::string> p = printed();
   ASSERT_GE(p.size(), 21u);
   EXPECT_EQ(p[0], "      TRANSITS current           POSITIONS                       JOHN SAMPLE");
   EXPECT_EQ(p[2], "      EVENT DATE : 03/10/2010                             RADIX : 03/10/1985");
-  EXPECT_EQ(p[5].substr(0, 66), "           LONG          LAT          RA          DE       RAMC : ");
+  EXPECT_EQ(p[5].substr(0, 66),
+            "           LONG          LAT          RA          DE       RAMC : ");
   EXPECT_EQ(p[7].substr(0, 11), "      SU 19");
   EXPECT_NE(p[7].find("PLACE: LONDON"), std::string::npos);
   EXPECT_EQ(p[19], "");
@@ -125,7 +130,8 @@ TEST_F(TransitsRun, PrintedPositionsAndAspects) {
   const size_t a = 21;
   ASSERT_GT(p.size(), a + 7);
   EXPECT_EQ(p[a], "      Marriage                   TRANSITS/PRENATAL               JOHN SAMPLE");
-  EXPECT_EQ(p[a + 2], "      EVENT DATE : 03/10/2010    pren.date : 03/10/1960   RADIX : 03/10/1985");
+  EXPECT_EQ(p[a + 2],
+            "      EVENT DATE : 03/10/2010    pren.date : 03/10/1960   RADIX : 03/10/1985");
   EXPECT_EQ(p[a + 5], "                               ASPECTS             ASP      ORB");
   const size_t hits = p.size() - (a + 7) - 3;
   EXPECT_GT(hits, 15u);

@@ -23,8 +23,9 @@ bool write_file(const std::string& path, const std::string& text) {
 
 int main(int argc, char** argv) {
   const std::string folder = argc > 1 ? argv[1] : KIRO_EPHEMERIS_DATA_DIR;
-  const bool ok =
-      write_file(folder + "/outer_planet_coefficients.inc", kiro::ephemeris_tests::table_fit::outer_planet_coefficients()) &&
-      write_file(folder + "/inner_planet_terms.inc", kiro::ephemeris_tests::table_fit::inner_planet_terms());
+  const bool ok = write_file(folder + "/outer_planet_coefficients.inc",
+                             kiro::ephemeris_tests::table_fit::outer_planet_coefficients()) &&
+                  write_file(folder + "/inner_planet_terms.inc",
+                             kiro::ephemeris_tests::table_fit::inner_planet_terms());
   return ok ? 0 : 1;
 }

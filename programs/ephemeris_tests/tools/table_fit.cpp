@@ -98,8 +98,8 @@ struct OuterNode {
   double r;  // heliocentric distance, AU
 };
 
-OuterNode outer_node(const EngineSeries& engine, const kiro::ephemeris_tests::OuterPlanetRecord& rec, int body,
-                     double d) {
+OuterNode outer_node(const EngineSeries& engine,
+                     const kiro::ephemeris_tests::OuterPlanetRecord& rec, int body, double d) {
   const kiro::ephemeris_tests::OrbitConstants k0 = kiro::ephemeris_tests::init_orbit_constants();
   const double T = d / kDaysPerCentury;
   // The mean obliquity of the date comes from the Sun, computed with the program's constants.
@@ -158,7 +158,8 @@ double outer_miss(const OuterNode& node, const std::vector<std::array<long, 3>>&
 // the fixed ones held; then each rounded to an integer.
 OuterFit fit_outer(const EngineSeries& engine, int planet) {
   const OuterRecipe& recipe = kOuterRecipes[planet];
-  const kiro::ephemeris_tests::OuterPlanetRecord& rec = kiro::ephemeris_tests::kOuterPlanetRecords[static_cast<size_t>(planet)];
+  const kiro::ephemeris_tests::OuterPlanetRecord& rec =
+      kiro::ephemeris_tests::kOuterPlanetRecords[static_cast<size_t>(planet)];
   const int body = 6 + planet;
   const int N = recipe.orders;
   const int nodes = 3 * N;
@@ -413,7 +414,8 @@ std::vector<InnerSample> inner_samples(const EngineSeries& engine, int body) {
     kiro::ephemeris_tests::Q79Ephemeris q;
     q.k = k;
     q.time = {d, d / kDaysPerCentury, d - kJ2000Day};
-    const kiro::ephemeris_tests::PerturbingArguments a = kiro::ephemeris_tests::unperturbed_orbit(q, body);
+    const kiro::ephemeris_tests::PerturbingArguments a =
+        kiro::ephemeris_tests::unperturbed_orbit(q, body);
     const kiro::ephemeris_tests::OrbitElements& el = q.elements[static_cast<size_t>(body)];
     const kiro::Ephemeris e = engine.at(d);
     const double* v = e.vectors.XYZ[body];
@@ -604,9 +606,11 @@ std::string outer_planet_coefficients() {
   for (int planet = 0; planet < kiro::ephemeris_tests::kOuterPlanetCount; ++planet) {
     const OuterFit fit = fit_outer(engine, planet);
     body += outer_array(kOuterRecipes[planet], fit);
-    worst += format("//   %-8s %6.2f\" at day %.1f\n",
-                    std::string(kiro::ephemeris_tests::kOuterPlanetRecords[static_cast<size_t>(planet)].name).c_str(),
-                    fit.worst_arcsec, fit.worst_day);
+    worst += format(
+        "//   %-8s %6.2f\" at day %.1f\n",
+        std::string(kiro::ephemeris_tests::kOuterPlanetRecords[static_cast<size_t>(planet)].name)
+            .c_str(),
+        fit.worst_arcsec, fit.worst_day);
   }
   return "// Made by fit_ephemeris_tables (programs/ephemeris_tests/tools); do not edit.\n"
          "// Source: the suite's ephemeris series of Jupiter to Neptune and its Pluto, whose\n"
