@@ -53,16 +53,72 @@ std::optional<Window> bracket_again(double x, const Difference& difference, doub
   return std::nullopt;
 }
 
+// The search again from x, after its steps so far: windows towards the crossing next to x, 16
+// steps from the one that encloses it. Without such a window, x stands, not met.
+SearchResult converge_near(double x, short steps, const Difference& difference,
+                           const Progress& on_step, double window) {
+  const std::optional<Window> w = bracket_again(x, difference, window);
+  if (!w) return {x, steps, false};
+  if (w->a.f == 0) return {w->a.x, steps, true};
+  return regula_falsi(w->a, w->b, difference, on_step, static_cast<short>(steps + 1), 1);
+}
+
+// The body moves (instant - x) / period turns from the crossing at x to the rule's instant, give
+// or take the little its speed varies over them, and stands `past` degrees beyond its target
+// there: in [0, 360) when the crossing it last met is the one, in (-360, 0] when the next one
+// is. The turns beyond that are the periods x lies off.
+double periods_off(double x, const ReturnRule& rule, const Difference& difference) {
+  double past = fn_norm_deg(difference(rule.instant));
+  if (rule.side == ReturnSide::kAtOrAfter && past > 0) past -= kFullTurn;
+  return std::round((rule.instant - x) / rule.period - past / kFullTurn);
+}
+
+bool on_rule_side(double x, const ReturnRule& rule) {
+  return rule.side == ReturnSide::kAtOrBefore ? x <= rule.instant : x >= rule.instant;
+}
+
+void move_target(const ReturnRule& rule, double periods) {
+  if (rule.move_target) rule.move_target(periods);
+}
+
+constexpr short kRuleMoves = 3;
+
+// Moves a crossing met after the second bracket to the one the rule stands for.
+SearchResult keep_rule(SearchResult found, const ReturnRule& rule, const Difference& difference,
+                       const Progress& on_step, double window) {
+  SearchResult left{};  // the crossing the last move left
+  double last_move = 0;
+  for (short n = 0;; ++n) {
+    const double off = periods_off(found.x, rule, difference);
+    if (off == 0) return found;
+    // Back to the crossing just left: the target moved between the two, and the rule's
+    // crossing is the one of them on its side of the instant.
+    if (std::fabs(last_move) == 1 && off == -last_move) {
+      if (on_rule_side(found.x, rule)) return found;
+      move_target(rule, left.moved);
+      return {left.x, found.steps, true, left.moved};
+    }
+    if (n == kRuleMoves) return {found.x, found.steps, false, found.moved};
+    left = found;
+    last_move = off;
+    const double moved = found.moved + off;
+    move_target(rule, moved);
+    found = converge_near(found.x + off * rule.period, found.steps, difference, on_step, window);
+    found.moved = moved;
+    if (!found.met) return found;
+  }
+}
+
 }  // namespace
 
 SearchResult return_search(SearchPoint a, SearchPoint b, const Difference& difference,
-                           const Progress& on_step, short min_steps, double window) {
+                           const Progress& on_step, short min_steps, double window,
+                           const std::optional<ReturnRule>& rule) {
   const SearchResult first = regula_falsi(a, b, difference, on_step, 1, min_steps);
   if (first.met) return first;
-  const std::optional<Window> w = bracket_again(first.x, difference, window);
-  if (!w) return first;
-  if (w->a.f == 0) return {w->a.x, first.steps, true};
-  return regula_falsi(w->a, w->b, difference, on_step, static_cast<short>(first.steps + 1), 1);
+  const SearchResult near = converge_near(first.x, first.steps, difference, on_step, window);
+  if (!near.met || !rule) return near;
+  return keep_rule(near, *rule, difference, on_step, window);
 }
 
 double wrapped_difference(double longitude, double target) {

@@ -4,12 +4,15 @@
 // least number of steps on) or after the 16th step. A search whose 16 steps end without meeting
 // the tolerance had ends that did not enclose its crossing (a target further from the bracket
 // than the bracket reaches): it brackets the crossing again next to its last estimate and goes
-// on from there.
+// on from there. The crossing it then meets is the one next to that estimate, which need not be
+// the one the return stands for: a rule of the return (the last crossing at or before an
+// instant, or the first at or after it) moves it on by whole periods of the body.
 // Each instant found is then cast as the time of a return chart.
 #pragma once
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "engine/chart_state.h"
 
@@ -21,6 +24,10 @@ inline constexpr short kReturnMaxSteps = 16;
 // The half day by which the lunar return bracket steps past the crossing: the window of a
 // Moon's search that brackets again.
 inline constexpr double kLunarWindow = 0.5;
+// The mean tropical month and year (days): the time the Moon and the Sun take to come back to
+// one longitude of the date.
+inline constexpr double kTropicalMonth = 27.321582;
+inline constexpr double kTropicalYear = 365.2422;
 
 // An instant (Julian day) and the difference there (degrees).
 struct SearchPoint {
@@ -29,9 +36,23 @@ struct SearchPoint {
 };
 
 struct SearchResult {
-  double x;     // the last estimate
-  short steps;  // the steps made, those from the second bracket included
-  bool met;     // the tolerance was met: the body stands on its target at x
+  double x;          // the last estimate
+  short steps;       // the steps made, those from the second bracket included
+  bool met;          // the tolerance was met: the body stands on its target at x
+  double moved = 0;  // whole periods from the crossing next to the estimate to the rule's one
+};
+
+// Which crossing of its target a return is: the last at or before `instant` (Julian day), or
+// the first at or after it. The body comes back to its target every `period` days.
+enum class ReturnSide { kAtOrBefore, kAtOrAfter };
+struct ReturnRule {
+  ReturnSide side;
+  double instant;
+  double period;
+  // Called with the whole periods from the crossing first met, before the search converges on
+  // the crossing that many periods away, and once more when it settles back on one it had
+  // left: the caller's target follows (the precession of that cycle). None keeps the target.
+  std::function<void(double periods)> move_target;
 };
 
 // From a (the older end) and b: x = (xa fb - xb fa) / (fb - fa), its difference by
@@ -46,10 +67,18 @@ struct SearchResult {
 // target), at most 16 of them, until one's ends enclose it; from that window 16 more steps
 // (their counter going on from 17). Not met after those, or no window found, the last estimate
 // stands with `met` false.
+//
+// With a rule, the crossing met after the second bracket is checked against it. One that breaks
+// it moves by the whole periods it lies off, and the search brackets again and converges there
+// as after its first 16 steps, the counter going on; at most three moves. When the target
+// follows the cycle, a crossing within the target's shift of the instant can send the check back
+// to the crossing just left: of those two, the one on the rule's side of the instant stands. A
+// crossing that still breaks the rule after three moves stands with `met` false.
 SearchResult return_search(SearchPoint a, SearchPoint b,
                            const std::function<double(double)>& difference,
                            const std::function<void(short)>& on_step, short min_steps = 1,
-                           double window = kLunarWindow);
+                           double window = kLunarWindow,
+                           const std::optional<ReturnRule>& rule = std::nullopt);
 
 // The difference of a longitude from its target, brought back by 360 degrees when beyond 220.
 double wrapped_difference(double longitude, double target);

@@ -96,5 +96,109 @@ TEST(ReturnSearch, StepsAndStop) {
   }
 }
 
+// The same Moon over many turns: it comes back to its target every 360 / 13.5 days.
+constexpr double kTestMonth = 360 / 13.5;
+double cycling_moon(double x) {
+  return wrapped(std::fmod(13.5 * (x - 1), 360));
+}
+
+// Ends a turn off, so that the crossing is met after the second bracket, at day 1; a rule moves
+// it by whole months to the crossing the rule stands for, and keeps it when it is that one.
+TEST(ReturnSearch, RuleMovesTheCrossingMetAfterTheSecondBracket) {
+  const SearchPoint a{1.07, moon(1.07) - 360}, b{2.8, moon(2.8)};
+  const SearchResult plain = return_search(a, b, cycling_moon, {});
+  ASSERT_TRUE(plain.met);
+  ASSERT_EQ(plain.steps, 18) << "the case meant: met after the second bracket";
+  struct Case {
+    const char* what;
+    ReturnSide side;
+    double instant;
+    double moved;  // months
+  };
+  const Case cases[] = {
+      {"last at or before, kept", ReturnSide::kAtOrBefore, 1.5, 0},
+      {"first at or after, kept", ReturnSide::kAtOrAfter, 0.5, 0},
+      {"on the instant, last at or before", ReturnSide::kAtOrBefore, 1, 0},
+      {"on the instant, first at or after", ReturnSide::kAtOrAfter, 1, 0},
+      {"after the instant: a month back", ReturnSide::kAtOrBefore, 0.5, -1},
+      {"before the instant: a month on", ReturnSide::kAtOrAfter, 1.5, 1},
+      {"two months before the last", ReturnSide::kAtOrBefore, 1 + 2 * kTestMonth + 3, 2},
+      {"a month after the first", ReturnSide::kAtOrAfter, 1 - kTestMonth - 3, -1},
+  };
+  for (const Case& c : cases) {
+    std::vector<short> shown;
+    const ReturnRule rule{c.side, c.instant, kTestMonth, {}};
+    const SearchResult r = return_search(
+        a, b, cycling_moon, [&](short n) { shown.push_back(n); }, 1, kLunarWindow, rule);
+    EXPECT_TRUE(r.met) << c.what;
+    EXPECT_EQ(r.moved, c.moved) << c.what;
+    EXPECT_NEAR(r.x, 1 + c.moved * kTestMonth, 1e-6) << c.what;
+    EXPECT_NEAR(cycling_moon(r.x), 0, 1e-5) << c.what << ": on the target";
+    if (c.moved == 0) {
+      EXPECT_EQ(r.x, plain.x) << c.what << ": the crossing kept to the last bit";
+      EXPECT_EQ(r.steps, plain.steps) << c.what;
+    }
+    ASSERT_EQ(shown.size(), static_cast<size_t>(r.steps)) << c.what;
+    EXPECT_EQ(shown.back(), r.steps) << c.what;
+  }
+}
+
+// A search that meets its tolerance in its first steps is left as it is, whatever the rule.
+TEST(ReturnSearch, RuleLeavesASearchMetInItsFirstSteps) {
+  const ReturnRule rule{ReturnSide::kAtOrBefore, 0, 100, {}};
+  const SearchResult r = return_search(
+      {0, -3}, {10, 7}, [](double x) { return x - 3; }, {}, 1, kLunarWindow, rule);
+  EXPECT_EQ(r.x, 3);
+  EXPECT_EQ(r.steps, 2);
+  EXPECT_EQ(r.moved, 0);
+}
+
+// A target that follows the cycle (each month 1.35 degrees further, a tenth of a day of the
+// Moon's way): near the instant the check can send the search back to the crossing it left, and
+// of the two the one on the rule's side stands, with the target set back to it.
+TEST(ReturnSearch, TargetFollowingTheCycle) {
+  const struct {
+    const char* what;
+    double instant;
+    double x;                    // the crossing that stands
+    std::vector<double> months;  // the targets asked for, in order
+  } cases[] = {
+      // The crossing at day 1 lies after the instant; a month back, the target's crossing of
+      // the month left would come before it.
+      {"back a month, and there it stays", 0.95, 1 - kTestMonth - 0.1, {-1}},
+      // The target of day 1 comes back before the instant, the next month's own target only
+      // after it.
+      {"on a month, and back to the first", 1 + kTestMonth + 0.05, 1, {1, 0}},
+  };
+  for (const auto& c : cases) {
+    double shift = 0;
+    std::vector<double> asked;
+    const ReturnRule rule{ReturnSide::kAtOrBefore, c.instant, kTestMonth, [&](double months) {
+                            asked.push_back(months);
+                            shift = 1.35 * months;
+                          }};
+    const SearchResult r = return_search(
+        {1.07, moon(1.07) - 360}, {2.8, moon(2.8)},
+        [&](double x) { return wrapped(std::fmod(13.5 * (x - 1) - shift, 360)); }, {}, 1,
+        kLunarWindow, rule);
+    EXPECT_TRUE(r.met) << c.what;
+    EXPECT_NEAR(r.x, c.x, 1e-6) << c.what;
+    EXPECT_EQ(asked, c.months) << c.what;
+    EXPECT_EQ(r.moved, c.months.back()) << c.what;
+    EXPECT_LE(r.x, c.instant) << c.what;
+  }
+}
+
+// A period that does not fit the body sends every move back to the same crossing: after three
+// moves the search ends, not met.
+TEST(ReturnSearch, RuleMovesAtMostThreeTimes) {
+  const ReturnRule rule{ReturnSide::kAtOrBefore, 0.5, 1, {}};
+  const SearchResult r = return_search({1.07, moon(1.07) - 360}, {2.8, moon(2.8)}, cycling_moon, {},
+                                       1, kLunarWindow, rule);
+  EXPECT_FALSE(r.met);
+  EXPECT_NEAR(r.x, 1, 1e-6);
+  EXPECT_EQ(r.moved, -3);
+}
+
 }  // namespace
 }  // namespace kiro
