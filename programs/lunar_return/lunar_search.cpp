@@ -64,24 +64,41 @@ void lunar_return_search(pc::Screen& screen, DeskState& state, LunarReturns& ret
     r.start = i == kCurrentReturn ? E : P;
     const LunarBracket br = lunar_return_bracket(eph, natal_moon, r.start, s);
     r.correction = birth_offset - sidereal_offset(br.estimate) + kSiderealCorrectionConstant;
-    const double target = natal_moon + r.correction;
-    show_search_progress(screen, kLunarSearchScreen, i,
-                         state.names.ChartLabels[static_cast<size_t>(i + kChartEvent)],
-                         unsigned_text(state.chart.angle, r.correction, state.names),
-                         kReturnTargetLabels[static_cast<size_t>(i)],
-                         unsigned_text(state.chart.angle, target, state.names));
+    double target = natal_moon + r.correction;
+    const auto show_progress = [&] {
+      show_search_progress(screen, kLunarSearchScreen, i,
+                           state.names.ChartLabels[static_cast<size_t>(i + kChartEvent)],
+                           unsigned_text(state.chart.angle, r.correction, state.names),
+                           kReturnTargetLabels[static_cast<size_t>(i)],
+                           unsigned_text(state.chart.angle, target, state.names));
+    };
+    show_progress();
 
     // The bracket's differences taken from the target, each kept on its side of the crossing.
     SearchPoint xa{br.x1, br.d1 - r.correction};
     if (SGN(xa.f) + br.side != 0) xa.f = xa.f - kFullTurn * s;
     SearchPoint xb{br.x2, br.d2 - r.correction};
     if (SGN(xb.f) + SGN(xa.f) != 0) xb.f = xb.f + kFullTurn * s;
+    // The current return is the last at or before the event, the prenatal one the first at or
+    // after the mirrored date; a return moved to another lunar month takes the correction of
+    // the bracket's estimate moved with it.
+    const ReturnRule rule{
+        .side = i == kCurrentReturn ? ReturnSide::kAtOrBefore : ReturnSide::kAtOrAfter,
+        .instant = r.start,
+        .period = kTropicalMonth,
+        .move_target = [&](double months) {
+          r.correction = birth_offset - sidereal_offset(br.estimate + months * kTropicalMonth) +
+                         kSiderealCorrectionConstant;
+          target = natal_moon + r.correction;
+          show_progress();
+        }};
     const SearchResult found = return_search(
         xa, xb,
         [&](double x) {
           return wrapped_difference(moon_longitude_at(eph, x, kLunarReturnMoon), target);
         },
-        [&](short n) { show_search_step(screen, kLunarSearchScreen, i, n); });
+        [&](short n) { show_search_step(screen, kLunarSearchScreen, i, n); }, 1, kLunarWindow,
+        rule);
     show_search_end(screen, kLunarSearchScreen, i, found.met);
     r.found = found.x;
     r.steps = found.steps;

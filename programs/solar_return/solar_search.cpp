@@ -1,6 +1,7 @@
 #include "programs/solar_return/solar_search.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/angle_format.h"
 #include "engine/angles.h"
@@ -29,6 +30,8 @@ constexpr double kDaysPerPrecessionDegree = 26000;
 // approximate date by 4.
 constexpr double kApproxSpan = 5;
 constexpr double kExactSpan = 4;
+// From an event's day number (noon) to the midnight that ends its day.
+constexpr double kHalfDay = 0.5;
 
 constexpr int kBlockRowBase = 10;  // natal chart k: rows 5k + 10 on
 constexpr int kBlockRowStep = 5;
@@ -57,6 +60,20 @@ SearchPoint bracket_end(Ephemeris& eph, double x, double target, bool before) {
 
 double secant(const SearchPoint& a, const SearchPoint& b) {
   return (a.x * b.f - b.x * a.f) / (b.f - a.f);
+}
+
+// The prenatal date mirrors the current one about the natal instant, DELTA T included.
+double mirrored_date(const ChartRecord& natal, double current) {
+  return 2 * (natal.jd0 + natal.etfrac) - current;
+}
+
+// A current return moved to another year: the prenatal return mirrors it there, with the
+// precession of its new approximate date.
+void follow_current_return(const ChartRecord& natal, Kiro8State& k8, int k) {
+  const double current = k8.returns[static_cast<size_t>(return_index(k, kCurrent))].approx;
+  SolarReturn& prenatal = k8.returns[static_cast<size_t>(return_index(k, kPrenatal))];
+  prenatal.approx = mirrored_date(natal, current);
+  prenatal.precession = sidereal_correction(natal.jd0, prenatal.approx);
 }
 
 }  // namespace
@@ -91,9 +108,8 @@ void approx_return_date_chart(Ephemeris& eph, const ChartState& chart, Kiro8Stat
   const SearchPoint b = bracket_end(eph, birthday + kApproxSpan, target, false);
   SolarReturn& current = k8.returns[static_cast<size_t>(return_index(k, kCurrent))];
   current.approx = secant(a, b);
-  // The prenatal date mirrors it about the natal instant, DELTA T included.
   k8.returns[static_cast<size_t>(return_index(k, kPrenatal))].approx =
-      2 * (natal.jd0 + natal.etfrac) - current.approx;
+      mirrored_date(natal, current.approx);
 }
 
 void solar_return_exact(pc::Screen& screen, DeskState& state, Kiro8State& k8, int k) {
@@ -110,19 +126,40 @@ void solar_return_exact(pc::Screen& screen, DeskState& state, Kiro8State& k8, in
   const SearchScreenForm form = solar_search_screen(k);
   show_search_caption(screen, form, state.names.ChartTitles[static_cast<size_t>(k)],
                       unsigned_text(chart.angle, natal_sun, state.names));
+  const double event_end = k8.events.day[static_cast<size_t>(k8.n)] + kHalfDay;
   for (int j = kCurrent; j <= kPrenatal; ++j) {
     const int ri = return_index(k, j);
     SolarReturn& r = k8.returns[static_cast<size_t>(ri)];
-    const double target = natal_sun + r.precession;
-    show_search_progress(screen, form, j, kReturnKindLabels[static_cast<size_t>(j)],
-                         unsigned_text(chart.angle, r.precession, state.names),
-                         kReturnTargetLabels[static_cast<size_t>(j)],
-                         unsigned_text(chart.angle, target, state.names));
+    double target = natal_sun + r.precession;
+    const auto show_progress = [&] {
+      show_search_progress(screen, form, j, kReturnKindLabels[static_cast<size_t>(j)],
+                           unsigned_text(chart.angle, r.precession, state.names),
+                           kReturnTargetLabels[static_cast<size_t>(j)],
+                           unsigned_text(chart.angle, target, state.names));
+    };
+    show_progress();
+    // The current return is the last at or before the event's day; one moved to another year
+    // takes the approximate date and the precession of that year. The prenatal return has no
+    // rule of its own: it is found around the mirror of the current one.
+    const double approx = r.approx;
+    std::optional<ReturnRule> rule;
+    if (j == kCurrent) {
+      rule = ReturnRule{.side = ReturnSide::kAtOrBefore,
+                        .instant = event_end,
+                        .period = kTropicalYear,
+                        .move_target = [&](double years) {
+                          r.approx = approx + years * kTropicalYear;
+                          r.precession = sidereal_correction(natal.jd0, r.approx);
+                          target = natal_sun + r.precession;
+                          show_progress();
+                        }};
+    }
     const SearchResult found = return_search(
         bracket_end(eph, r.approx - kExactSpan, target, true),
         bracket_end(eph, r.approx + kExactSpan, target, false),
         [&](double x) { return wrapped_difference(sun_longitude_at_jd(eph, x), target); },
-        [&](short n) { show_search_step(screen, form, j, n); }, kSolarMinSteps, kExactSpan);
+        [&](short n) { show_search_step(screen, form, j, n); }, kSolarMinSteps, kExactSpan, rule);
+    if (j == kCurrent && found.moved != 0) follow_current_return(natal, k8, k);
     show_search_end(screen, form, j, found.met);
     r.exact = found.x;
     r.steps = found.steps;

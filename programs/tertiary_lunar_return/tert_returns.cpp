@@ -192,9 +192,17 @@ void tert_lunar_search(pc::Screen& s, DeskState& state, Kiro3State& k3, int r,
                   .number(n)
                   .str());
     };
+    // The from point is the last the Moon passed at or before the operational date for the
+    // current return, the first it reaches at or after it for the prenatal one; the to point
+    // lies on the other side.
+    const ReturnRule rule{
+        .side = (r == kCurrent) == (i == kFrom) ? ReturnSide::kAtOrBefore : ReturnSide::kAtOrAfter,
+        .instant = op.jd,
+        .period = kTropicalMonth,
+        .move_target = {}};
     const SearchResult found = return_search(
         {start, start_difference(moon_at_op, moon_longitude_at(eph, start), point, u)},
-        {op.jd, moon_at_op - point}, difference, progress);
+        {op.jd, moon_at_op - point}, difference, progress, 1, kLunarWindow, rule);
 
     p.found = found_instant(state, found.x);
     p.met = found.met;

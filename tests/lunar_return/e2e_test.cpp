@@ -165,4 +165,38 @@ TEST_F(Kiro2ReturnBeforeMidnight, DatedByItsChart) {
   EXPECT_EQ(lines_of(drive.read("HAUS2.IPH")).at(0), "09/01/2020");
 }
 
+// An event 776 years after birth whose mirrored date falls 05/19/1165 with the Moon past the
+// target taken back by 10.8 degrees but short of the natal Moon: the prenatal search runs out of
+// its first steps and meets the crossing half a day before the mirrored date; the prenatal return
+// is the next one, the first after it.
+struct Kiro2FarPrenatalReturn : testing_support::EndToEndTest {};
+
+TEST_F(Kiro2FarPrenatalReturn, FirstAfterTheMirroredDate) {
+  install("kiro_2", {});
+  drive.write("RADIX.SEQ",
+              "JOHN SAMPLE\r\nHERE\r\n11/17/1940\r\n00h31m56s\r\n -49.4817\r\n"
+              " 48.0621\r\n 41\r\n");
+  drive.write("EVENT.SEQ",
+              "Far\r\nTHERE\r\n05/16/2716\r\n22h49m01s\r\n 44.0614\r\n"
+              " -52.1236\r\n 0\r\n");
+  drive.write("MENU_NUR.SEQ", " 1             3             7             0             0 \r\n");
+  const testing_support::RunResult r = run_program("xpmE");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> frames = r.frames();
+  ASSERT_FALSE(frames.empty());
+  const std::string search = frame_row(frames.front(), 21);
+  EXPECT_EQ(search.substr(search.size() - 4), "O.K.");
+  EXPECT_NE(search.find("L - Pr. :  65°24'14\""), std::string::npos)
+      << "the target of the correction of 06/15/1165";
+  size_t f = find_frame(frames, 0, "LUNAR RETURN , Sid. current");
+  ASSERT_LT(f, frames.size());
+  EXPECT_EQ(field_after(frame_row(frames[f], 3), "curr.date : "), "05/16/2716");
+  EXPECT_EQ(field_after(frame_row(frames[f], 4), "time : "), "02h42m38s");
+  f = find_frame(frames, f, "LUNAR RETURN , Sid. pren.");
+  ASSERT_LT(f, frames.size());
+  EXPECT_EQ(field_after(frame_row(frames[f], 3), "pren.date : "), "06/15/1165");
+  EXPECT_EQ(field_after(frame_row(frames[f], 4), "time : "), "22h26m50s");
+  EXPECT_EQ(lines_of(drive.read("HAUS21.IPH")).at(0), "06/15/1165");
+}
+
 }  // namespace

@@ -145,6 +145,98 @@ TEST(LunarReturnSearch, EventsCenturiesAwayFindTheirReturns) {
   }
 }
 
+// The times the Moon comes up to `target` between a and b, sampled every quarter of a day (it
+// moves 3 to 4 degrees in that time): a difference going from below 0 to 0 or above.
+int crossings_between(double a, double b, double target) {
+  int n = 0;
+  double before = wrapped_difference(Kiro2Fixture::moon_at(a), target);
+  for (double x = a + 0.25; x <= b; x += 0.25) {
+    const double f = wrapped_difference(Kiro2Fixture::moon_at(x), target);
+    if (before < 0 && f >= 0) ++n;
+    before = f;
+  }
+  return n;
+}
+
+// Events some 700 to 1100 years after birth at which the Moon had passed the natal Moon but not
+// the target advanced by 10 to 15 degrees (current), or at whose mirrored date it had passed the
+// target taken back but not the natal Moon (prenatal). The searches run out of their first 16
+// steps and meet the crossing next to the bracket, on the wrong side of the event or the mirrored
+// date; each return is then the last crossing at or before the event, the first at or after the
+// mirrored date. The last case keeps both crossings it meets, to the last bit.
+TEST(LunarReturnSearch, FarReturnsKeepTheirRule) {
+  const struct {
+    const char* what;
+    Dates dates;
+    double natal_moon;
+    int moved;                         // the return that moves to the next lunar month, or -1
+    double current = 0, prenatal = 0;  // the instants kept, where none moves
+  } cases[] = {
+      {"current after the event, 2985",
+       {"11/05/1997", "15h51m00s", "09/18/2985", "23h21m00s"},
+       341.7081,
+       kCurrentReturn},
+      {"current after the event, 2664",
+       {"06/05/1930", "17h24m00s", "03/11/2664", "09h48m00s"},
+       255.1020,
+       kCurrentReturn},
+      {"prenatal before the mirrored date, 2972",
+       {"11/27/1901", "23h41m00s", "06/16/2972", "05h00m00s"},
+       289.4307,
+       kPrenatalReturn},
+      {"prenatal before the mirrored date, target across 0",
+       {"03/04/1999", "04h51m00s", "08/20/2782", "02h17m00s"},
+       353.1308,
+       kPrenatalReturn},
+      {"both kept, an event before birth",
+       {"03/14/1990", "18h33m00s", "12/23/1087", "11h39m00s"},
+       228.5375,
+       -1,
+       0x1.02993f01bb135p+21,
+       0x1.530cab0b9d3ep+21},
+  };
+  for (const auto& c : cases) {
+    Kiro2Fixture f;
+    f.load(c.dates);
+    f.state.chart.positions.LON(0, kPointMoon) = c.natal_moon;
+    read_fundamental_args(f.state.ephemeris.args);
+    lunar_return_search(f.screen(), f.state, f.k2.returns, f.event_jd0());
+    for (int i = kCurrentReturn; i <= kPrenatalReturn; ++i) {
+      const LunarReturnRecord& r = f.k2.returns[static_cast<size_t>(i)];
+      const std::string label = std::string(c.what) + (i == 0 ? ", current" : ", prenatal");
+      const double target = c.natal_moon + r.correction;
+      EXPECT_TRUE(r.met) << label;
+      EXPECT_EQ(f.screen().text_at(20 + i, 65, 4), "O.K.") << label;
+      EXPECT_NEAR(angle_between(Kiro2Fixture::moon_at(r.found), target), 0, 1e-5) << label;
+      // The rule: no other crossing between the return and its start.
+      if (i == kCurrentReturn) {
+        EXPECT_LE(r.found, r.start) << label;
+        EXPECT_EQ(crossings_between(r.found + 0.25, r.start, target), 0) << label;
+      } else {
+        EXPECT_GE(r.found, r.start) << label;
+        EXPECT_EQ(crossings_between(r.start, r.found - 0.25, target), 0) << label;
+      }
+      // Moved on to the next lunar month, a few days short of a month from the start.
+      if (i == c.moved) {
+        EXPECT_GT(r.steps, kReturnMaxSteps) << label << ": the case meant";
+        EXPECT_GT(std::fabs(r.found - r.start), 26) << label << ": the case meant";
+      }
+      // The progress line shows the correction and the target of the return found.
+      const std::string correction =
+          unsigned_text(f.state.chart.angle, r.correction, f.state.names);
+      const std::string target_text = unsigned_text(f.state.chart.angle, target, f.state.names);
+      EXPECT_EQ(f.screen().text_at(20 + i, 23, static_cast<int>(correction.size())), correction)
+          << label;
+      EXPECT_EQ(f.screen().text_at(20 + i, 51, static_cast<int>(target_text.size())), target_text)
+          << label;
+    }
+    if (c.moved < 0) {
+      EXPECT_EQ(f.k2.returns[kCurrentReturn].found, c.current) << c.what;
+      EXPECT_EQ(f.k2.returns[kPrenatalReturn].found, c.prenatal) << c.what;
+    }
+  }
+}
+
 // The search's own evaluation of the Moon gives the reference values of the common one.
 TEST(LunarReturnMoon, ReferenceInstants) {
   const struct {

@@ -13,6 +13,7 @@
 #include "engine/calendar.h"
 #include "engine/planets.h"
 #include "engine/return_search.h"
+#include "engine/sidereal.h"
 #include "tests/solar_return/solar_fixture.h"
 
 namespace kiro::solar_return {
@@ -188,6 +189,87 @@ TEST(SolarReturns, EventsCenturiesAwayFindTheirReturns) {
     const double days = f.k8.directions.diff_days[0];
     EXPECT_GE(days, 0) << event;
     EXPECT_LT(days, 366) << event;
+  }
+}
+
+// The times the Sun comes up to `target` between a and b, sampled every day: a difference going
+// from below 0 to 0 or above.
+int sun_crossings_between(double a, double b, double target) {
+  Ephemeris eph;
+  read_fundamental_args(eph.args);
+  const auto f = [&](double x) { return wrapped_difference(sun_longitude_at_jd(eph, x), target); };
+  int n = 0;
+  double before = f(a);
+  for (double x = a + 1; x <= b; x += 1) {
+    const double d = f(x);
+    if (before < 0 && d >= 0) ++n;
+    before = d;
+  }
+  return n;
+}
+
+// Events 550 to 1010 years from birth whose searches run out of their first steps and meet the
+// crossing next to the approximate date: in the far future it can lie after the event (the
+// approximate date misses the return by 11 to 17 days), before the calendar reform a year early
+// (the birthday of the event's year falls after the event by the calendar, not by the Sun). The
+// current return is then the last at or before the event's day, with the approximate date and
+// the precession of its year; the prenatal return mirrors it. The last case keeps its returns,
+// to the last bit.
+TEST(SolarReturns, FarCurrentReturnsKeepTheirRule) {
+  const struct {
+    const char* what;
+    Birth birth;
+    const char* event;
+    bool moved;
+    double exact[2] = {0, 0};  // the instants kept, where none moves
+  } cases[] = {
+      {"after the event, 2534", {"10/05/1987", "04h50m00s"}, "10/10/2534", true},
+      {"after the event, 2994", {"07/01/1983", "00h33m00s"}, "07/12/2994", true},
+      {"a year early, 1123", {"08/22/1982", "02h20m00s"}, "08/13/1123", true},
+      {"a year early, 1515", {"02/07/1924", "21h27m00s"}, "01/26/1515", true},
+      {"kept, 2552",
+       {"12/04/1965", "13h12m00s"},
+       "01/25/2552",
+       false,
+       {0x1.43de9a98745b7p+21, 0x1.0f9d16499ad66p+21}},
+  };
+  for (const auto& c : cases) {
+    Kiro8Fixture f(7);
+    f.load(c.birth);
+    f.add_event(1, c.event, "Far");
+    f.work(1);
+    const ChartRecord& natal = f.state.chart.record(kChartRadix);
+    const double natal_sun = f.state.chart.positions.LON(kChartRadix, kPointSun);
+    const double event_end = event_day_number(c.event) + 0.5;
+    for (int r : {0, 1}) {
+      const SolarReturn& ret = f.k8.returns[static_cast<size_t>(r)];
+      const std::string label = std::string(c.what) + ", return " + std::to_string(r);
+      const double target = natal_sun + ret.precession;
+      EXPECT_TRUE(ret.met) << label;
+      EXPECT_LT(
+          std::fabs(turn_difference(f.k8.positions[static_cast<size_t>(r)][kPointSun].lon, target)),
+          2e-6)
+          << label;
+      // The approximate date of the return's own year and its precession.
+      EXPECT_LT(std::fabs(ret.exact - ret.approx), 30) << label;
+      EXPECT_EQ(ret.precession, sidereal_correction(natal.jd0, ret.approx)) << label;
+      if (c.moved && r == 0) {
+        EXPECT_GT(ret.steps, kReturnMaxSteps) << label << ": the case meant";
+      }
+      if (!c.moved) {
+        EXPECT_EQ(ret.exact, c.exact[r]) << label;
+      }
+    }
+    const SolarReturn& current = f.k8.returns[0];
+    const double target = natal_sun + current.precession;
+    EXPECT_LE(current.exact, event_end) << c.what;
+    EXPECT_EQ(sun_crossings_between(current.exact + 1, event_end, target), 0) << c.what;
+    const double days = f.k8.directions.diff_days[0];
+    EXPECT_GE(days, 0) << c.what;
+    EXPECT_LT(days, 366) << c.what;
+    EXPECT_EQ(f.k8.returns[1].approx, 2 * (natal.jd0 + natal.etfrac) - current.approx)
+        << c.what << ": the mirror";
+    EXPECT_NEAR(f.k8.directions.diff_days[1], -days, 0.1) << c.what << ": the mirror";
   }
 }
 
