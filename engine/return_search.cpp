@@ -63,22 +63,31 @@ SearchResult converge_near(double x, short steps, const Difference& difference,
   return regula_falsi(w->a, w->b, difference, on_step, static_cast<short>(steps + 1), 1);
 }
 
-// The body moves (instant - x) / period turns from the crossing at x to the rule's instant, give
-// or take the little its speed varies over them, and stands `past` degrees beyond its target
-// there: in [0, 360) when the crossing it last met is the one, in (-360, 0] when the next one
-// is. The turns beyond that are the periods x lies off.
-double periods_off(double x, const ReturnRule& rule, const Difference& difference) {
-  double past = fn_norm_deg(difference(rule.instant));
-  if (rule.side == ReturnSide::kAtOrAfter && past > 0) past -= kFullTurn;
-  return std::round((rule.instant - x) / rule.period - past / kFullTurn);
+// The degrees the body stands past the longitude the rule counts from (`lead` degrees short of
+// its target) at the rule's instant, in the cycle of the crossing at x: negative while it is yet
+// to pass it there. It moves (instant - x) / period turns from x to the instant, give or take
+// the little its speed varies over them; of the difference at the instant, the turn that fits.
+double degrees_past(double x, const ReturnRule& rule, double lead, const Difference& difference) {
+  const double d = difference(rule.instant);
+  return d + lead + kFullTurn * std::round((rule.instant - x) / rule.period - d / kFullTurn);
 }
 
-bool on_rule_side(double x, const ReturnRule& rule) {
-  return rule.side == ReturnSide::kAtOrBefore ? x <= rule.instant : x >= rule.instant;
+// The rule's crossing passes the longitude it counts from in the turn up to the instant, [0,
+// 360) degrees back, or in the turn after it, (-360, 0] degrees on; the turns beyond that are
+// the periods x lies off.
+double periods_off(double past, ReturnSide side) {
+  const double turns = past / kFullTurn;
+  return side == ReturnSide::kAtOrBefore ? std::floor(turns) : std::ceil(turns);
 }
 
-void move_target(const ReturnRule& rule, double periods) {
-  if (rule.move_target) rule.move_target(periods);
+// The crossing's passage of the longitude counted from lies on the rule's side of the instant.
+bool on_rule_side(double past, ReturnSide side) {
+  return side == ReturnSide::kAtOrBefore ? past >= 0 : past <= 0;
+}
+
+// The caller's target moved by whole periods; the lead of the moved target.
+double move_target(const ReturnRule& rule, double periods, double lead) {
+  return rule.move_target ? rule.move_target(periods) : lead;
 }
 
 constexpr short kRuleMoves = 3;
@@ -88,21 +97,24 @@ SearchResult keep_rule(SearchResult found, const ReturnRule& rule, const Differe
                        const Progress& on_step, double window) {
   SearchResult left{};  // the crossing the last move left
   double last_move = 0;
+  double lead = rule.lead;
   for (short n = 0;; ++n) {
-    const double off = periods_off(found.x, rule, difference);
+    const double past = degrees_past(found.x, rule, lead, difference);
+    const double off = periods_off(past, rule.side);
     if (off == 0) return found;
     // Back to the crossing just left: the target moved between the two, and the rule's
-    // crossing is the one of them on its side of the instant.
+    // crossing is the one of them that passes the longitude counted from on its side of the
+    // instant.
     if (std::fabs(last_move) == 1 && off == -last_move) {
-      if (on_rule_side(found.x, rule)) return found;
-      move_target(rule, left.moved);
+      if (on_rule_side(past, rule.side)) return found;
+      move_target(rule, left.moved, lead);
       return {left.x, found.steps, true, left.moved};
     }
     if (n == kRuleMoves) return {found.x, found.steps, false, found.moved};
     left = found;
     last_move = off;
     const double moved = found.moved + off;
-    move_target(rule, moved);
+    lead = move_target(rule, moved, lead);
     found = converge_near(found.x + off * rule.period, found.steps, difference, on_step, window);
     found.moved = moved;
     if (!found.met) return found;

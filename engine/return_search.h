@@ -5,8 +5,9 @@
 // the tolerance had ends that did not enclose its crossing (a target further from the bracket
 // than the bracket reaches): it brackets the crossing again next to its last estimate and goes
 // on from there. The crossing it then meets is the one next to that estimate, which need not be
-// the one the return stands for: a rule of the return (the last crossing at or before an
-// instant, or the first at or after it) moves it on by whole periods of the body.
+// the one the return stands for: a rule of the return (the crossing of the cycle in which the
+// body passes a longitude last at or before an instant, or first at or after it) moves it on by
+// whole periods of the body.
 // Each instant found is then cast as the time of a return chart.
 #pragma once
 
@@ -42,17 +43,21 @@ struct SearchResult {
   double moved = 0;  // whole periods from the crossing next to the estimate to the rule's one
 };
 
-// Which crossing of its target a return is: the last at or before `instant` (Julian day), or
-// the first at or after it. The body comes back to its target every `period` days.
+// Which crossing of its target a return is: the one in the cycle in which the body passes the
+// longitude the rule counts from, `lead` degrees short of the target, last at or before
+// `instant` (Julian day), or first at or after it. A lead of 0 counts from the target itself.
+// The body comes back to its target every `period` days.
 enum class ReturnSide { kAtOrBefore, kAtOrAfter };
 struct ReturnRule {
   ReturnSide side;
   double instant;
   double period;
+  double lead;
   // Called with the whole periods from the crossing first met, before the search converges on
   // the crossing that many periods away, and once more when it settles back on one it had
-  // left: the caller's target follows (the precession of that cycle). None keeps the target.
-  std::function<void(double periods)> move_target;
+  // left: the caller's target follows (the precession of that cycle), and the lead of the
+  // moved target is returned. None keeps the target and the lead.
+  std::function<double(double periods)> move_target;
 };
 
 // From a (the older end) and b: x = (xa fb - xb fa) / (fb - fa), its difference by
@@ -72,8 +77,9 @@ struct ReturnRule {
 // it moves by the whole periods it lies off, and the search brackets again and converges there
 // as after its first 16 steps, the counter going on; at most three moves. When the target
 // follows the cycle, a crossing within the target's shift of the instant can send the check back
-// to the crossing just left: of those two, the one on the rule's side of the instant stands. A
-// crossing that still breaks the rule after three moves stands with `met` false.
+// to the crossing just left: of those two, the one that passes the longitude counted from on the
+// rule's side of the instant stands. A crossing that still breaks the rule after three moves
+// stands with `met` false.
 SearchResult return_search(SearchPoint a, SearchPoint b,
                            const std::function<double(double)>& difference,
                            const std::function<void(short)>& on_step, short min_steps = 1,

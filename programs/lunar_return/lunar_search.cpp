@@ -79,18 +79,22 @@ void lunar_return_search(pc::Screen& screen, DeskState& state, LunarReturns& ret
     if (SGN(xa.f) + br.side != 0) xa.f = xa.f - kFullTurn * s;
     SearchPoint xb{br.x2, br.d2 - r.correction};
     if (SGN(xb.f) + SGN(xa.f) != 0) xb.f = xb.f + kFullTurn * s;
-    // The current return is the last at or before the event, the prenatal one the first at or
-    // after the mirrored date; a return moved to another lunar month takes the correction of
-    // the bracket's estimate moved with it.
+    // The current return is the one of the lunar month in which the Moon last passed the natal
+    // Moon at or before the event, the prenatal one of the month in which it first reaches it
+    // at or after the mirrored date: the target lies the correction past the natal Moon, and a
+    // return can fall a little after the event, or before the mirrored date. A return moved to
+    // another lunar month takes the correction of the bracket's estimate moved with it.
     const ReturnRule rule{
         .side = i == kCurrentReturn ? ReturnSide::kAtOrBefore : ReturnSide::kAtOrAfter,
         .instant = r.start,
         .period = kTropicalMonth,
+        .lead = r.correction,
         .move_target = [&](double months) {
           r.correction = birth_offset - sidereal_offset(br.estimate + months * kTropicalMonth) +
                          kSiderealCorrectionConstant;
           target = natal_moon + r.correction;
           show_progress();
+          return r.correction;
         }};
     const SearchResult found = return_search(
         xa, xb,

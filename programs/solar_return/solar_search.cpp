@@ -138,20 +138,23 @@ void solar_return_exact(pc::Screen& screen, DeskState& state, Kiro8State& k8, in
                            unsigned_text(chart.angle, target, state.names));
     };
     show_progress();
-    // The current return is the last at or before the event's day; one moved to another year
-    // takes the approximate date and the precession of that year. The prenatal return has no
-    // rule of its own: it is found around the mirror of the current one.
+    // The current return, the crossing of the target itself, is the last at or before the
+    // event's day; one moved to another year takes the approximate date and the precession of
+    // that year. The prenatal return has no rule of its own: it is found around the mirror of
+    // the current one.
     const double approx = r.approx;
     std::optional<ReturnRule> rule;
     if (j == kCurrent) {
       rule = ReturnRule{.side = ReturnSide::kAtOrBefore,
                         .instant = event_end,
                         .period = kTropicalYear,
+                        .lead = 0,
                         .move_target = [&](double years) {
                           r.approx = approx + years * kTropicalYear;
                           r.precession = sidereal_correction(natal.jd0, r.approx);
                           target = natal_sun + r.precession;
                           show_progress();
+                          return 0.0;
                         }};
     }
     const SearchResult found = return_search(

@@ -199,6 +199,7 @@ void tert_lunar_search(pc::Screen& s, DeskState& state, Kiro3State& k3, int r,
         .side = (r == kCurrent) == (i == kFrom) ? ReturnSide::kAtOrBefore : ReturnSide::kAtOrAfter,
         .instant = op.jd,
         .period = kTropicalMonth,
+        .lead = 0,
         .move_target = {}};
     const SearchResult found = return_search(
         {start, start_difference(moon_at_op, moon_longitude_at(eph, start), point, u)},

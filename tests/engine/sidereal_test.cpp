@@ -103,7 +103,10 @@ double cycling_moon(double x) {
 }
 
 // Ends a turn off, so that the crossing is met after the second bracket, at day 1; a rule moves
-// it by whole months to the crossing the rule stands for, and keeps it when it is that one.
+// it by whole months to the crossing the rule stands for, and keeps it when it is that one. With
+// a lead, the rule counts from the longitude that lies that much short of the target: the Moon
+// passes it lead / 13.5 days before the crossing (after it, for a lead below 0), and that
+// passage, not the crossing, decides the side of the instant.
 TEST(ReturnSearch, RuleMovesTheCrossingMetAfterTheSecondBracket) {
   const SearchPoint a{1.07, moon(1.07) - 360}, b{2.8, moon(2.8)};
   const SearchResult plain = return_search(a, b, cycling_moon, {});
@@ -114,6 +117,7 @@ TEST(ReturnSearch, RuleMovesTheCrossingMetAfterTheSecondBracket) {
     ReturnSide side;
     double instant;
     double moved;  // months
+    double lead = 0;
   };
   const Case cases[] = {
       {"last at or before, kept", ReturnSide::kAtOrBefore, 1.5, 0},
@@ -124,10 +128,19 @@ TEST(ReturnSearch, RuleMovesTheCrossingMetAfterTheSecondBracket) {
       {"before the instant: a month on", ReturnSide::kAtOrAfter, 1.5, 1},
       {"two months before the last", ReturnSide::kAtOrBefore, 1 + 2 * kTestMonth + 3, 2},
       {"a month after the first", ReturnSide::kAtOrAfter, 1 - kTestMonth - 3, -1},
+      // The crossing a twentieth of a day from the instant, its passage a tenth of a day off.
+      {"just after the instant: a month back", ReturnSide::kAtOrBefore, 0.95, -1},
+      {"just after, passed before the instant: kept", ReturnSide::kAtOrBefore, 0.95, 0, 1.35},
+      {"passed after the instant: a month back", ReturnSide::kAtOrBefore, 0.85, -1, 1.35},
+      {"before, passed after the instant: a month back", ReturnSide::kAtOrBefore, 1.05, -1, -1.35},
+      {"just before the instant: a month on", ReturnSide::kAtOrAfter, 1.05, 1},
+      {"just before, reached after the instant: kept", ReturnSide::kAtOrAfter, 1.05, 0, -1.35},
+      {"reached before the instant: a month on", ReturnSide::kAtOrAfter, 1.15, 1, -1.35},
+      {"after, reached before the instant: a month on", ReturnSide::kAtOrAfter, 0.95, 1, 1.35},
   };
   for (const Case& c : cases) {
     std::vector<short> shown;
-    const ReturnRule rule{c.side, c.instant, kTestMonth, {}};
+    const ReturnRule rule{c.side, c.instant, kTestMonth, c.lead, {}};
     const SearchResult r = return_search(
         a, b, cycling_moon, [&](short n) { shown.push_back(n); }, 1, kLunarWindow, rule);
     EXPECT_TRUE(r.met) << c.what;
@@ -145,7 +158,7 @@ TEST(ReturnSearch, RuleMovesTheCrossingMetAfterTheSecondBracket) {
 
 // A search that meets its tolerance in its first steps is left as it is, whatever the rule.
 TEST(ReturnSearch, RuleLeavesASearchMetInItsFirstSteps) {
-  const ReturnRule rule{ReturnSide::kAtOrBefore, 0, 100, {}};
+  const ReturnRule rule{ReturnSide::kAtOrBefore, 0, 100, 0, {}};
   const SearchResult r = return_search(
       {0, -3}, {10, 7}, [](double x) { return x - 3; }, {}, 1, kLunarWindow, rule);
   EXPECT_EQ(r.x, 3);
@@ -155,27 +168,71 @@ TEST(ReturnSearch, RuleLeavesASearchMetInItsFirstSteps) {
 
 // A target that follows the cycle (each month 1.35 degrees further, a tenth of a day of the
 // Moon's way): near the instant the check can send the search back to the crossing it left, and
-// of the two the one on the rule's side stands, with the target set back to it.
+// of the two the one whose passage of the longitude counted from lies on the rule's side stands,
+// with the target set back to it. Counted from a longitude that stays (the lead growing with the
+// target), the month's own passage decides and the check does not go back.
 TEST(ReturnSearch, TargetFollowingTheCycle) {
   const struct {
     const char* what;
+    ReturnSide side;
     double instant;
+    double lead;                 // at the crossing first met
+    bool lead_follows;           // the lead grows with the target
     double x;                    // the crossing that stands
     std::vector<double> months;  // the targets asked for, in order
   } cases[] = {
       // The crossing at day 1 lies after the instant; a month back, the target's crossing of
       // the month left would come before it.
-      {"back a month, and there it stays", 0.95, 1 - kTestMonth - 0.1, {-1}},
+      {"back a month, and there it stays",
+       ReturnSide::kAtOrBefore,
+       0.95,
+       0,
+       false,
+       1 - kTestMonth - 0.1,
+       {-1}},
       // The target of day 1 comes back before the instant, the next month's own target only
       // after it.
-      {"on a month, and back to the first", 1 + kTestMonth + 0.05, 1, {1, 0}},
+      {"on a month, and back to the first",
+       ReturnSide::kAtOrBefore,
+       1 + kTestMonth + 0.05,
+       0,
+       false,
+       1,
+       {1, 0}},
+      // The same, counted from the first month's target: the next month passes it before the
+      // instant, and its crossing after the instant stands.
+      {"counted from a longitude that stays, on a month",
+       ReturnSide::kAtOrBefore,
+       1 + kTestMonth + 0.05,
+       0,
+       true,
+       1 + kTestMonth + 0.1,
+       {1}},
+      // The next month's crossing comes before the instant, but its passage, a tenth of a day
+      // after the crossing, only after it.
+      {"crossing before, passage after the instant: back to the first",
+       ReturnSide::kAtOrBefore,
+       1 + kTestMonth + 0.15,
+       -1.35,
+       false,
+       1,
+       {1, 0}},
+      // The mirror: the month before crosses after the instant, but passes before it.
+      {"crossing after, passage before the instant: back to the first",
+       ReturnSide::kAtOrAfter,
+       0.85 - kTestMonth,
+       1.35,
+       false,
+       1,
+       {-1, 0}},
   };
   for (const auto& c : cases) {
     double shift = 0;
     std::vector<double> asked;
-    const ReturnRule rule{ReturnSide::kAtOrBefore, c.instant, kTestMonth, [&](double months) {
+    const ReturnRule rule{c.side, c.instant, kTestMonth, c.lead, [&](double months) {
                             asked.push_back(months);
                             shift = 1.35 * months;
+                            return c.lead_follows ? c.lead + shift : c.lead;
                           }};
     const SearchResult r = return_search(
         {1.07, moon(1.07) - 360}, {2.8, moon(2.8)},
@@ -185,14 +242,19 @@ TEST(ReturnSearch, TargetFollowingTheCycle) {
     EXPECT_NEAR(r.x, c.x, 1e-6) << c.what;
     EXPECT_EQ(asked, c.months) << c.what;
     EXPECT_EQ(r.moved, c.months.back()) << c.what;
-    EXPECT_LE(r.x, c.instant) << c.what;
+    const double passage = r.x - (c.lead_follows ? c.lead + shift : c.lead) / 13.5;
+    if (c.side == ReturnSide::kAtOrBefore) {
+      EXPECT_LE(passage, c.instant) << c.what;
+    } else {
+      EXPECT_GE(passage, c.instant) << c.what;
+    }
   }
 }
 
 // A period that does not fit the body sends every move back to the same crossing: after three
 // moves the search ends, not met.
 TEST(ReturnSearch, RuleMovesAtMostThreeTimes) {
-  const ReturnRule rule{ReturnSide::kAtOrBefore, 0.5, 1, {}};
+  const ReturnRule rule{ReturnSide::kAtOrBefore, 0.5, 1, 0, {}};
   const SearchResult r = return_search({1.07, moon(1.07) - 360}, {2.8, moon(2.8)}, cycling_moon, {},
                                        1, kLunarWindow, rule);
   EXPECT_FALSE(r.met);

@@ -167,11 +167,12 @@ TEST_F(Kiro2ReturnBeforeMidnight, DatedByItsChart) {
 
 // An event 776 years after birth whose mirrored date falls 05/19/1165 with the Moon past the
 // target taken back by 10.8 degrees but short of the natal Moon: the prenatal search runs out of
-// its first steps and meets the crossing half a day before the mirrored date; the prenatal return
-// is the next one, the first after it.
+// its first steps and meets the crossing half a day before the mirrored date. The Moon reaches
+// the natal Moon 0.37 day after that date, so it is the return of the first lunar month at or
+// after it, and it stands, with all the run shows and writes as before returns kept a rule.
 struct Kiro2FarPrenatalReturn : testing_support::EndToEndTest {};
 
-TEST_F(Kiro2FarPrenatalReturn, FirstAfterTheMirroredDate) {
+TEST_F(Kiro2FarPrenatalReturn, InTheMonthOfTheMirroredDate) {
   install("kiro_2", {});
   drive.write("RADIX.SEQ",
               "JOHN SAMPLE\r\nHERE\r\n11/17/1940\r\n00h31m56s\r\n -49.4817\r\n"
@@ -184,19 +185,24 @@ TEST_F(Kiro2FarPrenatalReturn, FirstAfterTheMirroredDate) {
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<std::string> frames = r.frames();
   ASSERT_FALSE(frames.empty());
-  const std::string search = frame_row(frames.front(), 21);
-  EXPECT_EQ(search.substr(search.size() - 4), "O.K.");
-  EXPECT_NE(search.find("L - Pr. :  65°24'14\""), std::string::npos)
-      << "the target of the correction of 06/15/1165";
+  EXPECT_EQ(frame_row(frames.front(), 20).substr(16),
+            "curr.: 10°50'57\"        L + Pr. :  87°03'57\"    O.K.");
+  EXPECT_EQ(frame_row(frames.front(), 21).substr(16),
+            "pren.: 10°48'51\"        L - Pr. :  65°24'09\"    O.K.");
   size_t f = find_frame(frames, 0, "LUNAR RETURN , Sid. current");
   ASSERT_LT(f, frames.size());
   EXPECT_EQ(field_after(frame_row(frames[f], 3), "curr.date : "), "05/16/2716");
   EXPECT_EQ(field_after(frame_row(frames[f], 4), "time : "), "02h42m38s");
   f = find_frame(frames, f, "LUNAR RETURN , Sid. pren.");
   ASSERT_LT(f, frames.size());
-  EXPECT_EQ(field_after(frame_row(frames[f], 3), "pren.date : "), "06/15/1165");
-  EXPECT_EQ(field_after(frame_row(frames[f], 4), "time : "), "22h26m50s");
-  EXPECT_EQ(lines_of(drive.read("HAUS21.IPH")).at(0), "06/15/1165");
+  EXPECT_EQ(field_after(frame_row(frames[f], 3), "pren.date : "), "05/19/1165");
+  EXPECT_EQ(field_after(frame_row(frames[f], 4), "time : "), "14h56m50s");
+  const std::vector<std::string> prenatal = lines_of(drive.read("HAUS21.IPH"));
+  ASSERT_GE(prenatal.size(), 3u);
+  EXPECT_EQ(prenatal[0], "05/19/1165");
+  EXPECT_EQ(prenatal[1], " 57.835952821766035");
+  EXPECT_EQ(prenatal[2], " 65.4024575893065");
+  EXPECT_EQ(lines_of(drive.read("HAUS2.IPH")).at(0), "05/16/2716");
 }
 
 }  // namespace

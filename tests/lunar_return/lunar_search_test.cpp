@@ -158,37 +158,53 @@ int crossings_between(double a, double b, double target) {
   return n;
 }
 
+// The instant next to `near` at which the Moon passes `longitude`.
+double passage_of(double longitude, double near) {
+  double x = near;
+  for (int n = 0; n < 20; ++n) x -= angle_between(Kiro2Fixture::moon_at(x), longitude) / 13;
+  return x;
+}
+
 // Events some 700 to 1100 years after birth at which the Moon had passed the natal Moon but not
 // the target advanced by 10 to 15 degrees (current), or at whose mirrored date it had passed the
 // target taken back but not the natal Moon (prenatal). The searches run out of their first 16
-// steps and meet the crossing next to the bracket, on the wrong side of the event or the mirrored
-// date; each return is then the last crossing at or before the event, the first at or after the
-// mirrored date. The last case keeps both crossings it meets, to the last bit.
+// steps and meet the crossing next to the bracket, a day after the event or half a day before
+// the mirrored date: it is the return of the lunar month in which the Moon last passed the natal
+// Moon at or before the event, or first reaches it at or after the mirrored date, and it stands.
+// Every instant is the one found before returns kept a rule, to the last bit.
 TEST(LunarReturnSearch, FarReturnsKeepTheirRule) {
   const struct {
     const char* what;
     Dates dates;
     double natal_moon;
-    int moved;                         // the return that moves to the next lunar month, or -1
-    double current = 0, prenatal = 0;  // the instants kept, where none moves
+    int across;  // the return found on the other side of its start, or -1
+    double current, prenatal;
   } cases[] = {
       {"current after the event, 2985",
        {"11/05/1997", "15h51m00s", "09/18/2985", "23h21m00s"},
        341.7081,
-       kCurrentReturn},
+       kCurrentReturn,
+       0x1.57359c9201bbdp+21,
+       0x1.fe3e073fa72cdp+20},
       {"current after the event, 2664",
        {"06/05/1930", "17h24m00s", "03/11/2664", "09h48m00s"},
        255.1020,
-       kCurrentReturn},
+       kCurrentReturn,
+       0x1.48dfc554faefbp+21,
+       0x1.0771dfa4817d4p+21},
       {"prenatal before the mirrored date, 2972",
        {"11/27/1901", "23h41m00s", "06/16/2972", "05h00m00s"},
        289.4307,
-       kPrenatalReturn},
+       kPrenatalReturn,
+       0x1.569d8a580e551p+21,
+       0x1.ee5009176ded5p+20},
       {"prenatal before the mirrored date, target across 0",
        {"03/04/1999", "04h51m00s", "08/20/2782", "02h17m00s"},
        353.1308,
-       kPrenatalReturn},
-      {"both kept, an event before birth",
+       kPrenatalReturn,
+       0x1.4e27905f855abp+21,
+       0x1.084afa472bbcep+21},
+      {"both on their side, an event before birth",
        {"03/14/1990", "18h33m00s", "12/23/1087", "11h39m00s"},
        228.5375,
        -1,
@@ -208,18 +224,19 @@ TEST(LunarReturnSearch, FarReturnsKeepTheirRule) {
       EXPECT_TRUE(r.met) << label;
       EXPECT_EQ(f.screen().text_at(20 + i, 65, 4), "O.K.") << label;
       EXPECT_NEAR(angle_between(Kiro2Fixture::moon_at(r.found), target), 0, 1e-5) << label;
-      // The rule: no other crossing between the return and its start.
+      // The rule: the Moon passes the natal Moon, the correction before the return, on the
+      // start's side, and not again between that passage and the start.
+      const double passage = passage_of(c.natal_moon, r.found - r.correction / 13);
       if (i == kCurrentReturn) {
-        EXPECT_LE(r.found, r.start) << label;
-        EXPECT_EQ(crossings_between(r.found + 0.25, r.start, target), 0) << label;
+        EXPECT_LE(passage, r.start) << label;
+        EXPECT_EQ(crossings_between(passage + 0.25, r.start, c.natal_moon), 0) << label;
       } else {
-        EXPECT_GE(r.found, r.start) << label;
-        EXPECT_EQ(crossings_between(r.start, r.found - 0.25, target), 0) << label;
+        EXPECT_GE(passage, r.start) << label;
+        EXPECT_EQ(crossings_between(r.start, passage - 0.25, c.natal_moon), 0) << label;
       }
-      // Moved on to the next lunar month, a few days short of a month from the start.
-      if (i == c.moved) {
+      if (i == c.across) {
         EXPECT_GT(r.steps, kReturnMaxSteps) << label << ": the case meant";
-        EXPECT_GT(std::fabs(r.found - r.start), 26) << label << ": the case meant";
+        EXPECT_GT((r.found - r.start) * (1 - 2 * i), 0) << label << ": the case meant";
       }
       // The progress line shows the correction and the target of the return found.
       const std::string correction =
@@ -230,10 +247,8 @@ TEST(LunarReturnSearch, FarReturnsKeepTheirRule) {
       EXPECT_EQ(f.screen().text_at(20 + i, 51, static_cast<int>(target_text.size())), target_text)
           << label;
     }
-    if (c.moved < 0) {
-      EXPECT_EQ(f.k2.returns[kCurrentReturn].found, c.current) << c.what;
-      EXPECT_EQ(f.k2.returns[kPrenatalReturn].found, c.prenatal) << c.what;
-    }
+    EXPECT_EQ(f.k2.returns[kCurrentReturn].found, c.current) << c.what;
+    EXPECT_EQ(f.k2.returns[kPrenatalReturn].found, c.prenatal) << c.what;
   }
 }
 
