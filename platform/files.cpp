@@ -322,15 +322,54 @@ bool wildcard_match(std::string_view pattern, std::string_view name) {
   return same && wildcard_match(pattern.substr(1), name.substr(1));
 }
 
+namespace {
+// A file a pattern matches, and its name as the programs write names.
+struct Match {
+  fs::path path;
+  std::string name;
+};
+
+// The files of the pattern's folder that its last part matches; `resolved` is the pattern's
+// path.
+std::vector<Match> files_matching(std::string_view pattern, const fs::path& resolved) {
+  const std::string mask = resolved.filename().string();
+  const std::string_view folder_part = pattern.substr(0, pattern.size() - mask.size());
+  std::vector<Match> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(resolved.parent_path(), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code type_ec;
+    if (it->is_regular_file(type_ec) && wildcard_match(mask, name))
+      found.push_back({it->path(), std::string(folder_part) + name});
+  }
+  return found;
+}
+
+Failure cannot_write(const std::string& name) {
+  return Failure("cannot write file: " + name);
+}
+
+void check_not_read_only(const std::vector<Match>& matches) {
+  for (const Match& m : matches) {
+    if (is_read_only(m.path)) throw cannot_write(m.name);
+  }
+}
+}  // namespace
+
+void Files::check_removable(std::string_view pattern) const {
+  check_drive(pattern);
+  check_not_read_only(files_matching(pattern, resolve(pattern)));
+}
+
 void Files::remove_matching(std::string_view pattern) const {
   check_drive(pattern);
-  fs::path where = resolve(pattern).parent_path();
-  std::string mask = resolve(pattern).filename().string();
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(where, ec)) {
-    if (entry.is_regular_file() && wildcard_match(mask, entry.path().filename().string())) {
-      fs::remove(entry.path(), ec);
-    }
+  const std::vector<Match> matches = files_matching(pattern, resolve(pattern));
+  check_not_read_only(matches);
+  for (const Match& m : matches) {
+    std::error_code ec;
+    fs::remove(m.path, ec);
+    if (ec) throw cannot_write(m.name);
   }
 }
 

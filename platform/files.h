@@ -95,7 +95,12 @@ class Files {
   // when they were stopped in the middle of a write: every one on drive D:, and in the current
   // folder those beside their file NAME.
   void remove_stale_temporaries() const;
-  // Deletes every file matching a pattern such as "D:*.IPH" (case-insensitive, * and ?).
+  // Deleting a file is writing it: a file matching the pattern that is read-only is the
+  // failure "cannot write file", named as the programs name it ("D:HAUS3.IPH").
+  void check_removable(std::string_view pattern) const;
+  // Deletes every file matching a pattern such as "D:*.IPH" (case-insensitive, * and ?). Every
+  // match is checked first, so a read-only one deletes none; a deletion the system refuses is
+  // the same failure.
   void remove_matching(std::string_view pattern) const;
 
  private:

@@ -211,6 +211,40 @@ TEST(Files, WildcardDeleteIgnoresCase) {
   EXPECT_FALSE(wildcard_match("HAUS?.IPH", "HAUS71.IPH"));
 }
 
+TEST(Files, DeletingAReadOnlyFileIsWritingIt) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* pattern;
+    const char* read_only;  // on drive D: unless the pattern names the current folder
+    const char* message;
+  };
+  const Case cases[] = {
+      {"D:PL_RADIX.SEQ", "PL_RADIX.SEQ", "cannot write file: D:PL_RADIX.SEQ"},
+      {"D:*.IPH", "HAUS3.IPH", "cannot write file: D:HAUS3.IPH"},
+      {"D:*.IPH", "haus31.iph", "cannot write file: D:haus31.iph"},
+      {"STATIST.DAT", "STATIST.DAT", "cannot write file: STATIST.DAT"},
+  };
+  const char* drive_files[] = {"PL_RADIX.SEQ", "HAUS0.IPH", "HAUS3.IPH", "haus31.iph"};
+  for (const Case& c : cases) {
+    TempDrive d;
+    Files f(d.drive(), d.cwd());
+    for (const char* n : drive_files) d.write(n, "x");
+    std::ofstream(d.cwd() / "STATIST.DAT") << "x";
+    const bool on_drive = c.pattern[1] == ':';
+    fs::permissions((on_drive ? d.drive() : d.cwd()) / c.read_only, fs::perms(0444));
+    for (auto op : {&Files::check_removable, &Files::remove_matching}) {
+      try {
+        (f.*op)(c.pattern);
+        ADD_FAILURE() << c.pattern << ": a read-only match was let through";
+      } catch (const Failure& e) {
+        EXPECT_STREQ(e.what(), c.message) << c.pattern;
+      }
+    }
+    for (const char* n : drive_files) EXPECT_TRUE(d.exists(n)) << c.pattern << ": " << n;
+    EXPECT_TRUE(fs::exists(d.cwd() / "STATIST.DAT")) << c.pattern;
+  }
+}
+
 }  // namespace
 }  // namespace pc
 
