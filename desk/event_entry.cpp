@@ -219,6 +219,21 @@ std::string input_field(pc::Machine& machine) {
   }
 }
 
+std::string input_number_field(pc::Machine& machine) {
+  pc::Screen& s = machine.screen();
+  const int row = s.row();
+  const int col = s.col();
+  for (;;) {
+    std::string text = input_field(machine);
+    if (text.empty() || pc::whole_number(text)) return text;
+    machine.beep();
+    const size_t typed = echo_width(s, row, col);
+    s.locate(row, col);
+    s.print(std::string(typed, ' '));
+    s.locate(row, col);
+  }
+}
+
 void enter_over_field(pc::Machine& machine, std::string& held, FieldReader read) {
   pc::Screen& s = machine.screen();
   const int row = s.row();
@@ -230,7 +245,8 @@ void enter_over_field(pc::Machine& machine, std::string& held, FieldReader read)
   s.print(field_shown(held, widest, col));
 }
 
-void enter_chart_data(pc::Machine& machine, DeskState& state, int k, const DigitEntryForm& digits) {
+void enter_chart_data(pc::Machine& machine, DeskState& state, int k, const DigitEntryForm& digits,
+                      FieldReader numbers) {
   pc::Screen& s = machine.screen();
   ChartRecord& c = state.chart.record(k);
   s.locate(kPlaceRow, kEntryColumn);
@@ -248,7 +264,7 @@ void enter_chart_data(pc::Machine& machine, DeskState& state, int k, const Digit
   for (auto [row, text] :
        {std::pair{kLongRow, &c.long_text}, {kLatRow, &c.lat_text}, {kDeltaTRow, &c.delta_t_text}}) {
     s.locate(row, kEntryColumn);
-    enter_over_field(machine, *text);
+    enter_over_field(machine, *text, numbers);
   }
 }
 

@@ -72,6 +72,11 @@ DigitResult enter_date_time_digits_retry(pc::Machine& machine, const DigitField&
 // holding a comma is refused and asked for again at the same place.
 std::string input_field(pc::Machine& machine);
 
+// An input field whose answer is empty or a number, as a reader of the chart files takes it
+// whole; any other answer ("9.5924E", "abc", "1e400") is refused with a beep, wiped and asked
+// for again at the same place, as the number prompts refuse one.
+std::string input_number_field(pc::Machine& machine);
+
 // How a field's answer is read at the cursor.
 using FieldReader = std::string (*)(pc::Machine&);
 // The field at the cursor typed over: an answer that is not empty replaces `held`; then the
@@ -79,9 +84,10 @@ using FieldReader = std::string (*)(pc::Machine&);
 void enter_over_field(pc::Machine& machine, std::string& held, FieldReader read = input_field);
 
 // The fields place, date, time, longitude, latitude and DELTA T of chart k at column 24, rows
-// 10 to 15; an empty answer (a field left at its first key) keeps the old text.
+// 10 to 15; an empty answer (a field left at its first key) keeps the old text. `numbers`
+// reads the longitude, the latitude and DELTA T.
 void enter_chart_data(pc::Machine& machine, DeskState& state, int k,
-                      const DigitEntryForm& digits = {});
+                      const DigitEntryForm& digits = {}, FieldReader numbers = input_field);
 
 // The pieces of the data-entry screens, at column 11: the boxed title of 28 characters on rows
 // 3 to 5 in 14 on 1; the labels and texts of chart k's fields on rows 10 to 15 from column 12;

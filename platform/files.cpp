@@ -29,9 +29,16 @@ std::string number_text(double value) {
   return value < 0 ? digits : " " + digits;
 }
 
-std::optional<double> finite_number(std::string_view text) {
+namespace {
+bool is_blank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// The longest leading number of a text, and in `used` how many characters it takes, leading
+// blanks and a plus sign included; nothing when there is none or it is not finite.
+std::optional<double> leading_number(std::string_view text, size_t& used) {
   size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  while (i < text.size() && is_blank(text[i])) ++i;
   const char* first = text.data() + i;
   const char* last = text.data() + text.size();
   if (first < last && *first == '+') ++first;
@@ -45,11 +52,29 @@ std::optional<double> finite_number(std::string_view text) {
   }
   double value = 0;
   std::from_chars(first, last, value, std::chars_format::general);
+  used = static_cast<size_t>(res.ptr - text.data());
   return value;
+}
+}  // namespace
+
+std::optional<double> finite_number(std::string_view text) {
+  size_t used = 0;
+  return leading_number(text, used);
 }
 
 double number_value(std::string_view text) {
   return finite_number(text).value_or(0);
+}
+
+std::optional<double> whole_number(std::string_view text) {
+  size_t used = 0;
+  const std::optional<double> value = leading_number(text, used);
+  const size_t sign = text.find_first_not_of(" \t");
+  // A plus sign is the number's own sign only when no minus follows it.
+  if (!value || text.compare(sign, 2, "+-") == 0) return std::nullopt;
+  const std::string_view rest = text.substr(used);
+  if (!std::all_of(rest.begin(), rest.end(), is_blank)) return std::nullopt;
+  return value;
 }
 
 LineBuilder& LineBuilder::text(std::string_view s) {

@@ -19,6 +19,9 @@ std::string number_text(double value);
 std::optional<double> finite_number(std::string_view text);
 // The PC's reading of a number item: finite_number, 0 when there is none.
 double number_value(std::string_view text);
+// A text that is one finite number and nothing else, blanks around it allowed, so that a
+// reader of the files takes all of it; nothing for any other text ("9.5924E", "abc", "1e400").
+std::optional<double> whole_number(std::string_view text);
 
 // A line laid out as the PC's PRINT laid it out: items at print zones of 14 columns, tabs to a
 // column, numbers with their leading blank and a trailing blank.

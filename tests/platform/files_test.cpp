@@ -66,6 +66,20 @@ TEST(NumberValue, NotFiniteTextsReadAsZero) {
   EXPECT_EQ(finite_number("1.7976931348623157e308"), std::numeric_limits<double>::max());
 }
 
+TEST(WholeNumber, OneFiniteNumberAndNothingElse) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {"9.5924", 9.5924}, {" -10.0000 ", -10}, {"+5.3", 5.3},   {".5", 0.5},  {"55.", 55},
+      {"1e-3", 0.001},    {"1e-400", 0},       {"9.5924E", {}}, {"abc", {}},  {"12abc", {}},
+      {"1e400", {}},      {"nan", {}},         {"inf", {}},     {"", {}},     {"   ", {}},
+      {"1D2", {}},        {"+-5", {}},         {"1 2", {}},     {"0x10", {}}, {"-", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(whole_number(c.text), c.value) << '"' << c.text << '"';
+}
+
 TEST(InputFile, NotFiniteNumbersOfARecordReadAsZero) {
   InputFile in("nan nan nan,inf\r\n 5 ,-infinity\r\n");
   for (double expected : {0.0, 0.0, 0.0, 0.0, 5.0, 0.0}) EXPECT_EQ(in.read_number(), expected);
