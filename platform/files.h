@@ -85,16 +85,15 @@ class Files {
   // Reads a whole file; a missing file or drive, or a folder in the file's place, is a
   // failure (error report).
   InputFile open_input(std::string_view name) const;
-  // Writes a file whole, each line ended by CR LF, through a temporary file NAME.tmp<pid> and a
-  // rename; the file keeps its mode. A read-only file or a folder in its place is a failure.
+  // Writes a file whole, each line ended by CR LF, so that after a failure it is the old file or
+  // the new one: the lines go into a temporary file ".NAME.kiro-tmp-PID" beside it, with the
+  // file's mode, which is renamed over the file. Then the temporaries of this file that processes
+  // no longer running left behind, stopped in the middle of a rewrite, are removed; no other file
+  // is touched. A read-only file, a folder in its place or an error of any step is a failure.
   void write_lines(std::string_view name, const std::vector<std::string>& lines) const;
   // Adds whole lines at the end, creating the file when there is none; a read-only file or a
   // folder in its place is a failure.
   void append_lines(std::string_view name, const std::vector<std::string>& lines) const;
-  // Removes the temporary files NAME.tmp<pid> that processes no longer running left behind
-  // when they were stopped in the middle of a write: every one on drive D:, and in the current
-  // folder those beside their file NAME.
-  void remove_stale_temporaries() const;
   // Deletes every file matching a pattern such as "D:*.IPH" (case-insensitive, * and ?).
   void remove_matching(std::string_view pattern) const;
 

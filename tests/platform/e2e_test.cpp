@@ -152,14 +152,25 @@ TEST(HeadlessRun, APrinterCommandWithoutACommandIsRefusedAtStart) {
   }
 }
 
-TEST(HeadlessRun, TemporariesOfEndedProcessesAreRemovedAtStart) {
+// A program start touches no file of drive D: or of the folder it starts in; the program's
+// rewrite of its file removes the temporaries of that file that ended processes left.
+TEST(HeadlessRun, OnlyTheStaleTemporariesOfAFileRewrittenAreRemoved) {
   TempDrive d;
-  d.write("ECHO.SEQ.tmp999999999", "a part");
-  d.write("ECHO.SEQ.tmp" + std::to_string(::getpid()), "a write under way");
-  auto r = run_executable(echo(), "A\n1\nE", drive_env(d));
+  const std::string alive = std::to_string(::getpid());
+  const std::vector<std::string> kept_on_d = {
+      "NOTES.TXT.tmp999999999", "mydata.tmp999999999", "ECHO.SEQ.tmp999999999",
+      ".NOTES.TXT.kiro-tmp-999999999", ".ECHO.SEQ.kiro-tmp-" + alive};
+  for (const std::string& name : kept_on_d) d.write(name, "x");
+  d.write(".ECHO.SEQ.kiro-tmp-999999999", "a part");
+  const std::vector<std::string> kept_in_cwd = {"report.txt", "report.txt.tmp999999999",
+                                                ".ECHO.SEQ.kiro-tmp-999999999"};
+  for (const std::string& name : kept_in_cwd) std::ofstream(d.cwd() / name) << "x";
+  auto r = run_executable(echo(), "A\n1\nE", drive_env(d), d.cwd());
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_FALSE(d.exists("ECHO.SEQ.tmp999999999"));
-  EXPECT_TRUE(d.exists("ECHO.SEQ.tmp" + std::to_string(::getpid())));
+  EXPECT_FALSE(d.exists(".ECHO.SEQ.kiro-tmp-999999999"));
+  for (const std::string& name : kept_on_d) EXPECT_TRUE(d.exists(name)) << name;
+  for (const std::string& name : kept_in_cwd)
+    EXPECT_TRUE(std::filesystem::exists(d.cwd() / name)) << name;
 }
 
 constexpr int kWaitMs = 5000;
