@@ -141,8 +141,10 @@ std::string InputFile::read_line() {
   return line;
 }
 
-Files::Files(fs::path drive_d, fs::path current_folder)
-    : drive_d_(std::move(drive_d)), current_(std::move(current_folder)) {}
+Files::Files(fs::path drive_d, fs::path current_folder, FlushCall flush)
+    : drive_d_(std::move(drive_d)),
+      current_(std::move(current_folder)),
+      flush_(flush ? std::move(flush) : FlushCall(::fsync)) {}
 
 namespace {
 bool on_drive_d(std::string_view name) {
@@ -259,14 +261,27 @@ fs::path folder_of(const fs::path& file) {
   return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
-// Writes the temporary file with the mode of the file it replaces; false on an error.
-bool write_temporary(const fs::path& temp, const fs::path& target, std::string_view data) {
+// Writes the temporary file with the mode of the file it replaces and flushes it to the disk;
+// false on an error.
+bool write_temporary(const fs::path& temp, const fs::path& target, std::string_view data,
+                     const FlushCall& flush) {
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   struct stat st {};
   bool ok = write_all(fd, data);
   if (ok && ::stat(target.c_str(), &st) == 0) ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+  ok = ok && flush(fd) == 0;
   return (::close(fd) == 0) && ok;
+}
+
+// Flushes a folder's entries, a rename among them, to the disk. A file system that cannot flush
+// a folder (EINVAL) keeps its entries as it does.
+bool flush_folder(const fs::path& folder, const FlushCall& flush) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = flush(fd) == 0 || errno == EINVAL;
+  ::close(fd);
+  return ok;
 }
 
 bool process_running(long pid) {
@@ -289,10 +304,10 @@ void remove_stale_temporaries_of(const fs::path& target) {
 
 // Replaces a file whole through its temporary; false on an error of any step, and a temporary
 // not renamed is removed.
-bool replace_file(const fs::path& target, std::string_view data) {
+bool replace_file(const fs::path& target, std::string_view data, const FlushCall& flush) {
   const fs::path temp = temporary_of(target, ::getpid());
   std::error_code ec;
-  if (!write_temporary(temp, target, data)) {
+  if (!write_temporary(temp, target, data, flush)) {
     fs::remove(temp, ec);
     return false;
   }
@@ -301,13 +316,13 @@ bool replace_file(const fs::path& target, std::string_view data) {
     fs::remove(temp, ec);
     return false;
   }
-  return true;
+  return flush_folder(folder_of(target), flush);
 }
 }  // namespace
 
 void Files::write_lines(std::string_view name, const std::vector<std::string>& lines) const {
   const fs::path target = writable_target(name);
-  if (!replace_file(target, joined_crlf(lines))) {
+  if (!replace_file(target, joined_crlf(lines), flush_)) {
     throw Failure("cannot write file: " + std::string(name));
   }
   remove_stale_temporaries_of(target);

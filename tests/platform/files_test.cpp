@@ -326,6 +326,82 @@ TEST(Files, ARewriteRemovesOnlyTheStaleTemporariesOfItsOwnFile) {
   EXPECT_EQ(testing_support::read_file(d.cwd() / "STATIST.DAT"), "first store\r\n");
 }
 
+// What a flush found: the file or folder flushed, its size, and the file rewritten at that
+// moment.
+struct Flushed {
+  bool folder;
+  ino_t inode;
+  off_t size;
+  std::string file_then;
+};
+
+ino_t inode_of(const fs::path& p) {
+  struct stat st {};
+  ::stat(p.c_str(), &st);
+  return st.st_ino;
+}
+
+// The temporary, with all the data, is flushed while the file is still the old one; the
+// folder is flushed once the file is the new one. Both in drive D: and the current folder.
+TEST(Files, ARewriteFlushesTheTemporaryBeforeTheRenameAndTheFolderAfterIt) {
+  TempDrive d;
+  for (const auto& [name, folder] :
+       {std::pair{"D:RADIX.SEQ", d.drive()}, {"STATIST.DAT", d.cwd()}}) {
+    const fs::path file = folder / std::string(name).substr(name[1] == ':' ? 2 : 0);
+    std::ofstream(file) << "old\r\n";
+    std::vector<Flushed> seen;
+    Files f(d.drive(), d.cwd(), [&](int fd) {
+      struct stat st {};
+      ::fstat(fd, &st);
+      seen.push_back(
+          {S_ISDIR(st.st_mode), st.st_ino, st.st_size, testing_support::read_file(file)});
+      return ::fsync(fd);
+    });
+    f.write_lines(name, {"new"});
+    ASSERT_EQ(seen.size(), 2u) << name;
+    EXPECT_FALSE(seen[0].folder) << name;
+    EXPECT_EQ(seen[0].inode, inode_of(file)) << name << ": the temporary that became the file";
+    EXPECT_EQ(seen[0].size, 5) << name << ": all the data written";
+    EXPECT_EQ(seen[0].file_then, "old\r\n") << name << ": before the rename";
+    EXPECT_TRUE(seen[1].folder) << name;
+    EXPECT_EQ(seen[1].inode, inode_of(folder)) << name << ": the file's own folder";
+    EXPECT_EQ(seen[1].file_then, "new\r\n") << name << ": after the rename";
+  }
+}
+
+// A flush that fails is a failure to write: the file is the old one when the temporary could
+// not be flushed; no temporary stays. A folder that cannot be flushed at all (EINVAL) is not
+// an error.
+TEST(Files, AFlushThatFailsIsAWriteFailure) {
+  struct Case {
+    size_t failing_call;  // 1 the temporary, 2 the folder
+    int error;
+    const char* message;
+    const char* file;
+  };
+  const Case cases[] = {{1, EIO, "cannot write file: D:RADIX.SEQ", "old\r\n"},
+                        {1, ENOSPC, "cannot write file: D:RADIX.SEQ", "old\r\n"},
+                        {1, EINVAL, "cannot write file: D:RADIX.SEQ", "old\r\n"},
+                        {2, EIO, "cannot write file: D:RADIX.SEQ", "new\r\n"},
+                        {2, EINVAL, "", "new\r\n"}};
+  for (const Case& c : cases) {
+    TempDrive d;
+    d.write("RADIX.SEQ", "old\r\n");
+    size_t calls = 0;
+    Files f(d.drive(), d.cwd(), [&](int fd) {
+      if (++calls != c.failing_call) return ::fsync(fd);
+      errno = c.error;
+      return -1;
+    });
+    EXPECT_EQ(failure_message([&] { f.write_lines("D:RADIX.SEQ", {"new"}); }), c.message)
+        << c.failing_call << " " << c.error;
+    EXPECT_EQ(d.read("RADIX.SEQ"), c.file) << c.failing_call << " " << c.error;
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(d.drive())) names.push_back(e.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"RADIX.SEQ"}) << "no temporary left";
+  }
+}
+
 // A write stopped at any moment by SIGKILL leaves the old file or the new one, never a part of
 // either; the temporary it leaves is removed by the next rewrite of the file.
 TEST(Files, AWriteKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
