@@ -92,8 +92,8 @@ TEST(HeadlessRun, ProgramStartExecsTheSiblingOnTheSameKeys) {
 }
 
 // A fault of the program still sends the listing gathered for a printer command; a command
-// that fails ends in the error report with its status and first error line, its output and
-// errors kept in PRINTER.LOG on drive D:, never on the terminal.
+// that fails or stops reading ends in the error report with its status and first error line,
+// its output and errors kept in PRINTER.LOG on drive D:, never on the terminal.
 TEST(HeadlessRun, PrinterCommandsOnEveryWayOut) {
   struct Case {
     const char* what;
@@ -117,6 +117,10 @@ TEST(HeadlessRun, PrinterCommandsOnEveryWayOut) {
        "PRINTED A\n", "first\nsecond\n"},
       {"a missing command", "|no_such_printer_command_x", "A\n1\nE", 1,
        "ECHO: printer command failed: no_such_printer_command_x (status 127: ", "", "not found"},
+      {"a command that stops reading", "|head -c 3 > SINK", "A\n1\nE", 1,
+       "ECHO: printer command failed: head -c 3 > SINK (status 0, stopped reading)\n", "PRI", ""},
+      {"a command that reads nothing", "|true", "A\n1\nE", 1,
+       "ECHO: printer command failed: true (status 0, stopped reading)\n", "", ""},
   };
   for (const Case& c : cases) {
     TempDrive d;
