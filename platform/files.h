@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,9 +73,14 @@ class InputFile {
   size_t pos_ = 0;
 };
 
+// Flushes what was written to a file, or the entries of a folder, to the disk (fsync): 0, or -1
+// with errno set.
+using FlushCall = std::function<int(int fd)>;
+
 class Files {
  public:
-  Files(std::filesystem::path drive_d, std::filesystem::path current_folder);
+  // `flush` is fsync when none is given.
+  Files(std::filesystem::path drive_d, std::filesystem::path current_folder, FlushCall flush = {});
 
   const std::filesystem::path& drive_d() const { return drive_d_; }
   // Makes the drive D: folder with its parents. Only the suite's main program calls it, on
@@ -88,16 +94,16 @@ class Files {
   // Reads a whole file; a missing file or drive, or a folder in the file's place, is a
   // failure (error report).
   InputFile open_input(std::string_view name) const;
-  // Writes a file whole, each line ended by CR LF, through a temporary file NAME.tmp<pid> and a
-  // rename; the file keeps its mode. A read-only file or a folder in its place is a failure.
+  // Writes a file whole, each line ended by CR LF, so that after a failure or a crash of the
+  // machine it is the old file or the new one: the lines go into a temporary file
+  // ".NAME.kiro-tmp-PID" beside it, with the file's mode, which is flushed to the disk and renamed
+  // over the file; then the folder is flushed. Then the temporaries of this file that processes no
+  // longer running left behind, stopped in the middle of a rewrite, are removed; no other file is
+  // touched. A read-only file, a folder in its place or an error of any step is a failure.
   void write_lines(std::string_view name, const std::vector<std::string>& lines) const;
   // Adds whole lines at the end, creating the file when there is none; a read-only file or a
   // folder in its place is a failure.
   void append_lines(std::string_view name, const std::vector<std::string>& lines) const;
-  // Removes the temporary files NAME.tmp<pid> that processes no longer running left behind
-  // when they were stopped in the middle of a write: every one on drive D:, and in the current
-  // folder those beside their file NAME.
-  void remove_stale_temporaries() const;
   // Deleting a file is writing it: a file matching the pattern that is read-only is the
   // failure "cannot write file", named as the programs name it ("D:HAUS3.IPH").
   void check_removable(std::string_view pattern) const;
@@ -113,6 +119,7 @@ class Files {
 
   std::filesystem::path drive_d_;
   std::filesystem::path current_;
+  FlushCall flush_;
 };
 
 // Writes all bytes to a file descriptor; false on an error.

@@ -258,7 +258,6 @@ void run_program(std::string_view program_name, int /*argc*/, char** argv,
   {
     Machine machine{std::string(program_name), *backend, settings};
     failure = failure_of([&] {
-      machine.files().remove_stale_temporaries();
       try {
         entry(machine);
       } catch (const ProgramStart& start) {

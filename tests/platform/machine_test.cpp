@@ -163,7 +163,7 @@ TEST(Printer, CommandGetsTheListingAtItsEnd) {
 TEST(Printer, CommandEndingBeforeItsListingIsAFailureNotASignal) {
   TestMachine t;
   Printer p("|exit 3", t.drive.drive() / "PRINTER.LOG");
-  // More than a pipe holds, so that the writes meet the closed pipe.
+  // More than a pipe holds, so that the writes still wait when the command has ended.
   for (int i = 0; i < 20000; ++i) p.print_line("a line of a long listing");
   EXPECT_THROW(p.end_listing(), Failure);
 }
