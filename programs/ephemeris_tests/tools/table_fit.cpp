@@ -626,21 +626,40 @@ std::string inner_planet_terms() {
     worst += format("//   %-8s longitude %.2f\" (rms %.2f\"), radius %.0f (rms %.0f) x 1e-9\n",
                     p.name, l.worst / kMilli, l.rms / kMilli, r.worst, r.rms);
   }
-  return "// Made by fit_ephemeris_tables (programs/ephemeris_tests/tools); do not edit.\n"
-         "// amplitude x cos(own Q + other P - phase): longitude in 0.001\", radius in 1e-9 of\n"
-         "// log10 r. The first terms of each group are the source's own; the others are fitted.\n"
-         "// Source of the fit: the suite's ephemeris series of the planet (heliocentric "
-         "longitude\n"
-         "// as an argument of latitude in the program's orbit, and radius), minus the program's\n"
-         "// unperturbed Kepler orbit and the quoted terms, every 1.25 days over day 180.5 +- "
-         "36800\n"
-         "// from 1900 January 0.5 (09/27/1799 to 04/01/2001).\n"
-         "// Choice: the residual is projected on every combination own Q + other P (|own| <= 8,\n"
-         "// 0 <= other <= 15); the largest amplitudes fill each group up to its term count (a\n"
-         "// combination of Q alone once per sum); amplitudes and phases of the chosen terms are\n"
-         "// then fitted together by least squares, rounded to whole units and 0.01 degree.\n"
-         "// Worst difference of the sums from the series after the fit:\n" +
-         worst + body;
+  return R"(// Made by fit_ephemeris_tables (programs/ephemeris_tests/tools); do not edit.
+// Each term is amplitude x cos(own Q + other P - phase): the longitude sum in 0.001", the
+// radius sum in 1e-9 of log10 r. Q is the planet's own argument (Mercury's and Venus's mean
+// anomaly M, Mars's argument A), P the group's perturbing argument: the number beside the
+// group in its sum's list is P's place, from 0, in the planet's table of perturbing
+// arguments (Mercury V, G, J, S; Venus G, R, J, S; Mars A, V, G, J, S). Both are taken as the
+// program computes them at the instant, in degrees. The first terms of each group are the
+// source's own, held as written; the others are fitted, for each sum of each planet apart:
+// 1. Samples every 1.25 days over day 180.5 +- 36800 from 1900 January 0.5 (09/27/1799 to
+//    04/01/2001). At each, the suite's ephemeris series of the planet (heliocentric, mean
+//    ecliptic and equinox of the date) and the program's unperturbed orbit (its elements of
+//    the date and Kepler's equation, giving u and r). The longitude target is u' - u within
+//    +-180 degrees, u' the argument of latitude whose longitude in the program's orbit (its
+//    node and inclination) is the series' longitude; the radius target is log10(r' / r), r'
+//    the series' distance.
+// 2. The residual: the target less the sum's quoted terms.
+// 3. Candidates: in each group every combination own Q + other P with |own| <= 8 and
+//    0 <= other <= 15, own > 0 when other = 0 (a combination and its negative are one term),
+//    except those that match a quoted term (or its negative): a quoted term of the group
+//    itself, or, for a combination of Q alone (other = 0), a quoted term of Q alone in any
+//    group of the sum. A candidate's amplitude is 2 |S| / n, S the sum over the n samples of
+//    residual x exp(-i (own Q + other P)).
+// 4. Choice: the candidates by decreasing amplitude (equal ones in the order group, other,
+//    own); each is taken while its group has terms left to fill up to its count. A
+//    combination of Q alone is the same in every group of the sum, so it is taken once per
+//    sum only: by the first group with room when its turn comes.
+// 5. Fit: a and b of a cos + b sin of every chosen term of the sum together, by linear least
+//    squares against the residual, solved by the normal equations (A^T A x = A^T b, by the
+//    LDL^T decomposition); amplitude sqrt(a^2 + b^2) rounded to a whole unit, phase
+//    atan2(b, a) in degrees in [0, 360) rounded to 0.01 (360 becomes 0).
+// 6. In each group the fitted terms follow the quoted ones in the order they were chosen.
+// Worst difference of the sums from the series after the fit:
+)" + worst +
+         body;
 }
 
 }  // namespace kiro::ephemeris_tests::table_fit
