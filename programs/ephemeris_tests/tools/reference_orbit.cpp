@@ -18,22 +18,7 @@ namespace kiro::ephemeris_tests::table_fit {
 namespace {
 
 constexpr double kArcsecPerRadian = 180 * kSecondsPerDegree / M_PI;
-// The integration: fixed-step RK4 from 12/30/1949, near 1950.0, forward to the span's end and
-// back to its start; both ends and every day of the fit lie on the steps. RK4's error of
-// energy makes the error of the longitude grow with the square of the time: with a step of 5
-// days halving it would move Jupiter by 0.0017" in 1802, with 2.5 days by less than 0.0001".
-constexpr double kEpoch = 18260.5;
-constexpr double kStep = 2.5;  // days
-// The initial states: fitted to the series every 10 days; Pluto only within the years of its
-// correction, 1900 to 2000 (T in [0, 1]).
-constexpr double kFitInterval = 10;
-constexpr double kPlutoFirstDay = 0;
-constexpr double kPlutoLastDay = kDaysPerCentury;
 constexpr int kPluto = 4;
-// Gauss-Newton: the Jacobian by forward differences of this relative size; done when no
-// coordinate moves by more than kConverged of its size.
-constexpr double kDifferenceStep = 1e-7;
-constexpr double kConverged = 1e-9;
 constexpr int kMaxIterations = 10;
 
 // k² times the masses: the Sun's with the inner planets' and the planet's own (the direct

@@ -19,6 +19,22 @@ inline constexpr double kSeriesCentre = 180.5;
 inline constexpr double kSeriesHalfSpan = 36800;
 inline constexpr double kSpanFirst = kSeriesCentre - kSeriesHalfSpan;
 inline constexpr double kSpanLast = kSeriesCentre + kSeriesHalfSpan;
+// The integration: fixed-step RK4 from 12/30/1949, near 1950.0, forward to the span's end and
+// back to its start; both ends and every day of the fit lie on the steps. RK4's error of
+// energy makes the error of the longitude grow with the square of the time: with a step of 5
+// days halving it would move Jupiter by 0.0017" in 1802, with 2.5 days by less than 0.0001".
+inline constexpr double kEpoch = 18260.5;
+inline constexpr double kStep = 2.5;  // days
+// The initial states: fitted to the series every 10 days; Pluto only within the years of its
+// correction, 1900 to 2000 (T in [0, 1]).
+inline constexpr double kFitInterval = 10;
+inline constexpr double kPlutoFirstDay = 0;
+inline constexpr double kPlutoLastDay = kDaysPerCentury;
+// Gauss-Newton: the Jacobian by forward differences of this part of the length of each
+// coordinate's vector (its planet's position or velocity); done after the step that moves no
+// coordinate by more than kConverged of that length.
+inline constexpr double kDifferenceStep = 1e-7;
+inline constexpr double kConverged = 1e-9;
 // Day 0 of the engine's time (JD 2451545.0), from 1900 January 0.5.
 inline constexpr double kJ2000Day = kJ2000 - kJd1900;
 // The first body of the outer planets in the suite's numbering (Jupiter).

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/calendar.h"
 #include "engine/ephemeris_tables.h"
 #include "engine/units.h"
 #include "programs/ephemeris_tests/inner_planets.h"
@@ -558,6 +559,69 @@ std::string sum_arrays(const SumRecipe& recipe, const SumFit& fit) {
 
 }  // namespace
 
+namespace {
+
+// The span of the outer planets' series, as the heads say it.
+std::string span_text() {
+  return format("// Span: day %.1f +- %.0f from 1900 January 0.5 (%s to %s).\n", kSeriesCentre,
+                kSeriesHalfSpan, kiro::jd_to_date_string(kJd1900 + kSpanFirst).c_str(),
+                kiro::jd_to_date_string(kJd1900 + kSpanLast).c_str());
+}
+
+// A number as %g gives it, with no leading zero in its exponent (1e-7, not 1e-07).
+std::string number_text(double x) {
+  std::string t = format("%g", x);
+  const size_t e = t.find("e-0");
+  if (e != std::string::npos) t.erase(e + 2, 1);
+  return t;
+}
+
+// The head's account of the reference orbit, from the values it is made with.
+std::string orbit_recipe(const ReferenceOrbit& orbit) {
+  std::string masses;
+  for (const kiro::ephemeris_tests::OuterPlanetRecord& r :
+       kiro::ephemeris_tests::kOuterPlanetRecords)
+    masses += format("%s1/%.10g", masses.empty() ? "" : ", ", r.inv_mass);
+  return R"(// 1. The reference orbit: Jupiter to Pluto integrated numerically.
+//    Series: the suite's ephemeris series of Jupiter to Neptune and its Pluto, with Pluto's
+//    correction only for 1900 to 2000 (T in [0, 1]) as the series give it; heliocentric, mean
+//    ecliptic and equinox of the date, turned to the equator of 1950 as the program turns it
+//    back: by its mean obliquity of the date, then by the inverse of its precession matrix.
+)" +
+         format(
+             "//    Dynamics: heliocentric, AU and days, k = %.11g; the Sun's mass plus the "
+             "inner\n",
+             kiro::ephemeris_tests::init_orbit_constants().GAUSS_K) +
+         "//    planets' " + number_text(kiro::ephemeris_tests::kInnerMasses) +
+         "; the planets' masses, the records' 1/m:\n" + "//    " + masses +
+         "; each planet attracted by the Sun and\n" +
+         "//    by the other four, with the indirect term.\n" +
+         format(
+             "//    Integrator: fixed-step RK4, h = %g days, from day %.1f (%s) forward to the\n",
+             kStep, kEpoch, kiro::jd_to_date_string(kJd1900 + kEpoch).c_str()) +
+         "//    span's end and back to its start.\n" +
+         format("//    Step check: halving h moves no position of the span by more than %.5f\".\n",
+                orbit.step_halving_change()) +
+         "//    Initial states: Gauss-Newton on the 30 coordinates (each planet's position and\n" +
+         "//    velocity at the epoch), from the series' position and its central difference "
+         "over\n" +
+         format(
+             "//    +-1 day. Residual: (integrated - series) / |series| every %g days from the\n",
+             kFitInterval) +
+         format(
+             "//    span's start, Jupiter to Neptune over the whole span, Pluto over days %g to "
+             "%g\n",
+             kPlutoFirstDay, kPlutoLastDay) +
+         "//    (1900 to 2000) only. Jacobian: forward differences of " +
+         number_text(kDifferenceStep) + " of the length of\n" +
+         "//    each coordinate's vector (its planet's position or velocity); each step solved "
+         "by\n" +
+         "//    least squares (Householder QR); done after the step that moves no coordinate by\n" +
+         "//    more than " + number_text(kConverged) + " of that length.\n";
+}
+
+}  // namespace
+
 std::string outer_planet_coefficients(const ReferenceOrbit& orbit) {
   std::string body, orbit_miss, worst;
   for (int planet = 0; planet < kiro::ephemeris_tests::kOuterPlanetCount; ++planet) {
@@ -573,29 +637,8 @@ std::string outer_planet_coefficients(const ReferenceOrbit& orbit) {
                name.c_str(), fit.worst_arcsec, fit.worst_day, fit.largest(),
                kOuterRecipes[planet].original_largest);
   }
-  return R"(// Made by fit_ephemeris_tables (programs/ephemeris_tests/tools); do not edit.
-// Span: day 180.5 +- 36800 from 1900 January 0.5 (09/27/1799 to 04/01/2001).
-// 1. The reference orbit: Jupiter to Pluto integrated numerically.
-//    Series: the suite's ephemeris series of Jupiter to Neptune and its Pluto, with Pluto's
-//    correction only for 1900 to 2000 (T in [0, 1]) as the series give it; heliocentric, mean
-//    ecliptic and equinox of the date, turned to the equator of 1950 as the program turns it
-//    back: by its mean obliquity of the date, then by the inverse of its precession matrix.
-//    Dynamics: heliocentric, AU and days, k = 0.01720209895; the Sun's mass plus the inner
-//    planets' 5.97682e-6; the planets' masses 1/1047.355, 1/3501.6, 1/22869, 1/19314 and
-//    1/360000 (the records' 1/m); each planet attracted by the Sun and by the other four,
-//    with the indirect term.
-//    Integrator: fixed-step RK4, h = 2.5 days, from day 18260.5 (12/30/1949) forward to the
-//    span's end and back to its start.
-//    Initial states: Gauss-Newton on the 30 coordinates (each planet's position and velocity
-//    at day 18260.5), starting from the series' position and its central difference over
-//    +-1 day. Residual: (integrated - series) / |series| every 10 days from the span's start,
-//    Jupiter to Neptune over the whole span, Pluto over days 0 to 36525 (1900 to 2000) only.
-//    Jacobian: forward differences of 1e-7 of the length of the coordinate's vector (the
-//    planet's position or velocity). Each step solved by least squares (Householder QR);
-//    done after the step that moves no coordinate by more than 1e-9 of that length.
-)" +
-         format("//    Step check: halving h moves no position of the span by more than %.5f\".\n",
-                orbit.step_halving_change()) +
+  return "// Made by fit_ephemeris_tables (programs/ephemeris_tests/tools); do not edit.\n" +
+         span_text() + orbit_recipe(orbit) +
          "//    The orbit against the series over the days fitted, seen from the Sun:\n" +
          orbit_miss +
          R"(// 2. The Chebyshev fit, per planet: every coefficient at once by least squares in
