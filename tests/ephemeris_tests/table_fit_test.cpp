@@ -1,6 +1,7 @@
 // The data files of Q_79's planetary theory against the table fit that makes them: the files
 // in the tree must be exactly what the fit writes, and the values the source quotes stand in
-// the tables as quoted.
+// the tables as quoted. The outer planets' reference orbit: its step, the fit against it and
+// the program's own evaluation of the table.
 #include "programs/ephemeris_tests/tools/table_fit.h"
 
 #include <gtest/gtest.h>

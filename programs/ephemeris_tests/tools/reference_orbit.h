@@ -79,8 +79,8 @@ class ReferenceOrbit {
 
   // The position of planet 0 (Jupiter) to 4 (Pluto) at d, within the span.
   Eigen::Vector3d position(int planet, double d) const;
-  // The largest change of a position at the fit's days when the step is halved, seconds of
-  // arc seen from the Sun.
+  // The largest change of a position at any step of the span when the step is halved,
+  // seconds of arc seen from the Sun.
   double step_halving_change() const;
   const std::array<SeriesMiss, kOuterPlanetCount>& series_miss() const { return miss_; }
 
