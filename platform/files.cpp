@@ -22,6 +22,7 @@ namespace pc {
 namespace fs = std::filesystem;
 
 std::string number_text(double value) {
+  if (!std::isfinite(value)) throw Failure("program fault: a number to write that is not finite");
   if (value == 0) value = 0;  // -0 prints as 0
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, value);

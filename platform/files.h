@@ -12,7 +12,8 @@
 namespace pc {
 
 // The PC's number output: a leading blank for a value that is not negative, then the shortest
-// digits that read back to the same double.
+// digits that read back to the same double. A value that is not finite is a fault of the
+// program (the error report): no file or screen ever shows one.
 std::string number_text(double value);
 
 // The longest leading number of a text; nothing when there is none or it is not finite ("nan",

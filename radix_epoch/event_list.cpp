@@ -42,6 +42,13 @@ double event_day_number(const std::string& date) {
   return date_string_to_jd(date) + kNoonOffset;
 }
 
+InstantData event_list_instant_data(int n, double day) {
+  const std::string event = "event " + std::to_string(n);
+  const std::string where =
+      n <= kEventListLines ? std::string(kEventListFile) + " " + event : event;
+  return {where, day - kNoonOffset, 0, 0};
+}
+
 void draw_entry_box(pc::Screen& s) {
   box_row(s, 2, static_cast<char>(201) + fn_rule_double(kBoxWidth) + static_cast<char>(187));
   box_row(s, 3,

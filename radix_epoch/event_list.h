@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "desk/event_entry.h"
+#include "engine/usable_numbers.h"
 #include "platform/files.h"
 #include "platform/machine.h"
 
@@ -53,6 +54,10 @@ std::string event_number_text(int n);
 
 // The Julian day number of a date text "mm/dd/yyyy": its Julian day at 0h + 0.5.
 double event_day_number(const std::string& date);
+
+// The data of the instant of event n with day number `day` (its date at noon): its date, as
+// "D:EVENTS.IZT" holds it for the events the file keeps.
+InstantData event_list_instant_data(int n, double day);
 
 // The box "C = CONTINUE ,  R = REPEAT ,  E = END" on rows 2 to 4 from column 15 in 14 on 1.
 void draw_entry_box(pc::Screen& screen);

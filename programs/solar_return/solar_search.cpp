@@ -1,7 +1,9 @@
 #include "programs/solar_return/solar_search.h"
 
 #include <cmath>
+#include <vector>
 
+#include "desk/chart_files.h"
 #include "engine/angle_format.h"
 #include "engine/angles.h"
 #include "engine/apparent.h"
@@ -12,6 +14,7 @@
 #include "engine/return_search.h"
 #include "engine/sidereal.h"
 #include "engine/units.h"
+#include "engine/usable_numbers.h"
 #include "prompts/wait_prompt.h"
 #include "radix_epoch/event_list.h"
 #include "radix_epoch/natal_charts.h"
@@ -85,15 +88,21 @@ void approx_return_date_chart(Ephemeris& eph, const ChartState& chart, Kiro8Stat
   const ChartRecord& natal = chart.record(k);
   double birthday = birthday_day_number(natal.date, event_date);
   if (birthday > event_day) birthday -= kDaysPerYear;
+  // The returns are made of the natal instant and the event's date.
+  const std::vector<InstantData> sources = {chart_instant_data(natal, k),
+                                            event_list_instant_data(k8.n, event_day)};
+  check_instant(birthday, sources);
   const double target =
       chart.positions.LON(k, kPointSun) + (birthday - natal.jd0) / kDaysPerPrecessionDegree;
   const SearchPoint a = bracket_end(eph, birthday - kApproxSpan, target, true);
   const SearchPoint b = bracket_end(eph, birthday + kApproxSpan, target, false);
   SolarReturn& current = k8.returns[static_cast<size_t>(return_index(k, kCurrent))];
   current.approx = secant(a, b);
+  check_return_instant(current.approx, natal, kPointSun);
   // The prenatal date mirrors it about the natal instant, DELTA T included.
-  k8.returns[static_cast<size_t>(return_index(k, kPrenatal))].approx =
-      2 * (natal.jd0 + natal.etfrac) - current.approx;
+  double& prenatal = k8.returns[static_cast<size_t>(return_index(k, kPrenatal))].approx;
+  prenatal = 2 * (natal.jd0 + natal.etfrac) - current.approx;
+  check_instant(prenatal, sources);
 }
 
 void solar_return_exact(pc::Screen& screen, DeskState& state, Kiro8State& k8, int k) {
@@ -124,6 +133,7 @@ void solar_return_exact(pc::Screen& screen, DeskState& state, Kiro8State& k8, in
         [&](double x) { return wrapped_difference(sun_longitude_at_jd(eph, x), target); },
         [&](short n) { show_search_step(screen, form, j, n); }, kSolarMinSteps, kExactSpan);
     show_search_end(screen, form, j, found.met);
+    check_return_instant(found.x, natal, kPointSun);
     r.exact = found.x;
     r.steps = found.steps;
     r.met = found.met;

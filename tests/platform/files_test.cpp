@@ -46,6 +46,15 @@ TEST(NumberText, RoundTripsToTheLastBit) {
   }
 }
 
+// A number that is not finite is never written: a program fault, whatever the line it goes to.
+TEST(NumberText, NotFiniteIsAProgramFault) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double v : {std::numeric_limits<double>::quiet_NaN(), inf, -inf}) {
+    EXPECT_THROW(number_text(v), Failure) << v;
+    EXPECT_THROW(LineBuilder().text("SUN ").number(v), Failure) << v;
+  }
+}
+
 TEST(NumberValue, LongestLeadingNumberOrZero) {
   struct Case {
     const char* text;
