@@ -101,6 +101,33 @@ bool leaves_field(const std::string& key, const DigitEntryForm& form) {
   return key.size() != 1 || static_cast<unsigned char>(key[0]) < kFirstDigitCode;
 }
 
+// A first key that the field takes as its first character: a digit, and in the forms left
+// only by E a printing key below "0" too.
+bool takes_first_key(const std::string& key, const DigitEntryForm& form) {
+  if (is_digit_key(key)) return true;
+  return form.leave_on_letter_e && is_printing_key(key) &&
+         static_cast<unsigned char>(key[0]) < kFirstDigitCode;
+}
+
+// The first key: one that leaves the field or one that it takes; any other (a letter, a sign
+// above "9", in the forms left only by E a control key) is refused with a beep and read again.
+std::string wait_first_key(pc::Machine& machine, const DigitEntryForm& form) {
+  for (;;) {
+    std::string key = machine.wait_key();
+    if (leaves_field(key, form) || takes_first_key(key, form)) return key;
+    machine.beep();
+  }
+}
+
+// What joins the two pairs of keys and the rest, and what follows the rest.
+struct Separators {
+  const char* first;
+  const char* second;
+  const char* end;
+};
+constexpr Separators kDateSeparators{"/", "/", ""};
+constexpr Separators kTimeSeparators{"h", "m", "s"};
+
 void place_cursor(pc::Screen& s, const DigitField& field) {
   s.locate(field.row, field.col);
   s.cursor_on(true);
@@ -120,13 +147,9 @@ DigitResult run_digit_entry(pc::Machine& machine, const DigitField& field,
                             const DigitEntryForm& form, std::string refused) {
   pc::Screen& s = machine.screen();
   if (refused.empty()) place_cursor(s, field);
+  const Separators& sep = field.time ? kTimeSeparators : kDateSeparators;
   for (;;) {
-    std::string k1 = machine.wait_key();
-    // In the forms where only E leaves, a key that cannot stand in the field is refused.
-    while (!leaves_field(k1, form) && !is_printing_key(k1)) {
-      machine.beep();
-      k1 = machine.wait_key();
-    }
+    const std::string k1 = wait_first_key(machine, form);
     if (leaves_field(k1, form)) {
       if (!refused.empty()) {
         // The refused text does not stay in the field: the text from before comes back.
@@ -157,15 +180,11 @@ DigitResult run_digit_entry(pc::Machine& machine, const DigitField& field,
     const double a = pc::number_value(first);
     const double b = pc::number_value(second);
     const double c = pc::number_value(rest);
-    std::string text;
-    bool valid;
-    if (field.time) {
-      text = first + "h" + second + "m" + rest + "s";
-      valid = time_digits_valid(a, b, c);
-    } else {
-      text = first + "/" + second + "/" + rest;
-      valid = date_digits_valid(a, b, c);
-    }
+    const std::string text = first + sep.first + second + sep.second + rest + sep.end;
+    // A year without a number (Enter right after the day) is refused as a month without
+    // digits is.
+    const bool valid = field.time ? time_digits_valid(a, b, c)
+                                  : pc::finite_number(rest) && date_digits_valid(a, b, c);
     s.locate(field.row, field.col);
     s.print(field_shown(text, shown_width, field.col));
     if (valid) return {false, text};

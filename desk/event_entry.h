@@ -38,7 +38,9 @@ struct DigitField {
 // How a program's form of the field differs.
 struct DigitEntryForm {
   // The first key that leaves the field: any key below "0" (Enter, blank, Esc, ...), or, in
-  // the forms that take Enter as a digit, only E or e.
+  // the forms that take Enter as a digit, only E or e. There a printing key below "0" (a
+  // blank, "-", "/", ...) is the field's first character; in every form a digit is, and any
+  // other first key is refused with a beep.
   bool leave_on_letter_e = false;
   // The colours of a refused text shown again, and the colours after it.
   int retry_fg = 11;
@@ -59,8 +61,9 @@ struct DigitResult {
 bool date_digits_valid(double month, double day, double year);
 bool time_digits_valid(double hours, double minutes, double seconds);
 
-// The keyed entry of one field, asked again until the date or time is in range. A field left
-// after a refusal keeps its text from before the entry, shown again in its place.
+// The keyed entry of one field, asked again until the date or time is in range and a date's
+// year holds a number. A field left after a refusal keeps its text from before the entry, shown
+// again in its place.
 DigitResult enter_date_time_digits(pc::Machine& machine, const DigitField& field,
                                    const DigitEntryForm& form = {});
 // The second entry: the refused text first shown in the retry colours, then the entry.

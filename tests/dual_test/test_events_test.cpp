@@ -38,6 +38,10 @@ TEST(TestEventEntry, EventsKeptOrDroppedByTheKeys) {
        "07/13/2006", "Move"},
       {"keys without a meaning at the prompt are read again",
        event_keys("0101", "2000", "New year", 'x') + "E", 1, "01/01/2000", "New year"},
+      {"a letter or a sign first refused", "A:" + event_keys("0612", "2005", "Wedding", 'e'), 1,
+       "06/12/2005", "Wedding"},
+      {"a year without a number keyed anew", "0612\n" + event_keys("0612", "2005", "Wedding", 'e'),
+       1, "06/12/2005", "Wedding"},
       {"an empty kind is asked again",
        "0101"
        "2000\n"

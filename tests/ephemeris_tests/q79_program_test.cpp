@@ -35,7 +35,18 @@ TEST(Q79EventEntry, DigitGroupsAndRepeat) {
       {"repeat, other keys ignored", "\n\nxR01012000\n\nqc", "01/01/2000", "00h00m00s", 0},
       {"lower-case repeat", "\n\nr\n235900\nC", "12/27/2026", "23h59m00s", 0},
       {"Enter inside the digits refused", "\n09\n\n30\nc", "12/27/2026", "09h30ms", 2},
-      {"a letter and a blank inside the digits refused", "1x2 31\n\n\nc", "12/31/", "00h00m00s", 2},
+      {"a letter and a blank inside the digits refused", "1x2 311990\n\nc", "12/31/1990",
+       "00h00m00s", 2},
+      {"a letter first refused", "A07041990\nx123015\nc", "07/04/1990", "12h30m15s", 2},
+      {"a colon and a tilde first refused", ":~07041990\n~:123015\nc", "07/04/1990", "12h30m15s",
+       4},
+      {"a key below 0 first keeps the default",
+       "-\x1b"
+       "c",
+       "12/27/2026", "00h00m00s", 0},
+      {"a year without a number typed again", "0704\n  \nab\n1990\n\nc", "07/04/1990", "00h00m00s",
+       3},
+      {"the seconds may be empty", "\n1230\nc", "12/27/2026", "12h30ms", 0},
   };
   for (const Case& c : cases) {
     TestMachine t(c.keys);

@@ -42,6 +42,10 @@ TEST(RaruvEventEntry, FieldsAndDefaults) {
        "12/27/2026", "12h00m00s", 3, "DT : 3s"},
       {"repeat keeps the kind", "EVENT\n\n\n\nR\n01012000\n\n\nc", "EVENT", "01/01/2000",
        "12h00m00s", 0, "DT : 0s"},
+      {"a letter or a sign first refused", "\nX06151988\n:180000\n\nc", "TEST", "06/15/1988",
+       "18h00m00s", 0, "DT : 0s"},
+      {"a year without a number typed again", "\n0615\n1988\n\n\nc", "TEST", "06/15/1988",
+       "12h00m00s", 0, "DT : 0s"},
   };
   for (const Case& c : cases) {
     TestMachine t(c.keys);

@@ -44,22 +44,25 @@ TEST(EventListEntry, DateFieldAcceptsOnlyCalendarDates) {
   const struct {
     const char* keys;  // month and day keys, the year line
     bool accepted;
-  } cases[] = {
-      {"02291996\n", true},
-      {"02292000\n", true},
-      {"02301996\n", false},
-      {"02311996\n", false},
-      {"02291995\n", false},
-      {"02291900\n", false},
-      {"04311990\n", false},
-      {"11311990\n", false},
-      {"07311990\n", true},
-      {"08311990\n", true},
-      {"13011990\n", false},
-      {"00101990\n", false},
-      {"ab121990\n", false},
-      // Letters after the first key are refused as they are keyed: the digits make the date.
-      {"12ab311990\n", true}};
+  } cases[] = {{"02291996\n", true},
+               {"02292000\n", true},
+               {"02301996\n", false},
+               {"02311996\n", false},
+               {"02291995\n", false},
+               {"02291900\n", false},
+               {"04311990\n", false},
+               {"11311990\n", false},
+               {"07311990\n", true},
+               {"08311990\n", true},
+               {"13011990\n", false},
+               {"00101990\n", false},
+               // Letters and signs are refused as they are keyed: the digits make the date.
+               {"ab12311990\n", true},
+               {":~12311990\n", true},
+               {"12ab311990\n", true},
+               // A year needs a number.
+               {"1231\n", false},
+               {"1231abc\n", false}};
   for (const auto& c : cases) {
     // A refused date is keyed anew: E there drops the event.
     EventListFixture f(std::string(c.keys) + (c.accepted ? "Birth\nE" : "E"));
