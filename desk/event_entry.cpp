@@ -128,6 +128,13 @@ struct Separators {
 constexpr Separators kDateSeparators{"/", "/", ""};
 constexpr Separators kTimeSeparators{"h", "m", "s"};
 
+// The field as its first key makes it: the key and the separators in their places, the rest of
+// the old text (`width` columns) blanked.
+std::string field_at_first_key(const std::string& k1, const Separators& sep, size_t width,
+                               int col) {
+  return field_shown(k1 + " " + sep.first + "  " + sep.second, width, col);
+}
+
 void place_cursor(pc::Screen& s, const DigitField& field) {
   s.locate(field.row, field.col);
   s.cursor_on(true);
@@ -161,7 +168,7 @@ DigitResult run_digit_entry(pc::Machine& machine, const DigitField& field,
       return {true, field.text};
     }
     s.locate(field.row, field.col);
-    s.print(k1);
+    s.print(field_at_first_key(k1, sep, std::max(field.text.size(), refused.size()), field.col));
     std::string keys[3];
     const int key_columns[3] = {field.col + 1, field.col + 3, field.col + 4};
     for (int i = 0; i < 3; ++i) {
@@ -219,12 +226,12 @@ DigitResult enter_date_time_digits_retry(pc::Machine& machine, const DigitField&
   return run_digit_entry(machine, field, form, refused);
 }
 
-std::string input_field(pc::Machine& machine) {
+std::string input_field(pc::Machine& machine, size_t typed_over) {
   pc::Screen& s = machine.screen();
   const int row = s.row();
   const int col = s.col();
   for (;;) {
-    std::string text = machine.input_line(false);
+    std::string text = machine.input_line(false, typed_over);
     if (text.find(',') == std::string::npos) {
       size_t b = text.find_first_not_of(' ');
       if (b == std::string::npos) return {};
@@ -243,7 +250,7 @@ void enter_over_field(pc::Machine& machine, std::string& held, FieldReader read)
   const int row = s.row();
   const int col = s.col();
   const size_t old_width = held.size();
-  if (std::string answer = read(machine); !answer.empty()) held = answer;
+  if (std::string answer = read(machine, old_width); !answer.empty()) held = answer;
   const size_t widest = std::max(old_width, echo_width(s, row, col));
   s.locate(row, col);
   s.print(field_shown(held, widest, col));
@@ -334,7 +341,9 @@ void event_entry(pc::Machine& machine, DeskState& state, const EventEntryForm& f
 
   for (;;) {
     s.locate(kKindRow, kKindColumn);
-    enter_over_field(machine, e.kind, [](pc::Machine& m) { return m.input_line(false); });
+    enter_over_field(machine, e.kind, [](pc::Machine& m, size_t typed_over) {
+      return m.input_line(false, typed_over);
+    });
     enter_chart_data(machine, state, kChartEvent, form.digits);
 
     if (repeat_or_continue(machine)) break;

@@ -118,7 +118,10 @@ void enter_digit_group(pc::Machine& m, int row, int column, std::string& field,
   std::string key = read_first_key(m);
   if (keeps_default(key)) return;
   std::string digits = key;
-  s.print(key);
+  // The first digit and the separators in their places; the rest of the old text goes.
+  std::string shown = key + " " + group.first_sep + "  " + group.second_sep;
+  shown.resize(std::max(shown.size(), field.size()), ' ');
+  s.print(shown);
   for (int offset : {1, 3, 4}) {
     key = read_digit(m);
     s.locate(row, column + offset);
@@ -128,6 +131,8 @@ void enter_digit_group(pc::Machine& m, int row, int column, std::string& field,
   const std::string rest = read_rest(m, row, column + 6, group.rest_is_year);
   field = digits.substr(0, 2) + group.first_sep + digits.substr(2, 2) + group.second_sep + rest +
           group.end;
+  s.locate(row, column);
+  s.print(field);
 }
 
 void enter_event_date_time(pc::Machine& m, EventTexts& e) {

@@ -37,8 +37,9 @@ inline constexpr DigitGroup kTimeGroup{"h", "m", "s", false};
 
 // A field keyed at (row, column): a first key below code 48 keeps `field` as it is; a digit
 // and three more are shown at column, +1, +3 and +4 (any other key is refused with a beep and
-// read again), and the rest is a line typed at column + 6; a year without a number is refused
-// with a beep and typed again.
+// read again), the rest of the old text blanked at the first digit, and the rest is a line
+// typed at column + 6; a year without a number is refused with a beep and typed again. The
+// field then shows the text it holds.
 void enter_digit_group(pc::Machine& m, int row, int column, std::string& field,
                        const DigitGroup& group);
 

@@ -234,6 +234,67 @@ TEST(DigitEntry, ADateWithoutANumberForTheYearIsRefused) {
             "01/01/0");
 }
 
+TEST(DigitEntry, TheOldTextGoesAtTheFirstKey) {
+  // The keys run out while the field waits for its next key: the frame then shows the field
+  // while typing.
+  struct Case {
+    const char* what;
+    DigitEntryForm form;
+    bool time;
+    const char* old_text;
+    std::string keys;
+    const char* shown;  // the row from the field's column on
+  };
+  const Case cases[] = {
+      {"a date at its first key", {}, false, "12/27/2026", "0", "0 /  /"},
+      {"a time at its first key", {}, true, "12h00m00s", "1", "1 h  m"},
+      {"a time with a short rest", {}, true, "12h00m00s", "10905", "10h90m5"},
+      {"a refused date's long year", {}, false, "12/27/2026", "1315199000\n0", "0 /  /"},
+      {"the E form's template", {.leave_on_letter_e = true}, false, "MM/DD/YYYY", " ", "  /  /"},
+      {"a long old text", {}, false, "12/27/2026 and more", "1", "1 /  /"},
+  };
+  for (const Case& c : cases) {
+    DeskFixture f(c.keys);
+    const DigitField field{kTimeRow, kEntryColumn, c.time, c.old_text};
+    f.screen().locate(field.row, field.col);
+    f.screen().print(c.old_text);
+    EXPECT_EQ(failure_of([&] { enter_date_time_digits(f.machine(), field, c.form); }),
+              "end of keyboard input")
+        << c.what;
+    EXPECT_EQ(frame_row(f.t.backend.frames().back(), kTimeRow),
+              std::string(kEntryColumn - 1, ' ') + c.shown)
+        << c.what;
+  }
+}
+
+TEST(EventEntry, AFieldTypedOverLosesItsOldTextAtTheFirstKey) {
+  // The keys run out after the first key of a field: the last frame shows it while typing.
+  struct Case {
+    const char* what;
+    std::string keys;
+    int row;
+    const char* shown;
+  };
+  const std::string to_kind_again = "Wedding\n\n\n\n\n\n\nR";
+  const Case cases[] = {
+      {"the kind typed again", to_kind_again + "J", 8, "           Kind of Event : J"},
+      {"the place", "\nG", 10, "           PLACE       G"},
+      {"the date", "\n\n0", 11, "           DATE        0 /  /"},
+      {"the time", "\n\n\n1", 12, "           TIME (GMT)  1 h  m"},
+      {"the longitude", "\n\n\n\n5", 13, "           LONG        5"},
+      {"the latitude", "\n\n\n\n\n4", 14, "           LAT         4"},
+      {"DELTA T", "\n\n\n\n\n\n6", 15, "           DELTA T     6"},
+  };
+  for (const Case& c : cases) {
+    DeskFixture f(c.keys);
+    set_event_texts(f.state.chart.record(kChartEvent),
+                    {"Birth", "Vienna", "05/17/1950", "14h30m00s", " -16.2200", " 48.1200", " 29"});
+    EXPECT_EQ(failure_of([&] { event_entry(f.machine(), f.state); }), "end of keyboard input")
+        << c.what;
+    EXPECT_EQ(frame_row(f.t.backend.frames().back(), c.row), c.shown) << c.what;
+  }
+}
+
 TEST(EventEntry, NoControlCharacterReachesTheEventFile) {
   // Kind, place kept, date kept, then 0 9 Enter Enter 3 0 Enter at the time.
   DeskFixture f(std::string("Job\n") + "\n" + "\n" + "09\n\n30\n" + "\n\n\n" + "C");

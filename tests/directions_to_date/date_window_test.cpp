@@ -78,6 +78,14 @@ TEST(DateWindow, TheWindowDatesStartWithADigitAndHaveAYear) {
   }
 }
 
+TEST(DateWindow, ADateTypedOverAfterRepeatLosesItsOldText) {
+  TestMachine t("01011990\n12311999\nR0");
+  DateWindow window;
+  EXPECT_THROW(enter_time_interval(t.machine, ChartLabelTexts{}, window), pc::Failure);
+  EXPECT_EQ(testing_support::frame_row(t.backend.frames().back(), 6),
+            std::string(27, ' ') + "Date from  : 0 /  /");
+}
+
 TEST(DateWindow, AspectPointOnTheEquatorInItsQuadrant) {
   struct Case {
     double lon, ra, de;

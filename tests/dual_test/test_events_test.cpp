@@ -62,6 +62,31 @@ TEST(TestEventEntry, EventsKeptOrDroppedByTheKeys) {
   }
 }
 
+TEST(TestEventEntry, RepeatTypesOverTheDateAndKindShown) {
+  // The keys run out while the field waits: the last frame shows the line while typing.
+  const struct {
+    const char* what;
+    std::string keys;
+    const char* line;
+  } cases[] = {
+      {"the date at its first key", event_keys("0612", "2005", "Wedding", 'r') + "0",
+       "  1. DATE OF EVENT : 0 /  /     , KIND OF EVENT : Wedding"},
+      {"a date with a long year", event_keys("0612", "200500", "Wedding", 'r') + "0",
+       "  1. DATE OF EVENT : 0 /  /       KIND OF EVENT : Wedding"},
+      {"the kind at its first key", event_keys("0612", "2005", "Wedding", 'r') + "07132006\nM",
+       "  1. DATE OF EVENT : 07/13/2006 , KIND OF EVENT : M"},
+      {"a shorter kind entered",
+       event_keys("0612", "2005", "Wedding", 'r') + event_keys("0713", "2006", "Move", 'x'),
+       "  1. DATE OF EVENT : 07/13/2006 , KIND OF EVENT : Move"},
+  };
+  for (const auto& c : cases) {
+    TestMachine t(c.keys);
+    TestEventList events;
+    EXPECT_THROW(event_list_entry(t.machine, events), pc::Failure) << c.what;
+    EXPECT_EQ(testing_support::frame_row(t.backend.frames().back(), 6), c.line) << c.what;
+  }
+}
+
 TEST(TestEventEntry, TheFirstPageWithItsBox) {
   TestMachine t(event_keys("0101", "2000", "New year", 'c') + "E");
   TestEventList events;

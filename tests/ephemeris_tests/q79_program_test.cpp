@@ -89,8 +89,8 @@ TEST(Q79EventEntry, Screen) {
 }
 
 TEST(Q79EventEntry, DigitFieldCursorAndEcho) {
-  // The digits stand between the separators already shown; the cursor is the lower part of
-  // the cell.
+  // The digits stand between the separators, the old year gone; the cursor is the lower part
+  // of the cell.
   TestMachine t("0704");
   kiro::ephemeris_tests::Q79Program p;
   p.event = kiro::ephemeris_tests::default_event(t.machine, "00h00m00s");
@@ -98,10 +98,33 @@ TEST(Q79EventEntry, DigitFieldCursorAndEcho) {
   EXPECT_THROW(kiro::ephemeris_tests::enter_event_date_time(t.machine, p.event), pc::Failure)
       << "keys run out in the year";
   const pc::Screen& s = t.machine.screen();
-  EXPECT_EQ(s.text_at(11, 24, 10), "07/04/2026");
+  EXPECT_EQ(s.text_at(11, 24, 10), "07/04/    ");
   EXPECT_EQ(s.col(), 30) << "the rest is typed at column + 6";
   EXPECT_EQ(s.cursor_first_line(), 5);
   EXPECT_EQ(s.cursor_last_line(), 7);
+}
+
+TEST(Q79EventEntry, FieldsShowWhatTheyHoldWhileTyping) {
+  // The keys run out while a field waits for its next key: the last frame shows it then.
+  struct Case {
+    const char* what;
+    std::string keys;
+    int row;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"the date at its first digit", "0", 11, "           DATE        0 /  /"},
+      {"the time at its first digit", "\n1", 12, "           TIME (GMT)  1 h  m"},
+      {"a short year", "07049", 11, "           DATE        07/04/9"},
+      {"a short time after R", "\n123015\nR\n12305", 12, "           TIME (GMT)  12h30m5"},
+      {"the time entered, then R", "\n12305\nR", 12, "           TIME (GMT)  12h30m5s"},
+  };
+  for (const Case& c : cases) {
+    TestMachine t(c.keys);
+    kiro::ephemeris_tests::Q79Program p;
+    EXPECT_THROW(kiro::ephemeris_tests::q79_event_entry(t.machine, p), pc::Failure) << c.what;
+    EXPECT_EQ(testing_support::frame_row(t.backend.frames().back(), c.row), c.shown) << c.what;
+  }
 }
 
 // A computed program for 2000 January 1, 0h UT.

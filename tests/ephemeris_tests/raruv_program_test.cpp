@@ -74,6 +74,34 @@ TEST(RaruvEventEntry, Screen) {
   EXPECT_EQ(s.text_at(19, 12, 1), cp437(186)) << "the rest of the box stays";
 }
 
+TEST(RaruvEventEntry, FieldsTypedOverShowWhatTheyHold) {
+  struct Case {
+    const char* what;
+    std::string keys;
+    bool keys_run_out;  // the last frame shows the field while typing
+    int row;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"the kind at its first key", "A", true, 8, "           Kind of Event : A"},
+      {"a shorter kind", "AB\n", true, 8, "           Kind of Event : AB"},
+      {"a kind taken back", "AB\x08\x08\n", true, 8, "           Kind of Event : TEST"},
+      {"DELTA T after R", "\n\n\n59\nR\n\n\n1", true, 13, "           DELTA T     1"},
+      {"DELTA T after R, entered", "\n\n\n59\nR\n\n\n1\nc", false, 13, "           DELTA T     1"},
+  };
+  for (const Case& c : cases) {
+    TestMachine t(c.keys);
+    kiro::ephemeris_tests::RaruvProgram p;
+    if (c.keys_run_out) {
+      EXPECT_THROW(kiro::ephemeris_tests::raruv_event_entry(t.machine, p), pc::Failure) << c.what;
+      EXPECT_EQ(testing_support::frame_row(t.backend.frames().back(), c.row), c.shown) << c.what;
+    } else {
+      kiro::ephemeris_tests::raruv_event_entry(t.machine, p);
+      EXPECT_EQ(testing_support::trimmed(t.machine.screen().row_text(c.row)), c.shown) << c.what;
+    }
+  }
+}
+
 kiro::ephemeris_tests::RaruvProgram computed(TestMachine& t) {
   kiro::ephemeris_tests::RaruvProgram p;
   p.event.date = "03/21/1990";

@@ -160,5 +160,24 @@ TEST(KiroRun, ADateOrTimeStartsWithADigitAndADateHasAYear) {
   }
 }
 
+TEST(KiroRun, ANameTypedOverLosesItsOldTextAtTheFirstKey) {
+  TempDrive d;
+  fs::remove_all(d.drive());
+  const RunResult r = run_executable(bin_dir() / "kiro", "RAbc\r\r\r\r\r\r\rCE", drive_env(d));
+  EXPECT_EQ(r.status, 0) << r.err;
+  const auto frames = r.frames();
+  const std::string name_row = "           Name          : ";
+  // The frames while typing: the name as far as it is typed, no tail of the old one.
+  for (const char* typed : {"A", "Ab", "Abc"}) {
+    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [&](const std::string& f) {
+      return frame_row(f, 8) == name_row + typed;
+    })) << typed;
+  }
+  EXPECT_FALSE(std::any_of(frames.begin(), frames.end(), [](const std::string& f) {
+    return shows(f, "Abbert Einstein") || shows(f, "Abcert Einstein");
+  }));
+  EXPECT_EQ(testing_support::lines_of(d.read("RADIX.SEQ"))[0], "Abc");
+}
+
 }  // namespace
 }  // namespace kiro::kiro

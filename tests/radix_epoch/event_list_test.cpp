@@ -152,6 +152,30 @@ TEST(EventListEntry, RepeatAsksDateAndKindOfTheSameEventAgain) {
       << "the prompt blanked after the key";
 }
 
+TEST(EventListEntry, RepeatTypesOverTheDateAndKindShown) {
+  // The keys run out while a field waits: the last frame shows the line while typing.
+  const struct {
+    const char* what;
+    std::string keys;
+    const char* line;
+  } cases[] = {
+      {"the date at its first key", event_keys("01/02/1990", "Marriage", 'r') + "0",
+       "  1. DATE OF EVENT : 0 /  /     , KIND OF EVENT : Marriage"},
+      {"a date with a long year", event_keys("01/02/199000", "Marriage", 'r') + "0",
+       "  1. DATE OF EVENT : 0 /  /       KIND OF EVENT : Marriage"},
+      {"the kind at its first key", event_keys("01/02/1990", "Marriage", 'r') + "05061991\nJ",
+       "  1. DATE OF EVENT : 05/06/1991 , KIND OF EVENT : J"},
+      {"a shorter kind entered",
+       event_keys("01/02/1990", "Marriage", 'r') + event_keys("05/06/1991", "Job", 'x'),
+       "  1. DATE OF EVENT : 05/06/1991 , KIND OF EVENT : Job"},
+  };
+  for (const auto& c : cases) {
+    EventListFixture f(c.keys);
+    EXPECT_THROW(event_list_entry(f.t.machine, f.events), pc::Failure) << c.what;
+    EXPECT_EQ(testing_support::frame_row(f.t.backend.frames().back(), 6), c.line) << c.what;
+  }
+}
+
 TEST(EventListEntry, FullListTakesNoMoreEvents) {
   EventListFixture f("Z");
   f.events.first = f.events.last = kLastEvent;
