@@ -66,8 +66,9 @@ void draw_entry_box(pc::Screen& screen);
 // template, ", KIND OF EVENT : " at column 33.
 void draw_event_line(pc::Screen& screen, int row, const std::string& number);
 
-// The kind of event typed at column 51 of `row`; an empty answer is asked again.
-std::string enter_event_kind(pc::Machine& machine, int row);
+// The kind of event typed at column 51 of `row` over the kind of `typed_over` columns shown
+// there, which goes at the first key; an empty answer is asked again.
+std::string enter_event_kind(pc::Machine& machine, int row, size_t typed_over = 0);
 
 // The "---→ C/R/E " prompt at column 68 of `row`: 'C', 'R' or 'E' (either case); the prompt
 // is blanked after every key, and any other key is read again.

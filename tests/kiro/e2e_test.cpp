@@ -205,5 +205,55 @@ TEST(KiroRun, AReadOnlyFileThatAChangedChartDeletesIsAnError) {
   }
 }
 
+// The lines of D:RADIX.SEQ after a run of the main program on a fresh drive with the keys.
+std::vector<std::string> radix_after(const std::string& keys) {
+  TempDrive d;
+  fs::remove_all(d.drive());
+  const RunResult r = run_executable(bin_dir() / "kiro", keys, drive_env(d));
+  EXPECT_EQ(r.status, 0) << keys << r.err;
+  return testing_support::lines_of(d.read("RADIX.SEQ"));
+}
+
+TEST(KiroRun, ADateOrTimeStartsWithADigitAndADateHasAYear) {
+  struct Case {
+    const char* keys;  // R, the name, the place kept, the date and time, the rest kept, C, E
+    const char* date;
+    const char* time;
+  };
+  const Case cases[] = {
+      {"RNEW\r\r03251987\rA14530\r\r\r\rCE", "03/25/1987", "14h53m0s"},
+      {"RNEW\r\r03251987\r:~14530\r\r\r\rCE", "03/25/1987", "14h53m0s"},
+      {"RNEW\r\rX03251987\r14530\r\r\r\rCE", "03/25/1987", "14h53m0s"},
+      {"RNEW\r\r0325\r03251987\r\r\r\r\rCE", "03/25/1987", "10h50m00s"},
+      {"RNEW\r\r0325\r\r\r\r\r\rCE", "03/14/1879", "10h50m00s"},
+  };
+  for (const Case& c : cases) {
+    const auto lines = radix_after(c.keys);
+    ASSERT_EQ(lines.size(), 7u) << c.keys;
+    EXPECT_EQ(lines[0], "NEW") << c.keys;
+    EXPECT_EQ(lines[2], c.date) << c.keys;
+    EXPECT_EQ(lines[3], c.time) << c.keys;
+  }
+}
+
+TEST(KiroRun, ANameTypedOverLosesItsOldTextAtTheFirstKey) {
+  TempDrive d;
+  fs::remove_all(d.drive());
+  const RunResult r = run_executable(bin_dir() / "kiro", "RAbc\r\r\r\r\r\r\rCE", drive_env(d));
+  EXPECT_EQ(r.status, 0) << r.err;
+  const auto frames = r.frames();
+  const std::string name_row = "           Name          : ";
+  // The frames while typing: the name as far as it is typed, no tail of the old one.
+  for (const char* typed : {"A", "Ab", "Abc"}) {
+    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [&](const std::string& f) {
+      return frame_row(f, 8) == name_row + typed;
+    })) << typed;
+  }
+  EXPECT_FALSE(std::any_of(frames.begin(), frames.end(), [](const std::string& f) {
+    return shows(f, "Abbert Einstein") || shows(f, "Abcert Einstein");
+  }));
+  EXPECT_EQ(testing_support::lines_of(d.read("RADIX.SEQ"))[0], "Abc");
+}
+
 }  // namespace
 }  // namespace kiro::kiro
