@@ -271,8 +271,7 @@ void enter_over_field(pc::Machine& machine, std::string& held, FieldReader read)
   s.print(field_shown(held, widest, col));
 }
 
-void enter_chart_data(pc::Machine& machine, DeskState& state, int k, const DigitEntryForm& digits,
-                      FieldReader numbers) {
+void enter_chart_data(pc::Machine& machine, DeskState& state, int k, const DigitEntryForm& digits) {
   pc::Screen& s = machine.screen();
   ChartRecord& c = state.chart.record(k);
   s.locate(kPlaceRow, kEntryColumn);
@@ -290,7 +289,7 @@ void enter_chart_data(pc::Machine& machine, DeskState& state, int k, const Digit
   for (auto [row, text] :
        {std::pair{kLongRow, &c.long_text}, {kLatRow, &c.lat_text}, {kDeltaTRow, &c.delta_t_text}}) {
     s.locate(row, kEntryColumn);
-    enter_over_field(machine, *text, numbers);
+    enter_over_field(machine, *text, input_number_field);
   }
 }
 

@@ -90,10 +90,10 @@ using FieldReader = std::string (*)(pc::Machine&, size_t typed_over);
 void enter_over_field(pc::Machine& machine, std::string& held, FieldReader read = input_field);
 
 // The fields place, date, time, longitude, latitude and DELTA T of chart k at column 24, rows
-// 10 to 15; an empty answer (a field left at its first key) keeps the old text. `numbers`
-// reads the longitude, the latitude and DELTA T.
+// 10 to 15; an empty answer (a field left at its first key) keeps the old text. The longitude,
+// the latitude and DELTA T take only numbers (`input_number_field`).
 void enter_chart_data(pc::Machine& machine, DeskState& state, int k,
-                      const DigitEntryForm& digits = {}, FieldReader numbers = input_field);
+                      const DigitEntryForm& digits = {});
 
 // The pieces of the data-entry screens, at column 11: the boxed title of 28 characters on rows
 // 3 to 5 in 14 on 1; the labels and texts of chart k's fields on rows 10 to 15 from column 12;

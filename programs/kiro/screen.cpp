@@ -188,7 +188,7 @@ void chart_entry(pc::Machine& machine, KiroData& data, int k) {
   for (;;) {
     s.locate(kNameRow, kNameColumn);
     enter_over_field(machine, chart.name);
-    enter_chart_data(machine, desk, k, {}, input_number_field);
+    enter_chart_data(machine, desk, k);
     copy_chart_texts(c, chart);
     store_chart(machine.files(), data, k);
 

@@ -307,6 +307,32 @@ TEST(EventEntry, NoControlCharacterReachesTheEventFile) {
   EXPECT_EQ(f.t.backend.beeps(), 2);
 }
 
+TEST(EventEntry, LongitudeLatitudeAndDeltaTTakeOnlyANumber) {
+  const char* refused[] = {"9.5924E", "abc", "1e400", "nan", "12abc"};
+  // Each of the three fields, its line in the event file, and a number it then takes.
+  const struct {
+    size_t line;
+    const char* number;
+  } fields[] = {{4, "9.5924"}, {5, "-47.3"}, {6, "+70."}};
+  const std::vector<std::string> kept = {"Job",       "Vienna",   "12/27/2026", "12h00m00s",
+                                         " -16.2200", " 48.1200", " 29"};
+  for (const auto& field : fields) {
+    for (const char* text : refused) {
+      std::string answers[3] = {"\n", "\n", "\n"};
+      answers[field.line - 4] = std::string(text) + "\n" + field.number + "\n";
+      DeskFixture f("Job\n\n\n\n" + answers[0] + answers[1] + answers[2] + "C");
+      set_event_texts(
+          f.state.chart.record(kChartEvent),
+          {"Birth", "Vienna", "05/17/1950", "14h30m00s", " -16.2200", " 48.1200", " 29"});
+      event_entry(f.machine(), f.state);
+      EXPECT_EQ(f.t.backend.beeps(), 1) << text << ": refused once";
+      std::vector<std::string> expected = kept;
+      expected[field.line] = field.number;
+      EXPECT_EQ(testing_support::lines_of(f.t.drive.read("EVENT.SEQ")), expected) << text;
+    }
+  }
+}
+
 TEST(EventEntry, RepeatReentersEveryFieldAndContinueWritesTheFile) {
   const std::string pass1 =
       std::string("Wedding\n") + "Graz, Styria\nGraz\n" + "\n" + "\n" + "\n\n\n" + "x" + "R";
