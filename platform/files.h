@@ -105,6 +105,8 @@ class Files {
   // Adds whole lines at the end, creating the file when there is none; a read-only file or a
   // folder in its place is a failure.
   void append_lines(std::string_view name, const std::vector<std::string>& lines) const;
+  // A failure when the file could not be written: a folder in its place, or read-only.
+  void check_writable(std::string_view name) const { writable_target(name); }
   // Deleting a file is writing it: a file matching the pattern that is read-only is the
   // failure "cannot write file", named as the programs name it ("D:HAUS3.IPH").
   void check_removable(std::string_view pattern) const;

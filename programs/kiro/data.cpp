@@ -116,6 +116,9 @@ void store_chart(const pc::Files& files, KiroData& data, int k) {
   // moment finds the old chart with its files or the new one without them.
   files.check_removable(planet_file(k));
   files.check_removable(kBaseExportFile);
+  // The record may have to say so: one that cannot be written stops the store before anything
+  // is deleted, instead of leaving it to promise files that are gone.
+  if (data.record) files.check_writable(kMenuStateFile);
   files.remove_matching(planet_file(k));
   files.remove_matching(kBaseExportFile);
   withdraw_promises(files, data);

@@ -179,6 +179,18 @@ TEST(StoreChart, TheOldChartsFilesGoBeforeTheNewChartIsWritten) {
   EXPECT_TRUE(epoch.d.exists("HAUS0.IPH"));
 }
 
+TEST(StoreChart, ARecordThatCannotBeWrittenStopsTheStoreBeforeAnyDeletion) {
+  StoreFixture t;
+  const std::string record = t.d.read("MENU_NUR.SEQ");
+  std::filesystem::permissions(t.d.drive() / "MENU_NUR.SEQ", std::filesystem::perms(0444));
+  t.data.charts[0].time = "12h00m00s";
+  EXPECT_THROW(store_chart(t.files, t.data, 0), pc::Failure);
+  EXPECT_EQ(t.d.read("RADIX.SEQ"), kSampleRadix);
+  EXPECT_TRUE(t.d.exists("PL_RADIX.SEQ"));
+  EXPECT_TRUE(t.d.exists("HAUS0.IPH"));
+  EXPECT_EQ(t.d.read("MENU_NUR.SEQ"), record);
+}
+
 TEST(StoreData, AnEventOnlyWhenThereIsNone) {
   StoreFixture t;
   t.store(7);
