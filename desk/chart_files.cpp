@@ -116,12 +116,26 @@ void set_chart_data(ChartState& chart, const NameTables& names, int k,
   set_chart_displays(chart, names, k);
 }
 
+InstantData chart_instant_data(const ChartRecord& c, int k) {
+  return {chart_file_name(k), c.jd0, c.ut, c.delta_t};
+}
+
+InstantData event_instant_data(const ChartRecord& e) {
+  return {kEventFile, date_string_to_jd(e.date), e.ut, e.delta_t};
+}
+
+void check_chart_instant(const ChartState& chart, int k) {
+  const ChartRecord& c = chart.record(k);
+  if (!usable_instant(c.jd0, c.etfrac)) report_unusable_instant({chart_instant_data(c, k)});
+}
+
 void load_selected_chart(const pc::Files& files, DeskState& state, const FrameForm& frame) {
   const short k = base_chart_of(state.menu.charts);
   state.chart.K = k;
   set_chart_data(state.chart, state.names, k, read_chart_data_record(files, chart_file_name(k)));
   state.base_chart = k;
   chart_set_time(state.chart, state.names, frame);
+  check_chart_instant(state.chart, k);
 }
 
 void read_event_file(const pc::Files& files, DeskState& state) {
@@ -159,6 +173,7 @@ bool load_or_compute_planets(pc::Machine& machine, DeskState& state, const Progr
     read_planet_file(chart, io);
   }
   chart_equatorial(chart);
+  check_chart_positions(chart, chart.K);
   return computing;
 }
 

@@ -10,6 +10,7 @@
 
 #include "desk/desk_state.h"
 #include "engine/chart_frame.h"
+#include "engine/usable_numbers.h"
 #include "platform/files.h"
 #include "platform/machine.h"
 
@@ -77,9 +78,17 @@ void copy_chart_texts(const ChartRecord& chart, ChartDataRecord& data);
 
 void set_chart_data(ChartState& chart, const NameTables& names, int k, const ChartDataRecord& data);
 
+// The fields of chart k's instant as its chart file holds them, and those of the event as
+// "D:EVENT.SEQ" holds them (the Julian day of its date, its UT, its DELTA T).
+InstantData chart_instant_data(const ChartRecord& chart, int k);
+InstantData event_instant_data(const ChartRecord& event);
+// The instant of chart k, loaded from its chart file with its frame: the error report when the
+// file's fields put it where the ephemeris cannot compute it.
+void check_chart_instant(const ChartState& chart, int k);
+
 // The base chart of the hand-over record's selector from its chart file, its numbers and
-// displays, and its frame (chart_set_time); the chart-index cell and the base chart index
-// name it. The chart file is read every time.
+// displays, and its frame (chart_set_time), its instant checked (check_chart_instant); the
+// chart-index cell and the base chart index name it. The chart file is read every time.
 void load_selected_chart(const pc::Files& files, DeskState& state, const FrameForm& frame = {});
 // The event into chart 2 when the event-loaded flag is not 1; the flag is then 1.
 void read_event_file(const pc::Files& files, DeskState& state);
@@ -90,7 +99,8 @@ void derive_event(DeskState& state);
 // The base chart's planets 1 to 10: computed when the hand-over record says none are stored
 // (the screen cleared, progress column 1, `compute` or the common ephemeris driver, then
 // planets_computed_this_run = 1), otherwise read from its planet-position file; then
-// chart_equatorial for the chart in the chart-index cell. True when they were computed.
+// chart_equatorial for the chart in the chart-index cell, whose positions must be finite. True
+// when they were computed.
 bool load_or_compute_planets(pc::Machine& machine, DeskState& state,
                              const ProgramStep& compute = {});
 

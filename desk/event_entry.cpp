@@ -101,6 +101,40 @@ bool leaves_field(const std::string& key, const DigitEntryForm& form) {
   return key.size() != 1 || static_cast<unsigned char>(key[0]) < kFirstDigitCode;
 }
 
+// A first key that the field takes as its first character: a digit, and in the forms left
+// only by E a printing key below "0" too.
+bool takes_first_key(const std::string& key, const DigitEntryForm& form) {
+  if (is_digit_key(key)) return true;
+  return form.leave_on_letter_e && is_printing_key(key) &&
+         static_cast<unsigned char>(key[0]) < kFirstDigitCode;
+}
+
+// The first key: one that leaves the field or one that it takes; any other (a letter, a sign
+// above "9", in the forms left only by E a control key) is refused with a beep and read again.
+std::string wait_first_key(pc::Machine& machine, const DigitEntryForm& form) {
+  for (;;) {
+    std::string key = machine.wait_key();
+    if (leaves_field(key, form) || takes_first_key(key, form)) return key;
+    machine.beep();
+  }
+}
+
+// What joins the two pairs of keys and the rest, and what follows the rest.
+struct Separators {
+  const char* first;
+  const char* second;
+  const char* end;
+};
+constexpr Separators kDateSeparators{"/", "/", ""};
+constexpr Separators kTimeSeparators{"h", "m", "s"};
+
+// The field as its first key makes it: the key and the separators in their places, the rest of
+// the old text (`width` columns) blanked.
+std::string field_at_first_key(const std::string& k1, const Separators& sep, size_t width,
+                               int col) {
+  return field_shown(k1 + " " + sep.first + "  " + sep.second, width, col);
+}
+
 void place_cursor(pc::Screen& s, const DigitField& field) {
   s.locate(field.row, field.col);
   s.cursor_on(true);
@@ -120,13 +154,9 @@ DigitResult run_digit_entry(pc::Machine& machine, const DigitField& field,
                             const DigitEntryForm& form, std::string refused) {
   pc::Screen& s = machine.screen();
   if (refused.empty()) place_cursor(s, field);
+  const Separators& sep = field.time ? kTimeSeparators : kDateSeparators;
   for (;;) {
-    std::string k1 = machine.wait_key();
-    // In the forms where only E leaves, a key that cannot stand in the field is refused.
-    while (!leaves_field(k1, form) && !is_printing_key(k1)) {
-      machine.beep();
-      k1 = machine.wait_key();
-    }
+    const std::string k1 = wait_first_key(machine, form);
     if (leaves_field(k1, form)) {
       if (!refused.empty()) {
         // The refused text does not stay in the field: the text from before comes back.
@@ -138,7 +168,7 @@ DigitResult run_digit_entry(pc::Machine& machine, const DigitField& field,
       return {true, field.text};
     }
     s.locate(field.row, field.col);
-    s.print(k1);
+    s.print(field_at_first_key(k1, sep, std::max(field.text.size(), refused.size()), field.col));
     std::string keys[3];
     const int key_columns[3] = {field.col + 1, field.col + 3, field.col + 4};
     for (int i = 0; i < 3; ++i) {
@@ -157,15 +187,11 @@ DigitResult run_digit_entry(pc::Machine& machine, const DigitField& field,
     const double a = pc::number_value(first);
     const double b = pc::number_value(second);
     const double c = pc::number_value(rest);
-    std::string text;
-    bool valid;
-    if (field.time) {
-      text = first + "h" + second + "m" + rest + "s";
-      valid = time_digits_valid(a, b, c);
-    } else {
-      text = first + "/" + second + "/" + rest;
-      valid = date_digits_valid(a, b, c);
-    }
+    const std::string text = first + sep.first + second + sep.second + rest + sep.end;
+    // A year without a number (Enter right after the day) is refused as a month without
+    // digits is.
+    const bool valid = field.time ? time_digits_valid(a, b, c)
+                                  : pc::finite_number(rest) && date_digits_valid(a, b, c);
     s.locate(field.row, field.col);
     s.print(field_shown(text, shown_width, field.col));
     if (valid) return {false, text};
@@ -200,12 +226,12 @@ DigitResult enter_date_time_digits_retry(pc::Machine& machine, const DigitField&
   return run_digit_entry(machine, field, form, refused);
 }
 
-std::string input_field(pc::Machine& machine) {
+std::string input_field(pc::Machine& machine, size_t typed_over) {
   pc::Screen& s = machine.screen();
   const int row = s.row();
   const int col = s.col();
   for (;;) {
-    std::string text = machine.input_line(false);
+    std::string text = machine.input_line(false, typed_over);
     if (text.find(',') == std::string::npos) {
       size_t b = text.find_first_not_of(' ');
       if (b == std::string::npos) return {};
@@ -219,12 +245,27 @@ std::string input_field(pc::Machine& machine) {
   }
 }
 
+std::string input_number_field(pc::Machine& machine, size_t typed_over) {
+  pc::Screen& s = machine.screen();
+  const int row = s.row();
+  const int col = s.col();
+  for (;;) {
+    std::string text = input_field(machine, typed_over);
+    if (text.empty() || pc::whole_number(text)) return text;
+    machine.beep();
+    const size_t typed = echo_width(s, row, col);
+    s.locate(row, col);
+    s.print(std::string(typed, ' '));
+    s.locate(row, col);
+  }
+}
+
 void enter_over_field(pc::Machine& machine, std::string& held, FieldReader read) {
   pc::Screen& s = machine.screen();
   const int row = s.row();
   const int col = s.col();
   const size_t old_width = held.size();
-  if (std::string answer = read(machine); !answer.empty()) held = answer;
+  if (std::string answer = read(machine, old_width); !answer.empty()) held = answer;
   const size_t widest = std::max(old_width, echo_width(s, row, col));
   s.locate(row, col);
   s.print(field_shown(held, widest, col));
@@ -248,7 +289,7 @@ void enter_chart_data(pc::Machine& machine, DeskState& state, int k, const Digit
   for (auto [row, text] :
        {std::pair{kLongRow, &c.long_text}, {kLatRow, &c.lat_text}, {kDeltaTRow, &c.delta_t_text}}) {
     s.locate(row, kEntryColumn);
-    enter_over_field(machine, *text);
+    enter_over_field(machine, *text, input_number_field);
   }
 }
 
@@ -315,7 +356,9 @@ void event_entry(pc::Machine& machine, DeskState& state, const EventEntryForm& f
 
   for (;;) {
     s.locate(kKindRow, kKindColumn);
-    enter_over_field(machine, e.kind, [](pc::Machine& m) { return m.input_line(false); });
+    enter_over_field(machine, e.kind, [](pc::Machine& m, size_t typed_over) {
+      return m.input_line(false, typed_over);
+    });
     enter_chart_data(machine, state, kChartEvent, form.digits);
 
     if (repeat_or_continue(machine)) break;

@@ -38,7 +38,9 @@ struct DigitField {
 // How a program's form of the field differs.
 struct DigitEntryForm {
   // The first key that leaves the field: any key below "0" (Enter, blank, Esc, ...), or, in
-  // the forms that take Enter as a digit, only E or e.
+  // the forms that take Enter as a digit, only E or e. There a printing key below "0" (a
+  // blank, "-", "/", ...) is the field's first character; in every form a digit is, and any
+  // other first key is refused with a beep.
   bool leave_on_letter_e = false;
   // The colours of a refused text shown again, and the colours after it.
   int retry_fg = 11;
@@ -59,8 +61,10 @@ struct DigitResult {
 bool date_digits_valid(double month, double day, double year);
 bool time_digits_valid(double hours, double minutes, double seconds);
 
-// The keyed entry of one field, asked again until the date or time is in range. A field left
-// after a refusal keeps its text from before the entry, shown again in its place.
+// The keyed entry of one field, asked again until the date or time is in range and a date's
+// year holds a number. At the first key the field shows that key and its separators, the rest
+// of its old text blanked. A field left after a refusal keeps its text from before the entry,
+// shown again in its place.
 DigitResult enter_date_time_digits(pc::Machine& machine, const DigitField& field,
                                    const DigitEntryForm& form = {});
 // The second entry: the refused text first shown in the retry colours, then the entry.
@@ -69,17 +73,25 @@ DigitResult enter_date_time_digits_retry(pc::Machine& machine, const DigitField&
                                          const DigitEntryForm& form = {});
 
 // An input field at the cursor: a line ended by Enter, without its outer blanks; an answer
-// holding a comma is refused and asked for again at the same place.
-std::string input_field(pc::Machine& machine);
+// holding a comma is refused and asked for again at the same place. The old text of
+// `typed_over` columns that the field shows goes at the first key typed.
+std::string input_field(pc::Machine& machine, size_t typed_over = 0);
 
-// How a field's answer is read at the cursor.
-using FieldReader = std::string (*)(pc::Machine&);
-// The field at the cursor typed over: an answer that is not empty replaces `held`; then the
-// field shows exactly what it holds, the old text's tail and the typed echo beyond it blanked.
+// An input field whose answer is empty or a number, as a reader of the chart files takes it
+// whole; any other answer ("9.5924E", "abc", "1e400") is refused with a beep, wiped and asked
+// for again at the same place, as the number prompts refuse one.
+std::string input_number_field(pc::Machine& machine, size_t typed_over = 0);
+
+// How a field's answer is read at the cursor over the old text of `typed_over` columns.
+using FieldReader = std::string (*)(pc::Machine&, size_t typed_over);
+// The field at the cursor typed over: an answer that is not empty replaces `held`; the field
+// shows exactly what it holds, while typing too (the old text goes at the first key), and
+// after Enter with the typed echo beyond it blanked.
 void enter_over_field(pc::Machine& machine, std::string& held, FieldReader read = input_field);
 
 // The fields place, date, time, longitude, latitude and DELTA T of chart k at column 24, rows
-// 10 to 15; an empty answer (a field left at its first key) keeps the old text.
+// 10 to 15; an empty answer (a field left at its first key) keeps the old text. The longitude,
+// the latitude and DELTA T take only numbers (`input_number_field`).
 void enter_chart_data(pc::Machine& machine, DeskState& state, int k,
                       const DigitEntryForm& digits = {});
 

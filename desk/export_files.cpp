@@ -72,6 +72,8 @@ void write_haus_pair(const pc::Files& files, DeskState& state, const PairExport&
 }
 
 void reset_graphic_files(const pc::Files& files, DeskState& state) {
+  // A read-only drawing file stops the reset before the log or any file is touched.
+  files.check_removable(kExportPattern);
   state.export_code = kExportResetMark;
   ChartCodeLog::start_fresh(files);
   // At least one file matches the pattern, so the deletion always has something to delete.

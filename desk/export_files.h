@@ -76,7 +76,8 @@ void write_haus0_file(const pc::Files& files, DeskState& state, const PairExport
 // ready.
 void write_haus_pair(const pc::Files& files, DeskState& state, const PairExport& pair);
 // A new event: the code log holds only the reset mark, every "D:*.IPH" is deleted, and the
-// next export step writes "D:HAUS0.IPH" again.
+// next export step writes "D:HAUS0.IPH" again. A read-only "D:*.IPH" is the failure "cannot
+// write file" before the log or any file is changed.
 void reset_graphic_files(const pc::Files& files, DeskState& state);
 
 }  // namespace kiro

@@ -6,6 +6,7 @@
 
 #include "engine/angles.h"
 #include "engine/chart_state.h"
+#include "platform/failure.h"
 
 namespace kiro {
 namespace {
@@ -20,8 +21,10 @@ constexpr int kSigns = 12;
 constexpr double kTenthsPerMinute = 10;
 
 // The digits of a whole number, without the cast that a value beyond the integer range would
-// make undefined.
+// make undefined. A value that is not a finite number has no digits: the charts are checked
+// where they are computed, so reaching here with one is a fault of the program.
 std::string whole(double n) {
+  if (!std::isfinite(n)) throw pc::Failure("program fault: an angle text of no finite number");
   constexpr double kIntegerRange = 1e18;
   char digits[400];
   char* last = digits + sizeof digits;

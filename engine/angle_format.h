@@ -54,7 +54,9 @@ std::string two_digits(double n);
 double shown_whole_units(double x);
 
 // Formats x (degrees, or hours for the time text) into f.texts by f.mode and resets the mode
-// to 1. The point index selects the name of the named and sign-form texts.
+// to 1. The point index selects the name of the named and sign-form texts. The texts of a
+// value that is not a finite number (and two_digits of one) are a fault of the program: the
+// error report, never a text.
 void format_angle(AngleFormat& f, double x, int point, const NameTables& names);
 
 // format_angle, then the one text a caller takes: the unsigned text (by the mode f holds) and

@@ -101,6 +101,8 @@ struct ChartRecord {
   std::string ramc_display;  // title + "RAMC : " + unsigned degree text
   std::string date_display;  // title + ": " + date (charts 0 and 1)
   std::string ut_display;    // "UT : " + time (charts 0 and 1)
+  // The planet-position file the chart's planets were read from; empty when computed.
+  std::string planet_file;
 };
 
 // The time arguments of the most recent chart frame.

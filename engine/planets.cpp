@@ -65,7 +65,8 @@ void compute_planets_events(ChartState& s, Ephemeris& eph, const EngineIo& io,
 void compute_planets_for_chart(ChartState& s, Ephemeris& eph, const EngineIo& io,
                                const PlanetForm& form) {
   const ProgressLayout& layout = form.progress;
-  const ChartRecord& r = s.current();
+  ChartRecord& r = s.current();
+  r.planet_file.clear();
   show_progress_header(s, eph, io, layout);
   eph.progress = {&io.screen, &io.names, layout.name_row_base,
                   layout.names.at(eph.progress_column, s.K)};
@@ -101,6 +102,7 @@ void read_planet_file(ChartState& s, const EngineIo& io, ShortPlanetFile short_f
   check_index(s.K, static_cast<int>(io.names.PlanetFileNames.size()), "planet file");
   const std::string& name = io.names.PlanetFileNames[s.K];
   pc::InputFile in = io.files.open_input(name);
+  s.current().planet_file = name;
   const auto next = [&] {
     if (short_file == ShortPlanetFile::Fails && in.at_end()) {
       throw pc::Failure("input past end of file: " + name);

@@ -22,6 +22,7 @@ namespace pc {
 namespace fs = std::filesystem;
 
 std::string number_text(double value) {
+  if (!std::isfinite(value)) throw Failure("program fault: a number to write that is not finite");
   if (value == 0) value = 0;  // -0 prints as 0
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, value);
@@ -29,9 +30,16 @@ std::string number_text(double value) {
   return value < 0 ? digits : " " + digits;
 }
 
-std::optional<double> finite_number(std::string_view text) {
+namespace {
+bool is_blank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// The longest leading number of a text, and in `used` how many characters it takes, leading
+// blanks and a plus sign included; nothing when there is none or it is not finite.
+std::optional<double> leading_number(std::string_view text, size_t& used) {
   size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  while (i < text.size() && is_blank(text[i])) ++i;
   const char* first = text.data() + i;
   const char* last = text.data() + text.size();
   if (first < last && *first == '+') ++first;
@@ -45,11 +53,29 @@ std::optional<double> finite_number(std::string_view text) {
   }
   double value = 0;
   std::from_chars(first, last, value, std::chars_format::general);
+  used = static_cast<size_t>(res.ptr - text.data());
   return value;
+}
+}  // namespace
+
+std::optional<double> finite_number(std::string_view text) {
+  size_t used = 0;
+  return leading_number(text, used);
 }
 
 double number_value(std::string_view text) {
   return finite_number(text).value_or(0);
+}
+
+std::optional<double> whole_number(std::string_view text) {
+  size_t used = 0;
+  const std::optional<double> value = leading_number(text, used);
+  const size_t sign = text.find_first_not_of(" \t");
+  // A plus sign is the number's own sign only when no minus follows it.
+  if (!value || text.compare(sign, 2, "+-") == 0) return std::nullopt;
+  const std::string_view rest = text.substr(used);
+  if (!std::all_of(rest.begin(), rest.end(), is_blank)) return std::nullopt;
+  return value;
 }
 
 LineBuilder& LineBuilder::text(std::string_view s) {
@@ -141,8 +167,10 @@ std::string InputFile::read_line() {
   return line;
 }
 
-Files::Files(fs::path drive_d, fs::path current_folder)
-    : drive_d_(std::move(drive_d)), current_(std::move(current_folder)) {}
+Files::Files(fs::path drive_d, fs::path current_folder, FlushCall flush)
+    : drive_d_(std::move(drive_d)),
+      current_(std::move(current_folder)),
+      flush_(flush ? std::move(flush) : FlushCall(::fsync)) {}
 
 namespace {
 bool on_drive_d(std::string_view name) {
@@ -229,75 +257,101 @@ fs::path Files::writable_target(std::string_view name) const {
 }
 
 namespace {
-// The temporary file of a rewrite by process `pid`.
+// What follows a file's name in the names of its temporaries.
+constexpr std::string_view kTemporaryMark = ".kiro-tmp-";
+
+// The temporary file through which process `pid` rewrites `target`: the hidden name
+// ".NAME.kiro-tmp-PID" beside it, a form that only the suite makes.
 fs::path temporary_of(const fs::path& target, long pid) {
-  fs::path temp = target;
-  temp += ".tmp" + std::to_string(pid);
-  return temp;
+  const std::string name = "." + target.filename().string() + std::string(kTemporaryMark);
+  return target.parent_path() / (name + std::to_string(pid));
 }
 
-// Writes the temporary file with the mode of the file it replaces; false on an error.
-bool write_temporary(const fs::path& temp, const fs::path& target, std::string_view data) {
+// The process id in the name of a temporary of the file `name`; 0 when `file` is not one.
+long temporary_pid(std::string_view file, std::string_view name) {
+  constexpr size_t kMaxDigits = 9;
+  if (!file.starts_with('.')) return 0;
+  file.remove_prefix(1);
+  if (!file.starts_with(name)) return 0;
+  file.remove_prefix(name.size());
+  if (!file.starts_with(kTemporaryMark)) return 0;
+  file.remove_prefix(kTemporaryMark.size());
+  if (file.empty() || file.size() > kMaxDigits) return 0;
+  if (!std::all_of(file.begin(), file.end(), [](char c) { return c >= '0' && c <= '9'; })) return 0;
+  long pid = 0;
+  std::from_chars(file.data(), file.data() + file.size(), pid);
+  return pid;
+}
+
+fs::path folder_of(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+// Writes the temporary file with the mode of the file it replaces and flushes it to the disk;
+// false on an error.
+bool write_temporary(const fs::path& temp, const fs::path& target, std::string_view data,
+                     const FlushCall& flush) {
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   struct stat st {};
   bool ok = write_all(fd, data);
   if (ok && ::stat(target.c_str(), &st) == 0) ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+  ok = ok && flush(fd) == 0;
   return (::close(fd) == 0) && ok;
+}
+
+// Flushes a folder's entries, a rename among them, to the disk. A file system that cannot flush
+// a folder (EINVAL) keeps its entries as it does.
+bool flush_folder(const fs::path& folder, const FlushCall& flush) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = flush(fd) == 0 || errno == EINVAL;
+  ::close(fd);
+  return ok;
+}
+
+bool process_running(long pid) {
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// Removes the temporaries of `target` that processes no longer running left behind when they
+// were stopped in the middle of a rewrite; no other file of the folder is touched.
+void remove_stale_temporaries_of(const fs::path& target) {
+  const std::string name = target.filename().string();
+  std::error_code ec;
+  for (fs::directory_iterator it(folder_of(target), ec), end; !ec && it != end; it.increment(ec)) {
+    const long pid = temporary_pid(it->path().filename().string(), name);
+    std::error_code file_ec;
+    if (pid <= 0 || process_running(pid) || !fs::is_regular_file(it->symlink_status(file_ec)))
+      continue;
+    fs::remove(it->path(), file_ec);
+  }
+}
+
+// Replaces a file whole through its temporary; false on an error of any step, and a temporary
+// not renamed is removed.
+bool replace_file(const fs::path& target, std::string_view data, const FlushCall& flush) {
+  const fs::path temp = temporary_of(target, ::getpid());
+  std::error_code ec;
+  if (!write_temporary(temp, target, data, flush)) {
+    fs::remove(temp, ec);
+    return false;
+  }
+  fs::rename(temp, target, ec);
+  if (ec) {
+    fs::remove(temp, ec);
+    return false;
+  }
+  return flush_folder(folder_of(target), flush);
 }
 }  // namespace
 
 void Files::write_lines(std::string_view name, const std::vector<std::string>& lines) const {
   const fs::path target = writable_target(name);
-  const fs::path temp = temporary_of(target, ::getpid());
-  std::error_code ec;
-  if (!write_temporary(temp, target, joined_crlf(lines))) {
-    fs::remove(temp, ec);
+  if (!replace_file(target, joined_crlf(lines), flush_)) {
     throw Failure("cannot write file: " + std::string(name));
   }
-  fs::rename(temp, target, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    throw Failure("cannot write file: " + std::string(name));
-  }
-}
-
-namespace {
-bool process_running(long pid) {
-  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-}
-
-// The process id of a temporary file name NAME.tmp<pid>; 0 when the name is not of that form.
-long temporary_pid(const std::string& name) {
-  constexpr std::string_view kMark = ".tmp";
-  constexpr size_t kMaxDigits = 9;
-  const size_t at = name.rfind(kMark);
-  if (at == std::string::npos || at == 0) return 0;
-  const std::string digits = name.substr(at + kMark.size());
-  if (digits.empty() || digits.size() > kMaxDigits) return 0;
-  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return 0;
-  return std::stol(digits);
-}
-
-void remove_stale_in(const fs::path& folder, bool beside_their_file_only) {
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    const long pid = temporary_pid(name);
-    std::error_code file_ec;
-    if (pid <= 0 || process_running(pid) || !it->is_regular_file(file_ec)) continue;
-    const fs::path file = folder / name.substr(0, name.rfind(".tmp"));
-    if (beside_their_file_only && !fs::is_regular_file(file, file_ec)) continue;
-    std::error_code remove_ec;
-    fs::remove(it->path(), remove_ec);
-  }
-}
-}  // namespace
-
-void Files::remove_stale_temporaries() const {
-  remove_stale_in(drive_d_, false);
-  remove_stale_in(current_, true);
+  remove_stale_temporaries_of(target);
 }
 
 void Files::append_lines(std::string_view name, const std::vector<std::string>& lines) const {
@@ -322,15 +376,54 @@ bool wildcard_match(std::string_view pattern, std::string_view name) {
   return same && wildcard_match(pattern.substr(1), name.substr(1));
 }
 
+namespace {
+// A file a pattern matches, and its name as the programs write names.
+struct Match {
+  fs::path path;
+  std::string name;
+};
+
+// The files of the pattern's folder that its last part matches; `resolved` is the pattern's
+// path.
+std::vector<Match> files_matching(std::string_view pattern, const fs::path& resolved) {
+  const std::string mask = resolved.filename().string();
+  const std::string_view folder_part = pattern.substr(0, pattern.size() - mask.size());
+  std::vector<Match> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(resolved.parent_path(), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code type_ec;
+    if (it->is_regular_file(type_ec) && wildcard_match(mask, name))
+      found.push_back({it->path(), std::string(folder_part) + name});
+  }
+  return found;
+}
+
+Failure cannot_write(const std::string& name) {
+  return Failure("cannot write file: " + name);
+}
+
+void check_not_read_only(const std::vector<Match>& matches) {
+  for (const Match& m : matches) {
+    if (is_read_only(m.path)) throw cannot_write(m.name);
+  }
+}
+}  // namespace
+
+void Files::check_removable(std::string_view pattern) const {
+  check_drive(pattern);
+  check_not_read_only(files_matching(pattern, resolve(pattern)));
+}
+
 void Files::remove_matching(std::string_view pattern) const {
   check_drive(pattern);
-  fs::path where = resolve(pattern).parent_path();
-  std::string mask = resolve(pattern).filename().string();
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(where, ec)) {
-    if (entry.is_regular_file() && wildcard_match(mask, entry.path().filename().string())) {
-      fs::remove(entry.path(), ec);
-    }
+  const std::vector<Match> matches = files_matching(pattern, resolve(pattern));
+  check_not_read_only(matches);
+  for (const Match& m : matches) {
+    std::error_code ec;
+    fs::remove(m.path, ec);
+    if (ec) throw cannot_write(m.name);
   }
 }
 

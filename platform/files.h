@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,8 @@
 namespace pc {
 
 // The PC's number output: a leading blank for a value that is not negative, then the shortest
-// digits that read back to the same double.
+// digits that read back to the same double. A value that is not finite is a fault of the
+// program (the error report): no file or screen ever shows one.
 std::string number_text(double value);
 
 // The longest leading number of a text; nothing when there is none or it is not finite ("nan",
@@ -19,6 +21,9 @@ std::string number_text(double value);
 std::optional<double> finite_number(std::string_view text);
 // The PC's reading of a number item: finite_number, 0 when there is none.
 double number_value(std::string_view text);
+// A text that is one finite number and nothing else, blanks around it allowed, so that a
+// reader of the files takes all of it; nothing for any other text ("9.5924E", "abc", "1e400").
+std::optional<double> whole_number(std::string_view text);
 
 // A line laid out as the PC's PRINT laid it out: items at print zones of 14 columns, tabs to a
 // column, numbers with their leading blank and a trailing blank.
@@ -69,9 +74,14 @@ class InputFile {
   size_t pos_ = 0;
 };
 
+// Flushes what was written to a file, or the entries of a folder, to the disk (fsync): 0, or -1
+// with errno set.
+using FlushCall = std::function<int(int fd)>;
+
 class Files {
  public:
-  Files(std::filesystem::path drive_d, std::filesystem::path current_folder);
+  // `flush` is fsync when none is given.
+  Files(std::filesystem::path drive_d, std::filesystem::path current_folder, FlushCall flush = {});
 
   const std::filesystem::path& drive_d() const { return drive_d_; }
   // Makes the drive D: folder with its parents. Only the suite's main program calls it, on
@@ -85,17 +95,24 @@ class Files {
   // Reads a whole file; a missing file or drive, or a folder in the file's place, is a
   // failure (error report).
   InputFile open_input(std::string_view name) const;
-  // Writes a file whole, each line ended by CR LF, through a temporary file NAME.tmp<pid> and a
-  // rename; the file keeps its mode. A read-only file or a folder in its place is a failure.
+  // Writes a file whole, each line ended by CR LF, so that after a failure or a crash of the
+  // machine it is the old file or the new one: the lines go into a temporary file
+  // ".NAME.kiro-tmp-PID" beside it, with the file's mode, which is flushed to the disk and renamed
+  // over the file; then the folder is flushed. Then the temporaries of this file that processes no
+  // longer running left behind, stopped in the middle of a rewrite, are removed; no other file is
+  // touched. A read-only file, a folder in its place or an error of any step is a failure.
   void write_lines(std::string_view name, const std::vector<std::string>& lines) const;
   // Adds whole lines at the end, creating the file when there is none; a read-only file or a
   // folder in its place is a failure.
   void append_lines(std::string_view name, const std::vector<std::string>& lines) const;
-  // Removes the temporary files NAME.tmp<pid> that processes no longer running left behind
-  // when they were stopped in the middle of a write: every one on drive D:, and in the current
-  // folder those beside their file NAME.
-  void remove_stale_temporaries() const;
-  // Deletes every file matching a pattern such as "D:*.IPH" (case-insensitive, * and ?).
+  // A failure when the file could not be written: a folder in its place, or read-only.
+  void check_writable(std::string_view name) const { writable_target(name); }
+  // Deleting a file is writing it: a file matching the pattern that is read-only is the
+  // failure "cannot write file", named as the programs name it ("D:HAUS3.IPH").
+  void check_removable(std::string_view pattern) const;
+  // Deletes every file matching a pattern such as "D:*.IPH" (case-insensitive, * and ?). Every
+  // match is checked first, so a read-only one deletes none; a deletion the system refuses is
+  // the same failure.
   void remove_matching(std::string_view pattern) const;
 
  private:
@@ -105,6 +122,7 @@ class Files {
 
   std::filesystem::path drive_d_;
   std::filesystem::path current_;
+  FlushCall flush_;
 };
 
 // Writes all bytes to a file descriptor; false on an error.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -67,9 +68,12 @@ std::string Machine::poll_key() {
   return next_key(false);
 }
 
-std::string Machine::input_line(bool new_line) {
+std::string Machine::input_line(bool new_line, size_t typed_over) {
   constexpr size_t kMaxLine = 255;
+  const int field_row = screen_.row();
+  const int field_col = screen_.col();
   std::string line;
+  std::string old_text;  // what the first key blanked
   screen_.cursor_on(true);
   for (;;) {
     std::string key = wait_key();
@@ -87,8 +91,24 @@ std::string Machine::input_line(bool new_line) {
       continue;
     }
     if (c < 32 || c == 127 || line.size() >= kMaxLine) continue;
+    if (typed_over > 0) {
+      // The old text goes at the first key, within the row.
+      const int room = std::max(Screen::kColumns - field_col + 1, 0);
+      old_text = screen_.text_at(field_row, field_col,
+                                 static_cast<int>(std::min(typed_over, static_cast<size_t>(room))));
+      screen_.locate(field_row, field_col);
+      screen_.print(std::string(old_text.size(), ' '));
+      screen_.locate(field_row, field_col);
+      typed_over = 0;
+    }
     line.push_back(static_cast<char>(c));
     screen_.print(key);
+  }
+  if (line.empty() && !old_text.empty()) {
+    // All typed was taken back: the old text stands again, as after Enter at once.
+    screen_.locate(field_row, field_col);
+    screen_.print(old_text);
+    screen_.locate(field_row, field_col);
   }
   if (new_line) screen_.new_line();
   return line;
@@ -125,10 +145,10 @@ bool is_number_answer(const std::string& text) {
 }
 }  // namespace
 
-double Machine::input_number(bool new_line) {
+double Machine::input_number(bool new_line, size_t typed_over) {
   int row = screen_.row(), col = screen_.col();
   for (;;) {
-    std::string text = input_line(false);
+    std::string text = input_line(false, typed_over);
     std::optional<double> value;
     if (is_number_answer(text)) {
       for (char& c : text) {
@@ -258,7 +278,6 @@ void run_program(std::string_view program_name, int /*argc*/, char** argv,
   {
     Machine machine{std::string(program_name), *backend, settings};
     failure = failure_of([&] {
-      machine.files().remove_stale_temporaries();
       try {
         entry(machine);
       } catch (const ProgramStart& start) {

@@ -3,6 +3,7 @@
 // scripted keyboard and a folder as drive D:.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -46,11 +47,14 @@ class Machine {
   std::string poll_key();
 
   // A line typed at the cursor with echo; Backspace edits, Enter ends. With `new_line` the
-  // cursor then goes to the start of the next line, as the PC's INPUT did.
-  std::string input_line(bool new_line = true);
+  // cursor then goes to the start of the next line, as the PC's INPUT did. `typed_over` is the
+  // width of the old text that the field shows from the cursor: the first key typed blanks it,
+  // so that the field shows only what is typed; it stands again when nothing is typed after
+  // all, as after Enter at once.
+  std::string input_line(bool new_line = true, size_t typed_over = 0);
   // A number typed as a line; a text that is not a number is refused and asked for again at
   // the same place.
-  double input_number(bool new_line = true);
+  double input_number(bool new_line = true, size_t typed_over = 0);
 
   // The 25 (43, 50) lines of the screen to the printer.
   void print_screen();

@@ -1,12 +1,13 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 
 #include "platform/cp437.h"
@@ -43,11 +44,47 @@ std::string status_text(int status) {
   return "status " + std::to_string(WEXITSTATUS(status));
 }
 
+// How long a write into a full pipe waits before it looks whether the command still runs.
+constexpr int kFeedWaitMs = 20;
+
+// Whether the process has ended, without reaping it.
+bool has_ended(pid_t pid) {
+  siginfo_t info{};
+  return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+         info.si_pid == pid;
+}
+
+// Puts the data into the pipe to the command `pid` while the command runs; false when it ends
+// before the pipe has taken all of them.
+bool feed(int fd, pid_t pid, std::string_view data) {
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+  while (!data.empty()) {
+    const ssize_t n = ::write(fd, data.data(), data.size());
+    if (n > 0) {
+      data.remove_prefix(static_cast<size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno != EAGAIN && errno != EINTR) return false;
+    pollfd p{fd, POLLOUT, 0};
+    if (::poll(&p, 1, kFeedWaitMs) == 0 && has_ended(pid)) return false;
+  }
+  return true;
+}
+
+// What became of a printer command: what waitpid gave (-1 when no process could be made), and
+// whether it read the whole listing.
+struct CommandEnd {
+  int status = -1;
+  bool read_all = false;
+};
+
 // The shell runs the command with the listing on its input, its output into the log and its
-// errors into `err`; the result is what waitpid gave, or -1 when no process could be made.
-int run_shell(const std::string& command, const std::string& listing, int log, int err) {
+// errors into `err`. The pipe stays open here at its reading end too, so that a command that
+// stops reading never makes a write fail or raise SIGPIPE, and what it left unread is still
+// there to be counted when it has ended.
+CommandEnd run_shell(const std::string& command, const std::string& listing, int log, int err) {
   int in[2];
-  if (::pipe2(in, O_CLOEXEC) != 0) return -1;
+  if (::pipe2(in, O_CLOEXEC) != 0) return {};
   pid_t pid = ::fork();
   if (pid == 0) {
     ::dup2(in[0], STDIN_FILENO);
@@ -56,24 +93,19 @@ int run_shell(const std::string& command, const std::string& listing, int log, i
     ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
-  ::close(in[0]);
-  if (pid < 0) {
+  CommandEnd end;
+  if (pid > 0) {
+    const bool fed = feed(in[1], pid, listing);
     ::close(in[1]);
-    return -1;
+    while (::waitpid(pid, &end.status, 0) < 0 && errno == EINTR) {
+    }
+    int unread = 0;
+    end.read_all = fed && ::ioctl(in[0], FIONREAD, &unread) == 0 && unread == 0;
+  } else {
+    ::close(in[1]);
   }
-  // A command that stops reading early must not end this program by SIGPIPE.
-  struct sigaction ignore {
-  }, previous{};
-  ignore.sa_handler = SIG_IGN;
-  ::sigaction(SIGPIPE, &ignore, &previous);
-  write_all(in[1], listing);
-  ::close(in[1]);
-  ::sigaction(SIGPIPE, &previous, nullptr);
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
-  }
-  return status;
+  ::close(in[0]);
+  return end;
 }
 
 }  // namespace
@@ -153,14 +185,17 @@ void Printer::run_command(const std::string& listing) {
   const std::string command = destination_.substr(1);
   const int log = open_log(log_);
   std::FILE* err = std::tmpfile();
-  const int status = err == nullptr ? -1 : run_shell(command, listing, log, ::fileno(err));
+  const CommandEnd end =
+      err == nullptr ? CommandEnd{} : run_shell(command, listing, log, ::fileno(err));
   const std::string errors = err == nullptr ? std::string() : read_all(::fileno(err));
   if (err != nullptr) std::fclose(err);
   write_all(log, errors);
   ::close(log);
-  if (status == -1) throw Failure("printer command failed: " + command);
-  if (status == 0) return;
-  std::string cause = "printer command failed: " + command + " (" + status_text(status);
+  if (end.status == -1) throw Failure("printer command failed: " + command);
+  if (end.status == 0 && end.read_all) return;
+  std::string cause = "printer command failed: " + command + " (" + status_text(end.status);
+  // A command that ended with success failed by leaving a part of the listing unread.
+  if (end.status == 0) cause += ", stopped reading";
   const std::string first = errors.substr(0, errors.find('\n'));
   if (!first.empty()) cause += ": " + first;
   throw Failure(cause + ")");

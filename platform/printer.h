@@ -23,8 +23,9 @@ class Printer {
   // One printed line; a '\n' inside it (a TAB past its column) starts the next line.
   void print_line(std::string_view cp437_line);
   // The listing is complete: a file receives what is still held and is closed, a command
-  // runs on the lines gathered; a command that fails is a failure naming its status and the
-  // first line of its error output.
+  // runs on the lines gathered. A command that fails, or ends before it has read the whole
+  // listing, is a failure naming its status, that it stopped reading, and the first line of its
+  // error output.
   void end_listing();
   const std::string& destination() const { return destination_; }
 

@@ -6,10 +6,12 @@
 
 #include <langinfo.h>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -21,6 +23,7 @@
 
 #include "platform/cp437.h"
 #include "platform/failure.h"
+#include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "platform/terminal_keys.h"
@@ -163,8 +166,69 @@ void end_curses() {
   endwin();
 }
 
+// ---- The way out by a signal ----------------------------------------------------------------
+
+// A signal handler may call neither curses nor anything that allocates, so what it writes is
+// made beforehand: the sequences that put the terminal back as endwin does, then the rows of the
+// last screen shown, as a normal end leaves them. Of the two slots the handler writes the one
+// that is complete while the other is filled anew.
+constexpr size_t kSignalExitBytes = 16384;  // the sequences and 50 rows of 80 UTF-8 characters
+
+struct SignalExit {
+  std::array<char, kSignalExitBytes> bytes{};
+  size_t restore_size = 0;
+  size_t size = 0;
+};
+SignalExit g_signal_exits[2];
+volatile std::sig_atomic_t g_signal_exit = 0;
+// The terminal as curses found it: its descriptor and the shell's modes.
+int g_terminal_fd = STDOUT_FILENO;
+termios g_shell_modes{};
+volatile std::sig_atomic_t g_shell_modes_saved = 0;
+// The sequences for the terminal's present size.
+std::string g_restore_sequence;
+
+// A string capability of the terminal as it is written at once; empty when it has none.
+std::string capability(const char* name) {
+  const char* text = tigetstr(name);
+  if (text == nullptr || text == reinterpret_cast<char*>(-1)) return {};
+  return without_padding(text);
+}
+
+// What endwin writes, for the terminal's present size: normal colours and attributes, the
+// cursor on the last line and visible, the shell's screen back and the keypad as it was.
+void make_restore_sequence() {
+  const char* to_last_line = tiparm(tigetstr("cup"), LINES - 1, 0);
+  g_restore_sequence = capability("sgr0") + capability("op") +
+                       (to_last_line != nullptr ? without_padding(to_last_line) : "") +
+                       capability("cnorm") + capability("rmcup") + "\r" + capability("rmkx");
+}
+
+// From now on a signal leaves the rows of `screen`.
+void prepare_signal_exit(const Screen& screen) {
+  const std::string text = last_screen_text(screen);
+  const int next = 1 - g_signal_exit;
+  SignalExit& slot = g_signal_exits[next];
+  slot.restore_size = std::min(g_restore_sequence.size(), kSignalExitBytes);
+  std::copy_n(g_restore_sequence.begin(), slot.restore_size, slot.bytes.begin());
+  const size_t text_size = std::min(text.size(), kSignalExitBytes - slot.restore_size);
+  std::copy_n(text.begin(), text_size, slot.bytes.begin() + slot.restore_size);
+  slot.size = slot.restore_size + text_size;
+  // The slot is complete before the handler may take it.
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  g_signal_exit = next;
+}
+
 void restore_on_signal(int signal) {
-  end_curses();
+  if (g_curses_active != 0) {
+    g_curses_active = 0;
+    const SignalExit& exit = g_signal_exits[g_signal_exit];
+    const std::string_view bytes(exit.bytes.data(), exit.size);
+    write_all(g_terminal_fd, bytes.substr(0, exit.restore_size));
+    // In the shell's modes again, line ends are written as the terminal wants them.
+    if (g_shell_modes_saved != 0) ::tcsetattr(g_terminal_fd, TCSANOW, &g_shell_modes);
+    write_all(g_terminal_fd, bytes.substr(exit.restore_size));
+  }
   // SA_RESETHAND has put the default action back: raised again, the signal takes it as soon
   // as this handler returns.
   std::raise(signal);
@@ -210,6 +274,8 @@ void start_curses() {
   static const bool exit_hook = (std::atexit(end_curses) == 0);
   (void)exit_hook;
 
+  g_terminal_fd = ::fileno(stdout);
+  g_shell_modes_saved = ::tcgetattr(g_terminal_fd, &g_shell_modes) == 0 ? 1 : 0;
   g_screen = newterm(nullptr, stdout, stdin);
   if (g_screen == nullptr) {
     restore_signal_handlers();
@@ -217,15 +283,18 @@ void start_curses() {
     if (term == nullptr || *term == '\0') throw Failure("terminal type not known: TERM is not set");
     throw Failure(std::string("terminal type not known: ") + term);
   }
-  g_curses_active = 1;
   // A terminal that cannot place the cursor (TERM=dumb) cannot show a screen.
   const char* cup = tigetstr("cup");
   if (cup == nullptr || cup == reinterpret_cast<char*>(-1)) {
     const char* term = std::getenv("TERM");
+    g_curses_active = 1;
     stop_curses();
     throw Failure(std::string("terminal cannot place the cursor (TERM=") + (term ? term : "") +
                   "): a full-screen terminal is needed");
   }
+  make_restore_sequence();
+  prepare_signal_exit(Screen());
+  g_curses_active = 1;
   cbreak();  // keys one at a time; Ctrl+C still interrupts and Ctrl+Z still suspends
   noecho();
   nonl();
@@ -380,6 +449,8 @@ void TerminalBackend::show_too_small() {
 }
 
 void TerminalBackend::after_resize() {
+  make_restore_sequence();
+  prepare_signal_exit(shown_);
   // The terminal's content is unknown after a resize: everything is drawn again.
   clear();
   if (supports_rows(shown_.rows())) {
@@ -393,6 +464,7 @@ void TerminalBackend::present(const Screen& screen) {
   // Rows below a screen that got shorter are blanked.
   if (screen.rows() != shown_.rows()) erase();
   shown_ = screen;
+  prepare_signal_exit(shown_);
   if (supports_rows(shown_.rows())) {
     draw();
   } else {

@@ -33,4 +33,22 @@ std::vector<std::string> wrapped_lines(std::string_view text, int width, int row
   return lines;
 }
 
+std::string without_padding(std::string_view sequence) {
+  std::string out;
+  size_t i = 0;
+  while (i < sequence.size()) {
+    // A delay: "$<", milliseconds with a point, '*' or '/' after them, and '>'.
+    const size_t end =
+        sequence.substr(i, 2) == "$<" ? sequence.find('>', i) : std::string_view::npos;
+    if (end != std::string_view::npos &&
+        sequence.substr(i + 2, end - i - 2).find_first_not_of("0123456789.*/") ==
+            std::string_view::npos) {
+      i = end + 1;
+    } else {
+      out += sequence[i++];
+    }
+  }
+  return out;
+}
+
 }  // namespace pc

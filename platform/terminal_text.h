@@ -12,4 +12,8 @@ namespace pc {
 // line is cut into pieces), at most `rows` lines; nothing when there is no room at all.
 std::vector<std::string> wrapped_lines(std::string_view text, int width, int rows);
 
+// A terminal's control sequence without its padding ("$<5>", "$<2*/>"), the waits a slow
+// terminal needs after it: written at once, it is the sequence alone.
+std::string without_padding(std::string_view sequence);
+
 }  // namespace pc

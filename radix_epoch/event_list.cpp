@@ -42,6 +42,13 @@ double event_day_number(const std::string& date) {
   return date_string_to_jd(date) + kNoonOffset;
 }
 
+InstantData event_list_instant_data(int n, double day) {
+  const std::string event = "event " + std::to_string(n);
+  const std::string where =
+      n <= kEventListLines ? std::string(kEventListFile) + " " + event : event;
+  return {where, day - kNoonOffset, 0, 0};
+}
+
 void draw_entry_box(pc::Screen& s) {
   box_row(s, 2, static_cast<char>(201) + fn_rule_double(kBoxWidth) + static_cast<char>(187));
   box_row(s, 3,
@@ -56,10 +63,10 @@ void draw_event_line(pc::Screen& s, int row, const std::string& number) {
   s.print_line(", KIND OF EVENT : ");
 }
 
-std::string enter_event_kind(pc::Machine& machine, int row) {
+std::string enter_event_kind(pc::Machine& machine, int row, size_t typed_over) {
   for (;;) {
     machine.screen().locate(row, kKindColumn);
-    std::string kind = machine.input_line(false);
+    std::string kind = machine.input_line(false, typed_over);
     if (!kind.empty()) return kind;
   }
 }
@@ -109,9 +116,12 @@ void event_list_entry(pc::Machine& machine, EventList& events) {
     const int row = 2 * (count - events.first) + kFirstEventRow;
     events.date[0] = kDateTemplate;
     draw_event_line(s, row, events.number[n]);
+    // What the line shows: the template and no kind, after R the date and kind typed before.
+    std::string shown_date = events.date[0];
+    size_t shown_kind = 0;
     char answer = 'R';
     while (answer == 'R') {
-      const DigitResult date = date_entry(machine, row, kDateFieldColumn, events.date[0]);
+      const DigitResult date = date_entry(machine, row, kDateFieldColumn, shown_date);
       if (date.left) {
         // The event being entered is not kept: its line and its entries go.
         s.locate(row, kLineColumn);
@@ -124,8 +134,9 @@ void event_list_entry(pc::Machine& machine, EventList& events) {
         write_events_izt(machine.files(), events);
         return;
       }
-      events.date[n] = date.text;
-      events.kind[n] = enter_event_kind(machine, row);
+      events.date[n] = shown_date = date.text;
+      events.kind[n] = enter_event_kind(machine, row, shown_kind);
+      shown_kind = events.kind[n].size();
       answer = continue_repeat_end(machine, row);
     }
     events.day[n] = event_day_number(events.date[n]);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "desk/event_entry.h"
+#include "engine/usable_numbers.h"
 #include "platform/files.h"
 #include "platform/machine.h"
 
@@ -54,6 +55,10 @@ std::string event_number_text(int n);
 // The Julian day number of a date text "mm/dd/yyyy": its Julian day at 0h + 0.5.
 double event_day_number(const std::string& date);
 
+// The data of the instant of event n with day number `day` (its date at noon): its date, as
+// "D:EVENTS.IZT" holds it for the events the file keeps.
+InstantData event_list_instant_data(int n, double day);
+
 // The box "C = CONTINUE ,  R = REPEAT ,  E = END" on rows 2 to 4 from column 15 in 14 on 1.
 void draw_entry_box(pc::Screen& screen);
 
@@ -61,8 +66,9 @@ void draw_entry_box(pc::Screen& screen);
 // template, ", KIND OF EVENT : " at column 33.
 void draw_event_line(pc::Screen& screen, int row, const std::string& number);
 
-// The kind of event typed at column 51 of `row`; an empty answer is asked again.
-std::string enter_event_kind(pc::Machine& machine, int row);
+// The kind of event typed at column 51 of `row` over the kind of `typed_over` columns shown
+// there, which goes at the first key; an empty answer is asked again.
+std::string enter_event_kind(pc::Machine& machine, int row, size_t typed_over = 0);
 
 // The "---→ C/R/E " prompt at column 68 of `row`: 'C', 'R' or 'E' (either case); the prompt
 // is blanked after every key, and any other key is read again.

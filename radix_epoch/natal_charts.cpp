@@ -22,6 +22,7 @@ void chart_place_setup(DeskState& state, int k, const ChartDataRecord& data,
   set_chart_data(state.chart, state.names, k, data);
   state.chart.K = static_cast<short>(k);
   chart_set_time(state.chart, state.names, frame);
+  check_chart_instant(state.chart, k);
 }
 
 void read_radix_seq(const pc::Files& files, DeskState& state, const FrameForm& frame) {
@@ -67,6 +68,7 @@ void load_natal_planets(pc::Machine& machine, DeskState& state, const NatalChart
   }
   for (chart.K = static_cast<short>(charts.first()); chart.K <= charts.last(); ++chart.K) {
     chart_equatorial(chart);
+    check_chart_positions(chart, chart.K);
   }
 }
 

@@ -37,7 +37,8 @@ inline const FrameForm kNatalFrame{.cusp_frame = false};
 
 // chart_place_setup: the record's texts into chart k (its name as the shared name), the
 // longitude, latitude and DELTA T from them with the "LONG :", "LAT  :", date and UT texts,
-// then JD0 and UT from the date and time texts and the chart's frame.
+// then JD0 and UT from the date and time texts and the chart's frame, its instant checked
+// (check_chart_instant).
 void chart_place_setup(DeskState& state, int k, const ChartDataRecord& data,
                        const FrameForm& frame);
 
@@ -59,7 +60,7 @@ PlanetForm natal_planet_form();
 // The natal charts' planets: with positions stored, the planet file of each natal chart read;
 // otherwise the screen cleared and the charts computed, each written to its planet file
 // (positions_stored becomes 1 in memory). Then the Part of Fortune and the equatorial positions
-// of each chart.
+// of each chart, which must be finite (check_chart_positions).
 void load_natal_planets(pc::Machine& machine, DeskState& state, const NatalCharts& charts);
 
 }  // namespace kiro::radix_epoch

@@ -1,5 +1,7 @@
 #include "radix_epoch/natal_planets.h"
 
+#include "engine/usable_numbers.h"
+
 namespace kiro::radix_epoch {
 namespace {
 
@@ -28,6 +30,7 @@ void read_planet_positions(pc::Machine& machine, DeskState& desk, int k,
   read_planet_file(chart, EngineIo{machine.screen(), machine.files(), desk.names});
   if (form.cast_frame) chart_frame(chart, desk.names, kNatalFrame);
   chart_equatorial(chart);
+  check_chart_positions(chart, k);
   if (form.speculum) form.speculum(desk);
 }
 
@@ -47,6 +50,7 @@ void compute_natal_planets(pc::Machine& machine, DeskState& desk, const NatalCha
                   kiro7m_planet_form());
   for (chart.K = static_cast<short>(first); chart.K <= last; ++chart.K) {
     chart_equatorial(chart);
+    check_chart_positions(chart, chart.K);
     speculum(desk);
   }
   chart.K = charts.header();

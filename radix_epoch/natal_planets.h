@@ -27,14 +27,14 @@ struct PlanetFileReading {
 };
 
 // The planet file of chart k (read_pl_radix, read_pl_epoch) into the chart, then, by the form,
-// its frame, its equatorial positions and its speculum.
+// its frame, its equatorial positions (which must be finite) and its speculum.
 void read_planet_positions(pc::Machine& machine, DeskState& desk, int k,
                            const PlanetFileReading& form);
 
 // The planets of the charts taking part computed (the screen cleared first, each chart's
 // frame cast again with `frame`) and written to their planet files, which sets
-// positions_stored to 1 in memory; then the equatorial positions and `speculum` of each. The
-// chart-index cell is left at the header chart of `charts`.
+// positions_stored to 1 in memory; then the equatorial positions (which must be finite) and
+// `speculum` of each. The chart-index cell is left at the header chart of `charts`.
 void compute_natal_planets(pc::Machine& machine, DeskState& desk, const NatalCharts& charts,
                            const FrameForm& frame, const std::function<void(DeskState&)>& speculum);
 

@@ -7,11 +7,12 @@
 #   scripts/fuzz.sh 600 menu_state   the targets whose name holds "menu_state"
 set -u
 source "$(dirname "$0")/setup.sh"
-kiro_install_packages
+kiro_install_packages $KIRO_PROGRAM_PACKAGES $KIRO_TEST_PACKAGES
 seconds=${1:-3}
 pattern=${2:-_fuzz}
 build="$KIRO_ROOT/build-fuzz"
-kiro_configure "$build" -DKIRO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+# The compiler is chosen when the folder is first configured.
+CXX=clang++ kiro_configure "$build" -DKIRO_FUZZ=ON
 cmake --build "$build" --target fuzzers -j "$KIRO_JOBS" -- --no-print-directory >/dev/null 2>&1 ||
   { echo "fuzz build failed" >&2; cmake --build "$build" --target fuzzers -j "$KIRO_JOBS"; exit 1; }
 export KIRO_FUZZ_SECONDS=$seconds

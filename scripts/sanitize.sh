@@ -5,14 +5,14 @@
 # program a test runs as a child fails too, whatever the test makes of its exit status.
 set -u
 source "$(dirname "$0")/setup.sh"
-kiro_install_packages
+kiro_install_packages $KIRO_PROGRAM_PACKAGES $KIRO_TEST_PACKAGES
 build="$KIRO_ROOT/build-sanitize"
 # GCC's undefined set leaves out float-cast-overflow: a double out of an integer's range. Its
 # maybe-uninitialized analysis reports false faults in sanitized standard-library code.
 flags="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer -O1"
 flags="$flags -Wno-maybe-uninitialized"
 # Configured every time, so that a change of the flags reaches an existing build folder.
-cmake -S "$KIRO_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=$flags" \
+cmake -S "$KIRO_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKIRO_TESTS=ON "-DCMAKE_CXX_FLAGS=$flags" \
   "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null || exit 1
 cmake --build "$build" -j "$KIRO_JOBS" -- --no-print-directory >/dev/null ||
   { echo "sanitizer build failed" >&2; cmake --build "$build" -j "$KIRO_JOBS"; exit 1; }

@@ -51,7 +51,9 @@ std::string orb_statistics_line(const OrbCounts& counts) {
 
 std::optional<std::vector<std::string>> orb_statistics_with(const pc::Files& files,
                                                             const std::string& line) {
-  pc::InputFile in = files.open_input(kOrbStatisticsFile);
+  // A missing file is a new one, as an empty file is: the store makes it.
+  pc::InputFile in =
+      files.exists(kOrbStatisticsFile) ? files.open_input(kOrbStatisticsFile) : pc::InputFile("");
   std::vector<std::string> lines;
   while (in.lines_left()) {
     if (static_cast<int>(lines.size()) == kOrbStatisticsLines) return std::nullopt;

@@ -31,7 +31,8 @@ OrbCounts count_orbs(const HitList& hits, int n);
 std::string orb_statistics_line(const OrbCounts& counts);
 
 // The file's lines with the new one appended, or nothing when the file holds the table's 30
-// lines already (the store would not fit). The file is read whole.
+// lines already (the store would not fit). The file is read whole; a missing file counts as
+// an empty one.
 std::optional<std::vector<std::string>> orb_statistics_with(const pc::Files& files,
                                                             const std::string& line);
 

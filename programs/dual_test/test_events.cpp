@@ -54,10 +54,13 @@ void event_list_entry(pc::Machine& machine, TestEventList& events) {
     const int row = 2 * events.screen_position + kFirstRowBase;
     events.date[0] = radix_epoch::kDateTemplate;
     radix_epoch::draw_event_line(s, row, events.number[n]);
+    // What the line shows: the template and no kind, after R the date and kind typed before.
+    std::string shown_date = events.date[0];
+    size_t shown_kind = 0;
     char answer = 'R';
     while (answer == 'R') {
       const DigitResult date = radix_epoch::date_entry(machine, row, radix_epoch::kDateFieldColumn,
-                                                       events.date[0], kDateFieldForm);
+                                                       shown_date, kDateFieldForm);
       if (date.left) {
         s.locate(row, kLineColumn);
         s.print(fn_blanks(kLineWidth));
@@ -67,8 +70,9 @@ void event_list_entry(pc::Machine& machine, TestEventList& events) {
         --events.count;
         return;
       }
-      events.date[n] = date.text;
-      events.kind[n] = radix_epoch::enter_event_kind(machine, row);
+      events.date[n] = shown_date = date.text;
+      events.kind[n] = radix_epoch::enter_event_kind(machine, row, shown_kind);
+      shown_kind = events.kind[n].size();
       answer = radix_epoch::continue_repeat_end(machine, row);
     }
     events.day[n] = date_string_to_jd(events.date[n]);

@@ -1,8 +1,10 @@
 #include "programs/ephemeris_tests/event_entry.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/angles.h"
+#include "platform/files.h"
 #include "platform/machine.h"
 
 namespace kiro::ephemeris_tests {
@@ -38,13 +40,45 @@ void draw_box(pc::Screen& s, int row, int fg, int bg,
   put(row, kBoxBottomLeft + edge + kBoxBottomRight);
 }
 
+bool is_digit(const std::string& key) {
+  return key.size() == 1 && key[0] >= '0' && key[0] <= '9';
+}
+
+bool keeps_default(const std::string& key) {
+  return static_cast<unsigned char>(key[0]) < kFirstFieldKey;
+}
+
 // A key that is not a digit is refused with a beep and read again: a field never takes a
-// control character.
+// control character, a letter or a sign.
 std::string read_digit(pc::Machine& m) {
   for (;;) {
     std::string key = m.wait_key();
-    if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return key;
+    if (is_digit(key)) return key;
     m.beep();
+  }
+}
+
+// The first key of a group: one that keeps the default, or a digit; any other is refused with
+// a beep and read again.
+std::string read_first_key(pc::Machine& m) {
+  for (;;) {
+    std::string key = m.wait_key();
+    if (keeps_default(key) || is_digit(key)) return key;
+    m.beep();
+  }
+}
+
+// The rest typed at (row, column); a year without a number is refused with a beep, its echo
+// blanked, and typed again.
+std::string read_rest(pc::Machine& m, int row, int column, bool year) {
+  pc::Screen& s = m.screen();
+  for (;;) {
+    s.locate(row, column);
+    std::string rest = m.input_line(false);
+    if (!year || pc::finite_number(rest)) return rest;
+    m.beep();
+    s.locate(row, column);
+    s.print(std::string(std::min<size_t>(rest.size(), pc::Screen::kColumns - column + 1), ' '));
   }
 }
 
@@ -76,29 +110,34 @@ void draw_event_screen(pc::Screen& s, const EventTexts& e) {
 }
 
 void enter_digit_group(pc::Machine& m, int row, int column, std::string& field,
-                       const char* first_sep, const char* second_sep, const char* end) {
+                       const DigitGroup& group) {
   pc::Screen& s = m.screen();
   s.locate(row, column);
   s.cursor_on(true);
   s.cursor_shape(kCursorFirstLine, kCursorLastLine);
-  std::string key = m.wait_key();
-  if (static_cast<unsigned char>(key[0]) < kFirstFieldKey) return;
+  std::string key = read_first_key(m);
+  if (keeps_default(key)) return;
   std::string digits = key;
-  s.print(key);
+  // The first digit and the separators in their places; the rest of the old text goes.
+  std::string shown = key + " " + group.first_sep + "  " + group.second_sep;
+  shown.resize(std::max(shown.size(), field.size()), ' ');
+  s.print(shown);
   for (int offset : {1, 3, 4}) {
     key = read_digit(m);
     s.locate(row, column + offset);
     s.print(key);
     digits += key;
   }
-  s.locate(row, column + 6);
-  const std::string rest = m.input_line(false);
-  field = digits.substr(0, 2) + first_sep + digits.substr(2, 2) + second_sep + rest + end;
+  const std::string rest = read_rest(m, row, column + 6, group.rest_is_year);
+  field = digits.substr(0, 2) + group.first_sep + digits.substr(2, 2) + group.second_sep + rest +
+          group.end;
+  s.locate(row, column);
+  s.print(field);
 }
 
 void enter_event_date_time(pc::Machine& m, EventTexts& e) {
-  enter_digit_group(m, kDateRow, kFieldColumn, e.date, "/", "/", "");
-  enter_digit_group(m, kTimeRow, kFieldColumn, e.time, "h", "m", "s");
+  enter_digit_group(m, kDateRow, kFieldColumn, e.date, kDateGroup);
+  enter_digit_group(m, kTimeRow, kFieldColumn, e.time, kTimeGroup);
 }
 
 bool repeat_entry(pc::Machine& m) {

@@ -24,13 +24,24 @@ EventTexts default_event(pc::Machine& m, const std::string& time);
 // (row 11) and time (row 12) lines, the cursor on.
 void draw_event_screen(pc::Screen& screen, const EventTexts& event);
 
-// A field keyed at (row, column): a first key below code 48 keeps `field` as it is;
-// otherwise it and three more digits are shown at column, +1, +3 and +4 (a key that is not a
-// digit among the three is refused with a beep and read again), and the rest is a line typed
-// at column + 6. `first_sep` and `second_sep` join the digits and the rest;
-// `end` follows the rest.
+// How the keys of a digit group make its text: `first_sep` and `second_sep` join the two pairs
+// of digits and the rest, `end` follows the rest; the rest of a date is its year.
+struct DigitGroup {
+  const char* first_sep;
+  const char* second_sep;
+  const char* end;
+  bool rest_is_year;
+};
+inline constexpr DigitGroup kDateGroup{"/", "/", "", true};
+inline constexpr DigitGroup kTimeGroup{"h", "m", "s", false};
+
+// A field keyed at (row, column): a first key below code 48 keeps `field` as it is; a digit
+// and three more are shown at column, +1, +3 and +4 (any other key is refused with a beep and
+// read again), the rest of the old text blanked at the first digit, and the rest is a line
+// typed at column + 6; a year without a number is refused with a beep and typed again. The
+// field then shows the text it holds.
 void enter_digit_group(pc::Machine& m, int row, int column, std::string& field,
-                       const char* first_sep, const char* second_sep, const char* end);
+                       const DigitGroup& group);
 
 // The date at row 11 and the time at row 12, each a digit group at column 24.
 void enter_event_date_time(pc::Machine& m, EventTexts& event);

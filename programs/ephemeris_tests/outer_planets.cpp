@@ -25,8 +25,6 @@ constexpr double kP33 = single(0.00004721);
 // The Chebyshev series span 36800 days either side of day 180.5.
 constexpr double kSeriesCentre = 180.5;
 constexpr double kSeriesHalfSpan = 36800;
-// The sum of the inner planets' masses, solar masses.
-constexpr double kInnerMasses = single(5.97682e-6);
 // The obliquity of 1950, seconds of arc (84404.84375).
 constexpr double kObliquity1950 = single(84404.84);
 // The coefficients' unit.

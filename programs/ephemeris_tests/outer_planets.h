@@ -16,6 +16,9 @@ class Screen;
 
 namespace kiro::ephemeris_tests {
 
+// The sum of the inner planets' masses, solar masses, added to the Sun's.
+inline constexpr double kInnerMasses = single(5.97682e-6);
+
 // The quantities every outer planet of one computation shares.
 struct OuterFrame {
   double PM[3][3] = {};  // precession from the equator of 1950 to the equator of the date

@@ -87,13 +87,17 @@ bool computes_finite(const RaruvProgram& p) {
   return true;
 }
 
-// ΔT at row 13: a number that makes the computation overflow is refused like a text that is
+// ΔT at row 13, typed over the `shown` columns that the field shows (the mark "_", after R
+// the number typed before), which go at the first key; `shown` becomes the width of the
+// answer typed. A number that makes the computation overflow is refused like a text that is
 // not a number, the field blanked and read again.
-void enter_delta_t(pc::Machine& m, RaruvProgram& p) {
+void enter_delta_t(pc::Machine& m, RaruvProgram& p, size_t& shown) {
   pc::Screen& s = m.screen();
   for (;;) {
     s.locate(kDeltaTRow, kFieldColumn);
-    p.delta_t = m.input_number(false);
+    p.delta_t = m.input_number(false, shown);
+    if (s.row() == kDeltaTRow && s.col() > kFieldColumn)
+      shown = static_cast<size_t>(s.col() - kFieldColumn);
     if (computes_finite(p)) return;
     m.beep();
     s.locate(kDeltaTRow, kFieldColumn);
@@ -109,12 +113,13 @@ void raruv_event_entry(pc::Machine& m, RaruvProgram& p) {
   draw_event_screen(s, p.event);
   s.locate(kDeltaTRow, 12);
   s.print("DELTA T     _");
+  size_t delta_t_shown = 1;
   do {
     s.locate(kKindRow, kKindColumn);
-    const std::string kind = m.input_line(false);
+    const std::string kind = m.input_line(false, p.event.kind.size());
     if (!kind.empty()) p.event.kind = kind;
     enter_event_date_time(m, p.event);
-    enter_delta_t(m, p);
+    enter_delta_t(m, p, delta_t_shown);
   } while (repeat_entry(m));
   s.locate(kChoiceRow, 6);
   s.print(kiro::fn_blanks(67));

@@ -38,6 +38,20 @@ double positions_on_drive(const pc::Files& files, double charts) {
   return 1;
 }
 
+// The record on the drive no longer promises planets or a base-chart export that are gone.
+void withdraw_promises(const pc::Files& files, KiroData& data) {
+  if (!data.record) return;
+  MenuState r = *data.record;
+  if (positions_on_drive(files, r.charts) == 0) r.positions_stored = 0;
+  if (!files.exists(kBaseExportFile)) r.base_exported = 0;
+  if (r.positions_stored == data.record->positions_stored &&
+      r.base_exported == data.record->base_exported) {
+    return;
+  }
+  write_menu_state(files, r);
+  data.record = r;
+}
+
 }  // namespace
 
 ChartDataRecord sample_radix() {
@@ -94,18 +108,28 @@ KiroData load_kiro_data(const pc::Files& files) {
   return data;
 }
 
+void store_chart(const pc::Files& files, KiroData& data, int k) {
+  if (data.stored[k] && same_chart(*data.stored[k], data.charts[k])) return;
+  // A planet file or "D:HAUS0.IPH" on the drive always holds the current data of its chart: a
+  // chart that changed takes its planet file and the base-chart export with it. Both are gone,
+  // and the record says so, before the new chart is written, so that a program started at any
+  // moment finds the old chart with its files or the new one without them.
+  files.check_removable(planet_file(k));
+  files.check_removable(kBaseExportFile);
+  // The record may have to say so: one that cannot be written stops the store before anything
+  // is deleted, instead of leaving it to promise files that are gone.
+  if (data.record) files.check_writable(kMenuStateFile);
+  files.remove_matching(planet_file(k));
+  files.remove_matching(kBaseExportFile);
+  withdraw_promises(files, data);
+  files.write_lines(chart_file_name(k), chart_file_lines(data.charts[k]));
+  data.stored[k] = data.charts[k];
+}
+
 MenuState store_data(const pc::Files& files, KiroData& data, MenuState record,
                      const std::string& today) {
-  // A planet file or "D:HAUS0.IPH" on the drive always holds the current data of its chart:
-  // a chart that changed takes its planet file and the base-chart export with it, and so does
-  // a change of the base chart, which the export was written for.
-  for (int k : {kChartRadix, kChartEpoch}) {
-    if (data.stored[k] && same_chart(*data.stored[k], data.charts[k])) continue;
-    files.write_lines(chart_file_name(k), chart_file_lines(data.charts[k]));
-    files.remove_matching(planet_file(k));
-    files.remove_matching(kBaseExportFile);
-    data.stored[k] = data.charts[k];
-  }
+  for (int k : {kChartRadix, kChartEpoch}) store_chart(files, data, k);
+  // A change of the base chart takes the export, which was written for the old one, with it.
   if (!data.record || base_chart_of(data.record->charts) != base_chart_of(record.charts)) {
     files.remove_matching(kBaseExportFile);
   }

@@ -47,6 +47,11 @@ bool prepare_first_run(const pc::Files& files);
 // selector it holds (the radix unless it names the epoch or both).
 KiroData load_kiro_data(const pc::Files& files);
 
+// Writes chart k's file when its data differ from the file, as soon as an entry is completed.
+// Its planet file and "D:HAUS0.IPH" are deleted first (a read-only one is the failure "cannot
+// write file" before anything changes), and the record on the drive stops promising them.
+void store_chart(const pc::Files& files, KiroData& data, int k);
+
 // Writes what a program reads at start, before the main program hands over or ends: each chart
 // file whose data differ from the file, the event when there is none, and the record with
 // `item`, `menu` and `charts` as given and `positions_stored` and `base_exported` as the drive

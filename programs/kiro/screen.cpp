@@ -168,7 +168,8 @@ void draw_kiro_screen(pc::Screen& s, const KiroData& data, const ProgramCheck& a
   draw_key_bar(s);
 }
 
-void chart_entry(pc::Machine& machine, ChartDataRecord& chart, int k) {
+void chart_entry(pc::Machine& machine, KiroData& data, int k) {
+  ChartDataRecord& chart = data.charts[static_cast<size_t>(k)];
   pc::Screen& s = machine.screen();
   s.color(7, 0);
   s.clear();
@@ -188,10 +189,11 @@ void chart_entry(pc::Machine& machine, ChartDataRecord& chart, int k) {
     s.locate(kNameRow, kNameColumn);
     enter_over_field(machine, chart.name);
     enter_chart_data(machine, desk, k);
+    copy_chart_texts(c, chart);
+    store_chart(machine.files(), data, k);
 
     if (repeat_or_continue(machine)) break;
   }
-  copy_chart_texts(c, chart);
 }
 
 void kiro_main(pc::Machine& machine, const ProgramCheck& available) {
@@ -207,7 +209,7 @@ void kiro_main(pc::Machine& machine, const ProgramCheck& available) {
         case 'R':
         case 'P': {
           const int k = key == 'R' ? kChartRadix : kChartEpoch;
-          chart_entry(machine, data.charts[static_cast<size_t>(k)], k);
+          chart_entry(machine, data, k);
           redraw = true;
           break;
         }

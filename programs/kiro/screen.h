@@ -31,8 +31,9 @@ void draw_kiro_screen(pc::Screen& screen, const KiroData& data, const ProgramChe
 
 // The data entry of chart k (0 radix, 1 epoch) on a screen of its own: the name, then the
 // event entry's fields of place, date, time, longitude, latitude and DELTA T, with the
-// Repeat/Continue box. A field left empty keeps its text.
-void chart_entry(pc::Machine& machine, ChartDataRecord& chart, int k);
+// Repeat/Continue box. A field left empty keeps its text; longitude, latitude and DELTA T take
+// only a number. Each pass through the fields is stored as soon as its last field is entered.
+void chart_entry(pc::Machine& machine, KiroData& data, int k);
 
 // The program: the first run's sample data, the screen, and its keys: R and P enter the radix
 // and the epoch, C steps the selector through RADIX, EPOCH and both, a program's key stores the

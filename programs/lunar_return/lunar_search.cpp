@@ -1,13 +1,16 @@
 #include "programs/lunar_return/lunar_search.h"
 
 #include <cmath>
+#include <vector>
 
+#include "desk/chart_files.h"
 #include "engine/angle_format.h"
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/return_search.h"
 #include "engine/sidereal.h"
 #include "engine/units.h"
+#include "engine/usable_numbers.h"
 
 namespace kiro::lunar_return {
 namespace {
@@ -49,6 +52,10 @@ void lunar_return_search(pc::Screen& screen, DeskState& state, LunarReturns& ret
   const double E = event_jd0 + chart.record(kChartEvent).ut / kHoursPerDay;
   const double B = base.jd0 + base.ut / kHoursPerDay;
   const double P = 2 * B - E;
+  // E and P are made of the dates and times of the event and the base chart.
+  const std::vector<InstantData> sources = {
+      without_delta_t(chart_instant_data(base, b)),
+      without_delta_t(event_instant_data(chart.record(kChartEvent)))};
 
   for (int i = kCurrentReturn; i <= kPrenatalReturn; ++i) {
     state.names.ChartLabels[static_cast<size_t>(i + kChartEvent)] =
@@ -62,7 +69,9 @@ void lunar_return_search(pc::Screen& screen, DeskState& state, LunarReturns& ret
     LunarReturnRecord& r = returns[static_cast<size_t>(i)];
     const double s = 1 - 2 * i;
     r.start = i == kCurrentReturn ? E : P;
+    check_instant(r.start, sources);
     const LunarBracket br = lunar_return_bracket(eph, natal_moon, r.start, s);
+    check_return_instant(br.estimate, base, kPointMoon);
     r.correction = birth_offset - sidereal_offset(br.estimate) + kSiderealCorrectionConstant;
     double target = natal_moon + r.correction;
     const auto show_progress = [&] {
@@ -104,6 +113,7 @@ void lunar_return_search(pc::Screen& screen, DeskState& state, LunarReturns& ret
         [&](short n) { show_search_step(screen, kLunarSearchScreen, i, n); }, 1, kLunarWindow,
         rule);
     show_search_end(screen, kLunarSearchScreen, i, found.met);
+    check_return_instant(found.x, base, kPointMoon);
     r.found = found.x;
     r.steps = found.steps;
     r.met = found.met;

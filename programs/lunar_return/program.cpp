@@ -8,6 +8,7 @@
 #include "engine/ephemeris_tables.h"
 #include "engine/planets.h"
 #include "engine/units.h"
+#include "engine/usable_numbers.h"
 #include "programs/lunar_return/lunar_listing.h"
 #include "prompts/please_wait.h"
 #include "prompts/wait_prompt.h"
@@ -49,10 +50,13 @@ void frame_return_charts(DeskState& state) {
   prenatal.place = current.place;
   prenatal.longitude = current.longitude;
   prenatal.latitude = current.latitude;
+  // The current return's DELTA T is the event's.
+  const InstantData event = event_instant_data(current);
   for (chart.K = kChartEvent; chart.K <= kChartPrenatal; ++chart.K) {
     // The found instant is ephemeris time; the chart's UT is that less its DELTA T.
     ChartRecord& c = chart.current();
     c.ut = c.ut - c.delta_t / kSecondsPerHour;
+    check_instant(c.jd0 + c.ut / kHoursPerDay, {event});
     chart_frame(chart, state.names, kKiro2Frame);
     chart_equatorial(chart);
   }

@@ -1,8 +1,11 @@
 #include "programs/progressions/progressed_charts.h"
 
+#include <vector>
+
 #include "desk/chart_files.h"
 #include "engine/chart_frame.h"
 #include "engine/units.h"
+#include "engine/usable_numbers.h"
 #include "programs/progressions/solar_arc.h"
 #include "transit_aspects/transit_planets.h"
 
@@ -45,8 +48,14 @@ void compute_progressed_charts(pc::Machine& machine, DeskState& state, Kiro4Stat
   ChartState& chart = state.chart;
   NameTables& names = state.names;
   const int base = state.base_chart;
+  // The progressed instants are made of the base chart's instant and the event's date and time.
+  const std::vector<InstantData> sources = {
+      chart_instant_data(chart.record(base), base),
+      without_delta_t(event_instant_data(chart.record(kChartEvent)))};
   for (int k = kChartEvent; k <= kChartPrenatal; ++k) {
     cast_progressed_frame(chart, names, base, k, tables.table.at(tables.u + k - kChartEvent));
+    const ChartRecord& r = chart.record(k);
+    check_instant(r.jd0 + r.etfrac, sources);
   }
   machine.screen().clear();
   names.ChartTitles[kChartEvent] = " PRO";

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
+#include "desk/chart_files.h"
 #include "engine/angle_format.h"
 #include "engine/angles.h"
 #include "engine/apparent.h"
@@ -13,6 +15,7 @@
 #include "engine/return_search.h"
 #include "engine/sidereal.h"
 #include "engine/units.h"
+#include "engine/usable_numbers.h"
 #include "prompts/wait_prompt.h"
 #include "radix_epoch/event_list.h"
 #include "radix_epoch/natal_charts.h"
@@ -102,14 +105,20 @@ void approx_return_date_chart(Ephemeris& eph, const ChartState& chart, Kiro8Stat
   const ChartRecord& natal = chart.record(k);
   double birthday = birthday_day_number(natal.date, event_date);
   if (birthday > event_day) birthday -= kDaysPerYear;
+  // The returns are made of the natal instant and the event's date.
+  const std::vector<InstantData> sources = {chart_instant_data(natal, k),
+                                            event_list_instant_data(k8.n, event_day)};
+  check_instant(birthday, sources);
   const double target =
       chart.positions.LON(k, kPointSun) + (birthday - natal.jd0) / kDaysPerPrecessionDegree;
   const SearchPoint a = bracket_end(eph, birthday - kApproxSpan, target, true);
   const SearchPoint b = bracket_end(eph, birthday + kApproxSpan, target, false);
   SolarReturn& current = k8.returns[static_cast<size_t>(return_index(k, kCurrent))];
   current.approx = secant(a, b);
-  k8.returns[static_cast<size_t>(return_index(k, kPrenatal))].approx =
-      mirrored_date(natal, current.approx);
+  check_return_instant(current.approx, natal, kPointSun);
+  double& prenatal = k8.returns[static_cast<size_t>(return_index(k, kPrenatal))].approx;
+  prenatal = mirrored_date(natal, current.approx);
+  check_instant(prenatal, sources);
 }
 
 void solar_return_exact(pc::Screen& screen, DeskState& state, Kiro8State& k8, int k) {
@@ -164,6 +173,7 @@ void solar_return_exact(pc::Screen& screen, DeskState& state, Kiro8State& k8, in
         [&](short n) { show_search_step(screen, form, j, n); }, kSolarMinSteps, kExactSpan, rule);
     if (j == kCurrent && found.moved != 0) follow_current_return(natal, k8, k);
     show_search_end(screen, form, j, found.met);
+    check_return_instant(found.x, natal, kPointSun);
     r.exact = found.x;
     r.steps = found.steps;
     r.met = found.met;

@@ -1,6 +1,7 @@
 #include "programs/tertiary_lunar_return/tert_returns.h"
 
 #include <cmath>
+#include <vector>
 
 #include "desk/chart_files.h"
 #include "desk/key_bar.h"
@@ -14,6 +15,7 @@
 #include "engine/return_search.h"
 #include "engine/sidereal.h"
 #include "engine/units.h"
+#include "engine/usable_numbers.h"
 #include "programs/tertiary_lunar_return/tert_charts.h"
 #include "prompts/wait_prompt.h"
 
@@ -112,6 +114,15 @@ void show_sub_menu(pc::Screen& s, DeskState& state, const Kiro3State& k3) {
   bar_label(s, " MENU ---> M ", 6, 3, "");
 }
 
+// The data the operational instants are made of: the dates and times of the base chart and of
+// the event.
+std::vector<InstantData> operational_sources(const DeskState& state, const Kiro3State& k3) {
+  const int b = state.base_chart;
+  InstantData event = without_delta_t(event_instant_data(state.chart.record(kChartEvent)));
+  event.ut = k3.event_ut;
+  return {without_delta_t(chart_instant_data(state.chart.record(b), b)), event};
+}
+
 // The header of the listing and its captions, rows 1 to 8.
 void show_listing_frame(pc::Screen& s, DeskState& state, const Kiro3State& k3) {
   const TertKey& key = tert_key(k3.select);
@@ -204,6 +215,7 @@ void tert_lunar_search(pc::Screen& s, DeskState& state, Kiro3State& k3, int r,
     const SearchResult found = return_search(
         {start, start_difference(moon_at_op, moon_longitude_at(eph, start), point, u)},
         {op.jd, moon_at_op - point}, difference, progress, 1, kLunarWindow, rule);
+    check_return_instant(found.x, state.chart.record(state.base_chart), kPointMoon);
 
     p.found = found_instant(state, found.x);
     p.met = found.met;
@@ -305,6 +317,7 @@ void tert_lunar_listing(pc::Machine& machine, DeskState& state, Kiro3State& k3) 
   pc::Screen& s = machine.screen();
   const DatedInstant op0 = k3.operational[key_index(k3.select)][kCurrent];
   const DatedInstant op1 = operational_instant(state, 2 * birth_instant(state) - op0.jd);
+  for (const DatedInstant& op : {op0, op1}) check_instant(op.jd, operational_sources(state, k3));
   precession_between(state, k3);
   show_listing_frame(s, state, k3);
   read_fundamental_args(state.ephemeris.args);

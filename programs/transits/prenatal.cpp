@@ -1,11 +1,13 @@
 #include "programs/transits/prenatal.h"
 
+#include "desk/chart_files.h"
 #include "engine/angle_format.h"
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/chart_frame.h"
 #include "engine/chart_time.h"
 #include "engine/units.h"
+#include "engine/usable_numbers.h"
 #include "transit_aspects/transit_planets.h"
 
 namespace kiro::transits {
@@ -45,6 +47,12 @@ void prenatal_charts_setup(pc::Machine& machine, DeskState& state, Kiro5State& t
   const double event_jd0 = date_string_to_jd(event.date);
   const PrenatalInstant p =
       prenatal_instant(base.jd0 + base.ut / kHoursPerDay, event_jd0 + event.ut / kHoursPerDay);
+  // The transits stand at the event's instant; the prenatal chart mirrors its date and time
+  // about the base chart's.
+  const InstantData event_data = event_instant_data(event);
+  check_instant(instant_of(event_data), {event_data});
+  check_instant(p.jd, {without_delta_t(chart_instant_data(base, state.base_chart)),
+                       without_delta_t(event_data)});
   // A prenatal time that rounds up to 24h is shown as 0h of the next day.
   const ChartDateTime shown = chart_date_time(chart.angle, p.day, p.hours, names);
   tables.prenatal_date_label = "pren.date : " + shown.date;

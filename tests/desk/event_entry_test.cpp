@@ -32,7 +32,7 @@ TEST(DigitEntry, DatesAndTimesInAndOutOfRange) {
       {"May 31", "05311990\n", false, true, "05/31/1990"},
       {"month 13", "13011990\n\n", false, false, kToday},
       {"month 0", "00101990\n\n", false, false, kToday},
-      {"letters for the month", "ab011990\n\n", false, false, kToday},
+      {"letters for the month refused as keyed", "ab01011990\n", false, true, "01/01/1990"},
       {"the year as typed", "010190\n", false, true, "01/01/90"},
       {"refused, then entered anew", "13011990\n01011990\n", false, true, "01/01/1990"},
       {"Enter first keeps the date", "\n", false, false, kToday},
@@ -53,7 +53,7 @@ TEST(DigitEntry, DatesAndTimesInAndOutOfRange) {
     DigitResult r = enter_date_time_digits(f.machine(), field);
     EXPECT_EQ(r.left, !c.accepted) << c.what;
     EXPECT_EQ(r.text, c.text) << c.what;
-    // A shorter text leaves the rest of the old one on the screen, as the field never clears.
+    // The field shows the text it holds.
     EXPECT_EQ(f.screen().text_at(field.row, field.col, static_cast<int>(r.text.size())), c.text)
         << c.what;
     EXPECT_EQ(f.screen().cell(field.row, field.col).foreground(), 7) << c.what;
@@ -139,6 +139,162 @@ TEST(DigitEntry, KeysAfterTheFirstAreDigits) {
   }
 }
 
+TEST(DigitEntry, FirstKeyLeavesTheFieldIsItsFirstDigitOrIsRefused) {
+  struct Case {
+    const char* what;
+    bool e_form;
+    bool time;
+    std::string keys;
+    bool left;
+    const char* text;
+    int beeps;
+  };
+  const char* kToday = "12/27/2026";
+  const char* kNoon = "12h00m00s";
+  const Case cases[] = {
+      {"a letter", false, false, "A06151990\n", false, "06/15/1990", 1},
+      {"a colon", false, false, ":06151990\n", false, "06/15/1990", 1},
+      {"a tilde", false, false, "~06151990\n", false, "06/15/1990", 1},
+      {"a character above code 127", false, false,
+       "\x84"
+       "06151990\n",
+       false, "06/15/1990", 1},
+      {"a digit", false, false, "06151990\n", false, "06/15/1990", 0},
+      {"Esc leaves", false, false, "\x1b", true, kToday, 0},
+      {"a minus leaves", false, false, "-", true, kToday, 0},
+      {"a letter in a time", false, true, "x103000\n", false, "10h30m00s", 1},
+      {"a colon in a time", false, true, ":103000\n", false, "10h30m00s", 1},
+      {"a tilde in a time", false, true, "~103000\n", false, "10h30m00s", 1},
+      {"a digit in a time", false, true, "103000\n", false, "10h30m00s", 0},
+      {"Enter leaves a time", false, true, "\n", true, kNoon, 0},
+      {"the E form: a letter", true, false, "A06151990\n", false, "06/15/1990", 1},
+      {"the E form: a colon", true, false, ":06151990\n", false, "06/15/1990", 1},
+      {"the E form: a blank is the first character", true, false, " 6151990\n", false, " 6/15/1990",
+       0},
+      {"the E form: Esc refused", true, false,
+       "\x1b"
+       "06151990\n",
+       false, "06/15/1990", 1},
+      {"the E form: E leaves", true, false, "E", true, kToday, 0},
+      {"the E form: a tilde in a time", true, true, "~103000\n", false, "10h30m00s", 1},
+      {"the E form: Enter in a time refused", true, true, "\n103000\n", false, "10h30m00s", 1},
+      {"the E form: e leaves a time", true, true, "e", true, kNoon, 0},
+  };
+  for (const Case& c : cases) {
+    DeskFixture f(c.keys);
+    const DigitEntryForm form{.leave_on_letter_e = c.e_form};
+    const DigitField field{c.time ? kTimeRow : kDateRow, kEntryColumn, c.time,
+                           c.time ? kNoon : kToday};
+    f.screen().locate(field.row, field.col);
+    f.screen().print(field.text);
+    const DigitResult r = enter_date_time_digits(f.machine(), field, form);
+    EXPECT_EQ(r.left, c.left) << c.what;
+    EXPECT_EQ(r.text, c.text) << c.what;
+    EXPECT_EQ(f.t.backend.beeps(), c.beeps) << c.what;
+    EXPECT_TRUE(f.t.backend.keys_exhausted()) << c.what;
+    EXPECT_EQ(f.screen().text_at(field.row, field.col, 10),
+              (c.text + std::string(10, ' ')).substr(0, 10))
+        << c.what;
+  }
+}
+
+TEST(DigitEntry, ADateWithoutANumberForTheYearIsRefused) {
+  struct Case {
+    const char* what;
+    DigitEntryForm form;
+    std::string year;
+  };
+  const Case cases[] = {
+      {"Enter after the day", DigitEntryForm{}, ""},
+      {"letters", DigitEntryForm{}, "abc"},
+      {"a minus alone", DigitEntryForm{}, "-"},
+      {"blanks", DigitEntryForm{}, "   "},
+      {"a program's colours", DigitEntryForm{.retry_fg = 14, .retry_bg = 5}, ""},
+      {"the E form", DigitEntryForm{.leave_on_letter_e = true}, ""},
+      {"the E form, letters", DigitEntryForm{.leave_on_letter_e = true}, "xy"},
+  };
+  for (const Case& c : cases) {
+    DeskFixture f("0615" + c.year + "\n06151990\n");
+    const DigitField field{kDateRow, kEntryColumn, false, "12/27/2026"};
+    const DigitResult r = enter_date_time_digits(f.machine(), field, c.form);
+    EXPECT_FALSE(r.left) << c.what;
+    EXPECT_EQ(r.text, "06/15/1990") << c.what;
+    EXPECT_EQ(f.t.backend.beeps(), 0) << c.what << ": a refusal makes no sound";
+    // The refused date stood in the field in the retry colours while the entry waited again.
+    bool shown = false;
+    for (const std::string& frame : f.t.backend.frames()) {
+      shown = shown || frame_row(frame, kDateRow) ==
+                           std::string(23, ' ') + "06/15/" + testing_support::trimmed(c.year);
+    }
+    EXPECT_TRUE(shown) << c.what;
+  }
+  // A year of 0 has its digit.
+  DeskFixture f("01010\n");
+  EXPECT_EQ(enter_date_time_digits(f.machine(), {kDateRow, kEntryColumn, false, "12/27/2026"}).text,
+            "01/01/0");
+}
+
+TEST(DigitEntry, TheOldTextGoesAtTheFirstKey) {
+  // The keys run out while the field waits for its next key: the frame then shows the field
+  // while typing.
+  struct Case {
+    const char* what;
+    DigitEntryForm form;
+    bool time;
+    const char* old_text;
+    std::string keys;
+    const char* shown;  // the row from the field's column on
+  };
+  const Case cases[] = {
+      {"a date at its first key", {}, false, "12/27/2026", "0", "0 /  /"},
+      {"a time at its first key", {}, true, "12h00m00s", "1", "1 h  m"},
+      {"a time with a short rest", {}, true, "12h00m00s", "10905", "10h90m5"},
+      {"a refused date's long year", {}, false, "12/27/2026", "1315199000\n0", "0 /  /"},
+      {"the E form's template", {.leave_on_letter_e = true}, false, "MM/DD/YYYY", " ", "  /  /"},
+      {"a long old text", {}, false, "12/27/2026 and more", "1", "1 /  /"},
+  };
+  for (const Case& c : cases) {
+    DeskFixture f(c.keys);
+    const DigitField field{kTimeRow, kEntryColumn, c.time, c.old_text};
+    f.screen().locate(field.row, field.col);
+    f.screen().print(c.old_text);
+    EXPECT_EQ(failure_of([&] { enter_date_time_digits(f.machine(), field, c.form); }),
+              "end of keyboard input")
+        << c.what;
+    EXPECT_EQ(frame_row(f.t.backend.frames().back(), kTimeRow),
+              std::string(kEntryColumn - 1, ' ') + c.shown)
+        << c.what;
+  }
+}
+
+TEST(EventEntry, AFieldTypedOverLosesItsOldTextAtTheFirstKey) {
+  // The keys run out after the first key of a field: the last frame shows it while typing.
+  struct Case {
+    const char* what;
+    std::string keys;
+    int row;
+    const char* shown;
+  };
+  const std::string to_kind_again = "Wedding\n\n\n\n\n\n\nR";
+  const Case cases[] = {
+      {"the kind typed again", to_kind_again + "J", 8, "           Kind of Event : J"},
+      {"the place", "\nG", 10, "           PLACE       G"},
+      {"the date", "\n\n0", 11, "           DATE        0 /  /"},
+      {"the time", "\n\n\n1", 12, "           TIME (GMT)  1 h  m"},
+      {"the longitude", "\n\n\n\n5", 13, "           LONG        5"},
+      {"the latitude", "\n\n\n\n\n4", 14, "           LAT         4"},
+      {"DELTA T", "\n\n\n\n\n\n6", 15, "           DELTA T     6"},
+  };
+  for (const Case& c : cases) {
+    DeskFixture f(c.keys);
+    set_event_texts(f.state.chart.record(kChartEvent),
+                    {"Birth", "Vienna", "05/17/1950", "14h30m00s", " -16.2200", " 48.1200", " 29"});
+    EXPECT_EQ(failure_of([&] { event_entry(f.machine(), f.state); }), "end of keyboard input")
+        << c.what;
+    EXPECT_EQ(frame_row(f.t.backend.frames().back(), c.row), c.shown) << c.what;
+  }
+}
+
 TEST(EventEntry, NoControlCharacterReachesTheEventFile) {
   // Kind, place kept, date kept, then 0 9 Enter Enter 3 0 Enter at the time.
   DeskFixture f(std::string("Job\n") + "\n" + "\n" + "09\n\n30\n" + "\n\n\n" + "C");
@@ -149,6 +305,32 @@ TEST(EventEntry, NoControlCharacterReachesTheEventFile) {
             "Job\r\nVienna\r\n12/27/2026\r\n09h30ms\r\n -16.2200\r\n 48.1200\r\n 29\r\n");
   EXPECT_EQ(f.screen().text_at(kTimeRow, kEntryColumn, 7), "09h30ms");
   EXPECT_EQ(f.t.backend.beeps(), 2);
+}
+
+TEST(EventEntry, LongitudeLatitudeAndDeltaTTakeOnlyANumber) {
+  const char* refused[] = {"9.5924E", "abc", "1e400", "nan", "12abc"};
+  // Each of the three fields, its line in the event file, and a number it then takes.
+  const struct {
+    size_t line;
+    const char* number;
+  } fields[] = {{4, "9.5924"}, {5, "-47.3"}, {6, "+70."}};
+  const std::vector<std::string> kept = {"Job",       "Vienna",   "12/27/2026", "12h00m00s",
+                                         " -16.2200", " 48.1200", " 29"};
+  for (const auto& field : fields) {
+    for (const char* text : refused) {
+      std::string answers[3] = {"\n", "\n", "\n"};
+      answers[field.line - 4] = std::string(text) + "\n" + field.number + "\n";
+      DeskFixture f("Job\n\n\n\n" + answers[0] + answers[1] + answers[2] + "C");
+      set_event_texts(
+          f.state.chart.record(kChartEvent),
+          {"Birth", "Vienna", "05/17/1950", "14h30m00s", " -16.2200", " 48.1200", " 29"});
+      event_entry(f.machine(), f.state);
+      EXPECT_EQ(f.t.backend.beeps(), 1) << text << ": refused once";
+      std::vector<std::string> expected = kept;
+      expected[field.line] = field.number;
+      EXPECT_EQ(testing_support::lines_of(f.t.drive.read("EVENT.SEQ")), expected) << text;
+    }
+  }
 }
 
 TEST(EventEntry, RepeatReentersEveryFieldAndContinueWritesTheFile) {

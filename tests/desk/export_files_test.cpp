@@ -7,6 +7,7 @@
 
 #include "desk/main_menu.h"
 #include "engine/angles.h"
+#include "platform/failure.h"
 #include "tests/desk/desk_fixture.h"
 
 namespace kiro {
@@ -64,6 +65,28 @@ TEST(ExportFiles, ResetLeavesTheResetMarkAndNoExportFile) {
   EXPECT_EQ(f.state.menu.base_exported, 0);
   EXPECT_EQ(f.state.export_code, kExportResetMark);
   EXPECT_EQ(f.state.last_code_logged, 8) << "the reset does not touch the code logged last";
+}
+
+TEST(ExportFiles, AReadOnlyDrawingFileStopsTheResetBeforeAnythingChanges) {
+  // Any drawing file the reset would delete, the mark file it writes itself included.
+  for (const char* read_only : {"HAUS0.IPH", "HAUS31.IPH", "haus9.iph", "HAUS.IPH"}) {
+    DeskFixture f;
+    for (const char* n : {"HAUS0.IPH", "HAUS31.IPH", "haus9.iph", "HAUS.IPH"})
+      f.t.drive.write(n, std::string(n) + "\r\n");
+    f.t.drive.write("COKE.SEQ", " 11\r\n 3\r\n");
+    std::filesystem::permissions(f.t.drive.drive() / read_only, std::filesystem::perms(0444));
+    f.state.menu.base_exported = 1;
+    try {
+      reset_graphic_files(f.machine().files(), f.state);
+      ADD_FAILURE() << read_only << " was deleted";
+    } catch (const pc::Failure& e) {
+      EXPECT_EQ(e.what(), "cannot write file: D:" + std::string(read_only));
+    }
+    for (const char* n : {"HAUS0.IPH", "HAUS31.IPH", "haus9.iph", "HAUS.IPH"})
+      EXPECT_EQ(f.t.drive.read(n), std::string(n) + "\r\n") << read_only << ": " << n;
+    EXPECT_EQ(f.t.drive.read("COKE.SEQ"), " 11\r\n 3\r\n") << read_only;
+    EXPECT_EQ(f.state.menu.base_exported, 1) << read_only;
+  }
 }
 
 TEST(ExportFiles, BaseChartOnlyUntilTheDerivedChartsAreReady) {

@@ -10,6 +10,7 @@
 
 #include "engine/angles.h"
 #include "engine/calendar.h"
+#include "platform/failure.h"
 #include "tests/support/test_support.h"
 
 namespace kiro::directions_to_date {
@@ -49,6 +50,41 @@ struct ArcFixture {
   }
   void run() { primary_arcs_to_date(screen, chart, names, labels, window, pairing, state); }
 };
+
+TEST(DateWindow, TheWindowDatesStartWithADigitAndHaveAYear) {
+  struct Case {
+    const char* what;
+    std::string keys;  // the two dates, then the output key
+    const char* from;
+    const char* until;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"two dates", "01011990\n12311999\nS", "01/01/1990", "12/31/1999", 0},
+      {"a letter or a sign first refused", "A01011990\n:~12311999\nS", "01/01/1990", "12/31/1999",
+       3},
+      {"a year without a number keyed anew", "0101\n01011990\n1231xy\n12311999\nS", "01/01/1990",
+       "12/31/1999", 0},
+      {"E keeps the template", "E12311999\nS", kDateTemplate, "12/31/1999", 0},
+  };
+  for (const Case& c : cases) {
+    TestMachine t(c.keys);
+    DateWindow window;
+    enter_time_interval(t.machine, ChartLabelTexts{}, window);
+    EXPECT_EQ(window.date[0], c.from) << c.what;
+    EXPECT_EQ(window.date[1], c.until) << c.what;
+    EXPECT_EQ(t.backend.beeps(), c.beeps) << c.what;
+    EXPECT_TRUE(t.backend.keys_exhausted()) << c.what;
+  }
+}
+
+TEST(DateWindow, ADateTypedOverAfterRepeatLosesItsOldText) {
+  TestMachine t("01011990\n12311999\nR0");
+  DateWindow window;
+  EXPECT_THROW(enter_time_interval(t.machine, ChartLabelTexts{}, window), pc::Failure);
+  EXPECT_EQ(testing_support::frame_row(t.backend.frames().back(), 6),
+            std::string(27, ' ') + "Date from  : 0 /  /");
+}
 
 TEST(DateWindow, AspectPointOnTheEquatorInItsQuadrant) {
   struct Case {

@@ -111,6 +111,14 @@ TEST(NewBirthTime, TheTimeFieldRefusesAndLeaves) {
        "2359"
        "59\n",
        "23h59m59s"},
+      {"a letter or a sign first refused",
+       "A:~0915"
+       "00\n",
+       "09h15m00s"},
+      {"Enter first refused",
+       "\n0915"
+       "00\n",
+       "09h15m00s"},
       {"minute 60 is refused, then E keeps the time",
        "1260"
        "00\n"

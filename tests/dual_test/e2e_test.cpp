@@ -175,5 +175,37 @@ TEST_F(Kiro7mEndToEnd, CorrectionAtANewTimeThenNewData) {
   EXPECT_EQ(drive.read("RADIX.SEQ"), kRadixFile) << "the trial time is not written";
 }
 
+// One event, its list left with RETURN, its statistics stored, E.
+const std::string kStoreOnceKeys = std::string(
+                                       "0612"
+                                       "2005\n"
+                                       "Wedding\n"
+                                       "e") +
+                                   "12\n"
+                                   "s" +
+                                   "\r" + "yS" + "E";
+
+TEST_F(Kiro7mEndToEnd, TheFirstStoreMakesTheStatisticsFile) {
+  const struct {
+    const char* what;
+    bool file_there;
+  } cases[] = {{"a fresh folder without the file", false}, {"an empty file", true}};
+  for (const auto& c : cases) {
+    fs::remove(drive.cwd() / "STATIST.DAT");
+    if (c.file_there) std::ofstream(drive.cwd() / "STATIST.DAT", std::ios::binary);
+    const auto r = run(3, kStoreOnceKeys);
+    EXPECT_EQ(r.status, 0) << c.what << ": " << r.err;
+    EXPECT_EQ(r.err, "") << c.what;
+    const std::vector<std::string> lines = statist();
+    ASSERT_EQ(lines.size(), 1u) << c.what;
+    EXPECT_EQ(lines[0].substr(0, 4), "$#, ") << c.what;
+    EXPECT_EQ(read_file(drive.cwd() / "STATIST.DAT").substr(lines[0].size()), "\r\n") << c.what;
+    // The run went on: the result menu again after the store, where E ended it.
+    const std::vector<std::string> frames = r.frames();
+    const size_t page = testing_support::find_frame(frames, 0, "ORBIS :    <1");
+    EXPECT_LT(testing_support::find_frame(frames, page, "END of program"), frames.size()) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace kiro::dual_test

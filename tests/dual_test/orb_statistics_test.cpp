@@ -116,11 +116,42 @@ TEST(OrbStatisticsStore, TheFileReadWholeAndWrittenBackWithOneMoreLine) {
   }
 }
 
-TEST(OrbStatisticsStore, AMissingFileIsAFileError) {
+TEST(OrbStatisticsStore, AMissingFileIsANewOneThatTheStoreMakes) {
   TestMachine t("S");
+  Kiro7mState s = with_hits({1, 0.5, 12});
+  orb_statistics(t.machine, s);
+  EXPECT_EQ(read_statist(t), "$#, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1\r\n");
+  EXPECT_EQ(t.backend.beeps(), 0);
+
+  TestMachine other_key("\r");
+  orb_statistics(other_key.machine, s);
+  EXPECT_FALSE(std::filesystem::exists(other_key.drive.cwd() / kOrbStatisticsFile))
+      << "nothing is made unless S is pressed";
+}
+
+TEST(OrbStatisticsStore, AFileThatCannotBeWrittenIsAFileError) {
+  namespace fs = std::filesystem;
+  TestMachine read_only("S");
+  write_statist(read_only, lines(1, 2));
+  fs::permissions(read_only.drive.cwd() / kOrbStatisticsFile, fs::perms(0444));
   Kiro7mState s = with_hits({1});
-  EXPECT_THROW(orb_statistics(t.machine, s), pc::Failure);
-  EXPECT_FALSE(std::filesystem::exists(t.drive.cwd() / kOrbStatisticsFile));
+  try {
+    orb_statistics(read_only.machine, s);
+    ADD_FAILURE() << "a read-only file was written";
+  } catch (const pc::Failure& f) {
+    EXPECT_STREQ(f.what(), "cannot write file: STATIST.DAT");
+  }
+  EXPECT_EQ(read_statist(read_only), lines(1, 2));
+
+  TestMachine folder("S");
+  fs::create_directory(folder.drive.cwd() / kOrbStatisticsFile);
+  try {
+    orb_statistics(folder.machine, s);
+    ADD_FAILURE() << "a folder in the file's place was taken for a missing file";
+  } catch (const pc::Failure& f) {
+    EXPECT_STREQ(f.what(), "a folder, not a file: STATIST.DAT");
+  }
+  EXPECT_TRUE(fs::is_directory(folder.drive.cwd() / kOrbStatisticsFile));
 }
 
 }  // namespace

@@ -38,6 +38,10 @@ TEST(TestEventEntry, EventsKeptOrDroppedByTheKeys) {
        "07/13/2006", "Move"},
       {"keys without a meaning at the prompt are read again",
        event_keys("0101", "2000", "New year", 'x') + "E", 1, "01/01/2000", "New year"},
+      {"a letter or a sign first refused", "A:" + event_keys("0612", "2005", "Wedding", 'e'), 1,
+       "06/12/2005", "Wedding"},
+      {"a year without a number keyed anew", "0612\n" + event_keys("0612", "2005", "Wedding", 'e'),
+       1, "06/12/2005", "Wedding"},
       {"an empty kind is asked again",
        "0101"
        "2000\n"
@@ -55,6 +59,31 @@ TEST(TestEventEntry, EventsKeptOrDroppedByTheKeys) {
     EXPECT_EQ(events.kind_of(1), c.kind) << c.what;
     EXPECT_TRUE(events.kind_of(2).empty()) << c.what;
     EXPECT_TRUE(t.backend.keys_exhausted()) << c.what;
+  }
+}
+
+TEST(TestEventEntry, RepeatTypesOverTheDateAndKindShown) {
+  // The keys run out while the field waits: the last frame shows the line while typing.
+  const struct {
+    const char* what;
+    std::string keys;
+    const char* line;
+  } cases[] = {
+      {"the date at its first key", event_keys("0612", "2005", "Wedding", 'r') + "0",
+       "  1. DATE OF EVENT : 0 /  /     , KIND OF EVENT : Wedding"},
+      {"a date with a long year", event_keys("0612", "200500", "Wedding", 'r') + "0",
+       "  1. DATE OF EVENT : 0 /  /       KIND OF EVENT : Wedding"},
+      {"the kind at its first key", event_keys("0612", "2005", "Wedding", 'r') + "07132006\nM",
+       "  1. DATE OF EVENT : 07/13/2006 , KIND OF EVENT : M"},
+      {"a shorter kind entered",
+       event_keys("0612", "2005", "Wedding", 'r') + event_keys("0713", "2006", "Move", 'x'),
+       "  1. DATE OF EVENT : 07/13/2006 , KIND OF EVENT : Move"},
+  };
+  for (const auto& c : cases) {
+    TestMachine t(c.keys);
+    TestEventList events;
+    EXPECT_THROW(event_list_entry(t.machine, events), pc::Failure) << c.what;
+    EXPECT_EQ(testing_support::frame_row(t.backend.frames().back(), 6), c.line) << c.what;
   }
 }
 

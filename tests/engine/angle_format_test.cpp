@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/chart_state.h"
 #include "platform/failure.h"
@@ -132,18 +133,44 @@ TEST(FormatAngle, PointIndexOutOfRangeIsAProgramFault) {
   EXPECT_THROW(format_angle(f, 1, -1, names), pc::Failure);
 }
 
-// Angles from damaged files: every form gives some text, no conversion is undefined (the
-// sanitizer build checks the latter).
-TEST(FormatAngle, NotFiniteAndHugeAnglesGiveTexts) {
+// Every text of the angle, in the order of AngleTexts.
+std::vector<std::string> all_texts(const AngleTexts& t) {
+  return {t.minutes,         t.minutes_mark,     t.seconds,     t.seconds_mark, t.degree_field,
+          t.unsigned_text,   t.degree_field2,    t.signed_text, t.named_text,   t.sign_or_blank,
+          t.decimal_minutes, t.decimal_minutes2, t.sign_form,   t.time};
+}
+
+// Huge angles from damaged files: every form gives texts of digits, no "nan" or "inf", and no
+// conversion is undefined (the sanitizer build checks the latter).
+TEST(FormatAngle, HugeAnglesGiveDigitTexts) {
   const NameTables names = program_names();
-  const double inf = std::numeric_limits<double>::infinity();
-  for (double x : {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e308, -1e19}) {
+  const double max = std::numeric_limits<double>::max();
+  for (double x : {1e308, -1e19, max, -max, 4.9e-324}) {
     for (double mode : {kFormatNormal, kFormatWholeMinutes, kFormatSignForm, kFormatTime}) {
       AngleFormat f;
       f.mode = mode;
       format_angle(f, x, 1, names);
       EXPECT_FALSE(f.texts.minutes.empty()) << x << " mode " << mode;
+      for (const std::string& text : all_texts(f.texts)) {
+        EXPECT_EQ(text.find("nan"), std::string::npos) << x << " mode " << mode << ": " << text;
+        EXPECT_EQ(text.find("inf"), std::string::npos) << x << " mode " << mode << ": " << text;
+      }
     }
+  }
+}
+
+// A value that is not a finite number has no text: it is a program fault (the charts are
+// checked where they are computed), in every mode, and two_digits alike.
+TEST(FormatAngle, NotFiniteAngleIsAProgramFault) {
+  const NameTables names = program_names();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double x : {std::numeric_limits<double>::quiet_NaN(), inf, -inf}) {
+    for (double mode : {kFormatNormal, kFormatWholeMinutes, kFormatSignForm, kFormatTime}) {
+      AngleFormat f;
+      f.mode = mode;
+      EXPECT_THROW(format_angle(f, x, 1, names), pc::Failure) << x << " mode " << mode;
+    }
+    EXPECT_THROW(two_digits(x), pc::Failure) << x;
   }
 }
 

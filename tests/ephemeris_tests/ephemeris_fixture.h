@@ -4,13 +4,17 @@
 #pragma once
 
 #include <cmath>
+#include <span>
 
 #include "engine/ephemeris_tables.h"
 #include "engine/planets.h"
 #include "platform/files.h"
 #include "platform/screen.h"
+#include "programs/ephemeris_tests/data_block.h"
+#include "programs/ephemeris_tests/outer_planets.h"
 #include "programs/ephemeris_tests/program_tables.h"
 #include "programs/ephemeris_tests/q79_program.h"
+#include "programs/ephemeris_tests/sun_theory.h"
 
 namespace eph_test {
 
@@ -51,5 +55,41 @@ struct EngineRun {
   double lon(int b) const { return s.positions.LON(0, b); }
   double lat(int b) const { return s.positions.LAT(0, b); }
 };
+
+// Q_79's heliocentric vector and velocity of outer body 6 to 10, ecliptic of the date, from
+// the records of a block: the frame (precession, obliquity) of day d_frame, the orbit and the
+// series at day d.
+inline kiro::ephemeris_tests::HeliocentricState outer_heliocentric(
+    std::span<const kiro::ephemeris_tests::DataItem> block, double d_frame, double d, int body) {
+  kiro::ephemeris_tests::OrbitConstants k = kiro::ephemeris_tests::init_orbit_constants();
+  const kiro::ephemeris_tests::SunTheory s =
+      kiro::ephemeris_tests::sun_theory_steps(k, d_frame, d_frame / 36525);
+  kiro::ephemeris_tests::SunResults sun;
+  sun.cos_eps0 = std::cos(s.eps0);
+  sun.sin_eps0 = std::sin(s.eps0);
+  kiro::ephemeris_tests::OuterFrame frame = kiro::ephemeris_tests::outer_frame(k, d_frame);
+  frame.x = (d - 180.5) / 36800;
+  kiro::ephemeris_tests::DataReader data(block);
+  kiro::ephemeris_tests::HeliocentricState h;
+  for (int b = 6; b <= body; ++b) {
+    data.read_text();
+    kiro::ephemeris_tests::OuterElements el;
+    el.N = data.read_number();
+    el.a = data.read_number();
+    el.e = data.read_number();
+    el.omega = data.read_number() * k.DEG;
+    el.incl = data.read_number() * k.DEG;
+    el.node = data.read_number() * k.DEG;
+    el.inv_mass = data.read_number();
+    el.M0 = data.read_number() * k.DEG;
+    const kiro::ephemeris_tests::KeplerOrbit o =
+        kiro::ephemeris_tests::kepler_orbit(k, frame, el, d);
+    const kiro::ephemeris_tests::Corrections c =
+        kiro::ephemeris_tests::chebyshev_corrections(data, el.N, frame.x, o.f, nullptr, 0);
+    data.read_number();
+    h = kiro::ephemeris_tests::corrected_orbit(o, c, frame, sun);
+  }
+  return h;
+}
 
 }  // namespace eph_test

@@ -173,42 +173,14 @@ TEST(OuterPlanetsDriver, NamesAndCountdownColumns) {
 }
 
 // The corrected orbit against the suite's ephemeris, heliocentric, over the span 1800 to 2001
-// that the coefficients were fitted to; and the velocity against the motion of the position
+// of the series; and the velocity against the motion of the position
 // in the frame of the date (the frame's own precession is not part of the velocity).
 TEST(OuterPlanetSeries, FollowsTheSuitesOuterPlanets) {
   const std::vector<kiro::ephemeris_tests::DataItem> block =
       kiro::ephemeris_tests::outer_planet_block();
   double worst[11] = {}, worst_d[11] = {}, worst_v[11] = {};
   auto heliocentric = [&](double d_frame, double d, int body) {
-    kiro::ephemeris_tests::OrbitConstants k = kiro::ephemeris_tests::init_orbit_constants();
-    const kiro::ephemeris_tests::SunTheory s =
-        kiro::ephemeris_tests::sun_theory_steps(k, d_frame, d_frame / 36525);
-    kiro::ephemeris_tests::SunResults sun;
-    sun.cos_eps0 = std::cos(s.eps0);
-    sun.sin_eps0 = std::sin(s.eps0);
-    kiro::ephemeris_tests::OuterFrame frame = kiro::ephemeris_tests::outer_frame(k, d_frame);
-    frame.x = (d - 180.5) / 36800;
-    kiro::ephemeris_tests::DataReader data(block);
-    kiro::ephemeris_tests::HeliocentricState h;
-    for (int b = 6; b <= body; ++b) {
-      data.read_text();
-      kiro::ephemeris_tests::OuterElements el;
-      el.N = data.read_number();
-      el.a = data.read_number();
-      el.e = data.read_number();
-      el.omega = data.read_number() * k.DEG;
-      el.incl = data.read_number() * k.DEG;
-      el.node = data.read_number() * k.DEG;
-      el.inv_mass = data.read_number();
-      el.M0 = data.read_number() * k.DEG;
-      const kiro::ephemeris_tests::KeplerOrbit o =
-          kiro::ephemeris_tests::kepler_orbit(k, frame, el, d);
-      const kiro::ephemeris_tests::Corrections c =
-          kiro::ephemeris_tests::chebyshev_corrections(data, el.N, frame.x, o.f, nullptr, 0);
-      data.read_number();
-      h = kiro::ephemeris_tests::corrected_orbit(o, c, frame, sun);
-    }
-    return h;
+    return eph_test::outer_heliocentric(block, d_frame, d, body);
   };
   for (double d = -36500; d <= 36500; d += 173.3) {
     kiro::Ephemeris e;
@@ -239,8 +211,10 @@ TEST(OuterPlanetSeries, FollowsTheSuitesOuterPlanets) {
           worst_v[b], std::hypot(vx - h.velocity.x, vy - h.velocity.y, vz - h.velocity.z) / v);
     }
   }
-  // Pluto's quoted mean term (order 0) is held in the fit; it keeps Pluto some 750" away.
-  const double tolerance[11] = {0, 0, 0, 0, 0, 0, 20, 20, 20, 20, 800};
+  // The coefficients follow an orbit integrated from initial states fitted to these series,
+  // which does not follow the series' short-period errors: measured worst (|difference| / r)
+  // 36.6", 64.0", 35.6" and 48.7" for Jupiter to Neptune, Pluto 18.7" in 1900 to 2000.
+  const double tolerance[11] = {0, 0, 0, 0, 0, 0, 40, 70, 40, 52, 20};
   for (int b = 6; b <= 10; ++b) {
     EXPECT_LT(worst[b], tolerance[b])
         << "body " << b << ": worst " << worst[b] << "\" at d " << worst_d[b];

@@ -35,7 +35,18 @@ TEST(Q79EventEntry, DigitGroupsAndRepeat) {
       {"repeat, other keys ignored", "\n\nxR01012000\n\nqc", "01/01/2000", "00h00m00s", 0},
       {"lower-case repeat", "\n\nr\n235900\nC", "12/27/2026", "23h59m00s", 0},
       {"Enter inside the digits refused", "\n09\n\n30\nc", "12/27/2026", "09h30ms", 2},
-      {"a letter and a blank inside the digits refused", "1x2 31\n\n\nc", "12/31/", "00h00m00s", 2},
+      {"a letter and a blank inside the digits refused", "1x2 311990\n\nc", "12/31/1990",
+       "00h00m00s", 2},
+      {"a letter first refused", "A07041990\nx123015\nc", "07/04/1990", "12h30m15s", 2},
+      {"a colon and a tilde first refused", ":~07041990\n~:123015\nc", "07/04/1990", "12h30m15s",
+       4},
+      {"a key below 0 first keeps the default",
+       "-\x1b"
+       "c",
+       "12/27/2026", "00h00m00s", 0},
+      {"a year without a number typed again", "0704\n  \nab\n1990\n\nc", "07/04/1990", "00h00m00s",
+       3},
+      {"the seconds may be empty", "\n1230\nc", "12/27/2026", "12h30ms", 0},
   };
   for (const Case& c : cases) {
     TestMachine t(c.keys);
@@ -78,8 +89,8 @@ TEST(Q79EventEntry, Screen) {
 }
 
 TEST(Q79EventEntry, DigitFieldCursorAndEcho) {
-  // The digits stand between the separators already shown; the cursor is the lower part of
-  // the cell.
+  // The digits stand between the separators, the old year gone; the cursor is the lower part
+  // of the cell.
   TestMachine t("0704");
   kiro::ephemeris_tests::Q79Program p;
   p.event = kiro::ephemeris_tests::default_event(t.machine, "00h00m00s");
@@ -87,10 +98,33 @@ TEST(Q79EventEntry, DigitFieldCursorAndEcho) {
   EXPECT_THROW(kiro::ephemeris_tests::enter_event_date_time(t.machine, p.event), pc::Failure)
       << "keys run out in the year";
   const pc::Screen& s = t.machine.screen();
-  EXPECT_EQ(s.text_at(11, 24, 10), "07/04/2026");
+  EXPECT_EQ(s.text_at(11, 24, 10), "07/04/    ");
   EXPECT_EQ(s.col(), 30) << "the rest is typed at column + 6";
   EXPECT_EQ(s.cursor_first_line(), 5);
   EXPECT_EQ(s.cursor_last_line(), 7);
+}
+
+TEST(Q79EventEntry, FieldsShowWhatTheyHoldWhileTyping) {
+  // The keys run out while a field waits for its next key: the last frame shows it then.
+  struct Case {
+    const char* what;
+    std::string keys;
+    int row;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"the date at its first digit", "0", 11, "           DATE        0 /  /"},
+      {"the time at its first digit", "\n1", 12, "           TIME (GMT)  1 h  m"},
+      {"a short year", "07049", 11, "           DATE        07/04/9"},
+      {"a short time after R", "\n123015\nR\n12305", 12, "           TIME (GMT)  12h30m5"},
+      {"the time entered, then R", "\n12305\nR", 12, "           TIME (GMT)  12h30m5s"},
+  };
+  for (const Case& c : cases) {
+    TestMachine t(c.keys);
+    kiro::ephemeris_tests::Q79Program p;
+    EXPECT_THROW(kiro::ephemeris_tests::q79_event_entry(t.machine, p), pc::Failure) << c.what;
+    EXPECT_EQ(testing_support::frame_row(t.backend.frames().back(), c.row), c.shown) << c.what;
+  }
 }
 
 // A computed program for 2000 January 1, 0h UT.

@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
+#include "engine/calendar.h"
 #include "engine/units.h"
 #include "programs/ephemeris_tests/moon_theory.h"
 #include "programs/ephemeris_tests/sun_theory.h"
@@ -70,46 +72,68 @@ TEST(MoonTheory, LongitudeNearZeroStaysBelow360) {
   EXPECT_GT(highest, 359.9) << "the passage through 0 lies in the sweep";
 }
 
-// Every body against the suite's own ephemeris over three spans, reporting the worst case of
-// each body and where it falls. The tolerances are the two theories' differences: 1900 to
-// 1999 lies within the span of the outer planets' series and of the suite's correction of
-// Pluto; 1800 to 1899 within the series but outside that correction; from 2002 the outer
-// planets' corrections keep their values at the series' end and drift. Pluto's quoted mean
-// term (order 0) keeps it some 750" from the suite's Pluto wherever the series hold.
+// Every body against the suite's own ephemeris over three spans, every 5 days at 7h30m, so
+// that the closest approaches of Venus and Mars to the Earth, where the differences are
+// largest, are not passed over. The test prints the worst difference of each body and span as
+// the README's table, and where each falls. Each limit is the measured worst rounded up by
+// about 5%, so that a change of the theory or its data that moves a body shows; the reasons
+// for the sizes:
+// - Sun to Mars: the two theories' own errors, seen largest from a planet near the Earth (Mars
+//   at its close oppositions of 1956, 1830 and 2099).
+// - Jupiter to Pluto, 1900 to 1999: the outer planets' series follow an integrated orbit, which
+//   does not follow the suite's short-period errors (some 20" to 40").
+// - Pluto, 1800 to 1899: the suite's Pluto has no correction before 1900 (it is made for 1900
+//   to 2000); Q_79's follows the integrated orbit.
+// - Jupiter to Pluto, 2002 to 2100: the series end in 2001 and their corrections keep the
+//   values of the span's end, so the planets drift from their orbits.
 TEST(Q79Theory, AgreesWithTheSuitesEphemeris) {
+  constexpr double kSampleDays = 5;
+  constexpr double kHour = 7.5;
   struct Span {
     const char* name;
     double first_jd, last_jd;
-    double tolerance[11];  // seconds of arc by body, longitude and latitude together
+    double limit[11];  // seconds of arc by body, longitude and latitude together
   };
+  // Measured worst, Sun to Pluto:
+  // 1900-1999: 16.5 23.5 24.3 56.9 59.7 23.8 22.7 18.9 38.1 14.3
+  // 1800-1899: 15.0 24.6 20.3 51.2 70.6 24.7 22.1 21.9 23.4 1993.9
+  // 2002-2100: 13.0 24.9 26.1 66.0 106.3 546.0 947.9 408.7 411.3 2319.5
   const Span spans[] = {
-      {"1900-1999", kJd1900 + 0.5, kJd2000, {0, 30, 40, 60, 100, 150, 60, 60, 60, 60, 850}},
-      {"1800-1899", 2378496.5, kJd1900, {0, 30, 40, 60, 100, 150, 60, 60, 60, 60, 1100}},
-      {"2002-2100", 2452275.5, 2488069.5, {0, 30, 40, 60, 100, 150, 700, 1200, 600, 600, 2200}},
+      {"1900-1999", kJd1900 + 0.5, kJd2000, {0, 18, 25, 26, 60, 63, 25, 24, 20, 41, 16}},
+      {"1800-1899", 2378496.5, kJd1900, {0, 16, 26, 22, 54, 75, 26, 24, 23, 25, 2094}},
+      {"2002-2100", 2452275.5, 2488069.5, {0, 14, 27, 28, 70, 112, 574, 996, 430, 432, 2436}},
   };
   const char* names[] = {"",        "Sun",    "Moon",   "Mercury", "Venus", "Mars",
                          "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
-  for (const Span& span : spans) {
-    double worst[11] = {}, worst_jd[11] = {};
-    for (double jd = span.first_jd; jd < span.last_jd; jd += 211.7) {
-      Q79Run q(jd, 7.5);
+  double worst[3][11] = {}, worst_jd[3][11] = {};
+  for (int s = 0; s < 3; ++s) {
+    for (double jd = spans[s].first_jd; jd < spans[s].last_jd; jd += kSampleDays) {
+      Q79Run q(jd, kHour);
       ASSERT_TRUE(q.ok);
-      EngineRun e(jd, 7.5);
+      EngineRun e(jd, kHour);
       for (int b = 1; b <= 10; ++b) {
         const double miss =
             std::hypot(arc_seconds(q.lon(b), e.lon(b)), (q.lat(b) - e.lat(b)) * 3600);
-        if (miss > worst[b]) {
-          worst[b] = miss;
-          worst_jd[b] = jd;
+        if (miss > worst[s][b]) {
+          worst[s][b] = miss;
+          worst_jd[s][b] = jd;
         }
       }
     }
-    for (int b = 1; b <= 10; ++b) {
-      std::printf("%s %-8s worst %8.1f\" at JD %.1f\n", span.name, names[b], worst[b], worst_jd[b]);
-      EXPECT_LT(worst[b], span.tolerance[b])
-          << span.name << " " << names[b] << ": worst " << worst[b] << "\" at JD " << worst_jd[b];
-    }
   }
+  std::printf("| body | %s | %s | %s |\n|---|---:|---:|---:|\n", spans[0].name, spans[1].name,
+              spans[2].name);
+  for (int b = 1; b <= 10; ++b)
+    std::printf("| %s | %.0f\" | %.0f\" | %.0f\" |\n", names[b], worst[0][b], worst[1][b],
+                worst[2][b]);
+  for (int s = 0; s < 3; ++s)
+    for (int b = 1; b <= 10; ++b) {
+      const std::string date = kiro::jd_to_date_string(worst_jd[s][b]);
+      std::printf("%s %-8s worst %7.1f\" on %s\n", spans[s].name, names[b], worst[s][b],
+                  date.c_str());
+      EXPECT_LT(worst[s][b], spans[s].limit[b])
+          << spans[s].name << " " << names[b] << ": worst " << worst[s][b] << "\" on " << date;
+    }
 }
 
 TEST(Q79Theory, RightAscensionAndDeclinationByTheTrueObliquity) {

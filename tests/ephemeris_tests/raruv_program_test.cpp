@@ -42,6 +42,10 @@ TEST(RaruvEventEntry, FieldsAndDefaults) {
        "12/27/2026", "12h00m00s", 3, "DT : 3s"},
       {"repeat keeps the kind", "EVENT\n\n\n\nR\n01012000\n\n\nc", "EVENT", "01/01/2000",
        "12h00m00s", 0, "DT : 0s"},
+      {"a letter or a sign first refused", "\nX06151988\n:180000\n\nc", "TEST", "06/15/1988",
+       "18h00m00s", 0, "DT : 0s"},
+      {"a year without a number typed again", "\n0615\n1988\n\n\nc", "TEST", "06/15/1988",
+       "12h00m00s", 0, "DT : 0s"},
   };
   for (const Case& c : cases) {
     TestMachine t(c.keys);
@@ -68,6 +72,34 @@ TEST(RaruvEventEntry, Screen) {
   const pc::Screen& s = t.machine.screen();
   EXPECT_EQ(s.text_at(18, 6, 67), std::string(67, ' ')) << "row 18 cleared after C";
   EXPECT_EQ(s.text_at(19, 12, 1), cp437(186)) << "the rest of the box stays";
+}
+
+TEST(RaruvEventEntry, FieldsTypedOverShowWhatTheyHold) {
+  struct Case {
+    const char* what;
+    std::string keys;
+    bool keys_run_out;  // the last frame shows the field while typing
+    int row;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"the kind at its first key", "A", true, 8, "           Kind of Event : A"},
+      {"a shorter kind", "AB\n", true, 8, "           Kind of Event : AB"},
+      {"a kind taken back", "AB\x08\x08\n", true, 8, "           Kind of Event : TEST"},
+      {"DELTA T after R", "\n\n\n59\nR\n\n\n1", true, 13, "           DELTA T     1"},
+      {"DELTA T after R, entered", "\n\n\n59\nR\n\n\n1\nc", false, 13, "           DELTA T     1"},
+  };
+  for (const Case& c : cases) {
+    TestMachine t(c.keys);
+    kiro::ephemeris_tests::RaruvProgram p;
+    if (c.keys_run_out) {
+      EXPECT_THROW(kiro::ephemeris_tests::raruv_event_entry(t.machine, p), pc::Failure) << c.what;
+      EXPECT_EQ(testing_support::frame_row(t.backend.frames().back(), c.row), c.shown) << c.what;
+    } else {
+      kiro::ephemeris_tests::raruv_event_entry(t.machine, p);
+      EXPECT_EQ(testing_support::trimmed(t.machine.screen().row_text(c.row)), c.shown) << c.what;
+    }
+  }
 }
 
 kiro::ephemeris_tests::RaruvProgram computed(TestMachine& t) {

@@ -51,12 +51,17 @@ TEST(SunMethods, ThreeMethodsAgree) {
                           << worst_jd[3];
 }
 
+// The time text "HHhMMm00s" of a minute of the day.
+std::string time_of_day(int minute) {
+  const auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+  return two(minute / 60) + "h" + two(minute % 60) + "m00s";
+}
+
 TEST(SunMethods, PassageThroughZeroKeepsTheLightTimeSmall) {
   // Around the March equinox of 2026 (14h46m UT) every five minutes: once the passage falls
   // between the two samples of method 1; its light time stays about 20".
   for (int minute = 13 * 60; minute <= 16 * 60; minute += 5) {
-    char time[16];
-    std::snprintf(time, sizeof time, "%02dh%02dm00s", minute / 60, minute % 60);
+    const std::string time = time_of_day(minute);
     const kiro::ephemeris_tests::RaruvProgram p = computed("03/20/2026", time, 0);
     EXPECT_NEAR(arc_seconds(p.rows[1].longitude, p.rows[2].longitude), 0, 25) << time;
   }
@@ -67,8 +72,7 @@ TEST(SunMethods, ElementsLatitudeZeroAndLongitudeNotReduced) {
   // longitude with its perturbations stands below 0 or at 360 and beyond.
   bool outside = false;
   for (int minute = 14 * 60; minute <= 15 * 60 + 30; ++minute) {
-    char time[16];
-    std::snprintf(time, sizeof time, "%02dh%02dm00s", minute / 60, minute % 60);
+    const std::string time = time_of_day(minute);
     const kiro::ephemeris_tests::RaruvProgram p = computed("03/20/2026", time, 0);
     const kiro::ephemeris_tests::SunRow& r = p.rows[3];
     EXPECT_LT(std::fabs(r.latitude) * 3600, 1e-3) << time;

@@ -45,7 +45,10 @@ class Folders {
   pc::Settings settings() const {
     return {root_ / "D", root_ / "cwd", (root_ / "printer.txt").string(), "2026-12-27 10:00:00"};
   }
-  pc::Files files() const { return pc::Files(root_ / "D", root_ / "cwd"); }
+  // No flush to the disk: a fuzz run never loses power, and fsync would slow it down many times.
+  pc::Files files() const {
+    return pc::Files(root_ / "D", root_ / "cwd", [](int) { return 0; });
+  }
   // Writes the bytes as they are to a file of the drive ("D:NAME") or the current folder.
   void write(std::string_view name, std::string_view bytes) const {
     std::FILE* f = std::fopen(files().resolve(name).c_str(), "wb");

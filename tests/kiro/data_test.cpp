@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "platform/failure.h"
 #include "tests/kiro/fixture.h"
 #include "tests/support/test_support.h"
 
@@ -149,6 +150,45 @@ TEST(StoreData, AMissingChartFileIsWrittenFromTheScreen) {
   t.store(7);
   EXPECT_EQ(t.d.read("EPOCH.SEQ"), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n") << "seven empty items";
   EXPECT_FALSE(t.d.exists("PL_EPOCH.SEQ"));
+}
+
+TEST(StoreChart, TheOldChartsFilesGoBeforeTheNewChartIsWritten) {
+  // A chart file that cannot be written stops the store after the planets and the export went:
+  // the old chart stays, and nothing on the drive claims files of it that are gone.
+  StoreFixture t;
+  std::filesystem::permissions(t.d.drive() / "RADIX.SEQ", std::filesystem::perms(0444));
+  t.data.charts[0].time = "12h00m00s";
+  EXPECT_THROW(store_chart(t.files, t.data, 0), pc::Failure);
+  EXPECT_EQ(t.d.read("RADIX.SEQ"), kSampleRadix);
+  EXPECT_FALSE(t.d.exists("PL_RADIX.SEQ"));
+  EXPECT_FALSE(t.d.exists("HAUS0.IPH"));
+  EXPECT_TRUE(t.d.exists("PL_EPOCH.SEQ"));
+  EXPECT_EQ(t.d.read("MENU_NUR.SEQ"),
+            menu_state_line({.item = 5, .menu = 2, .charts = 7}) + "\r\n");
+
+  // The epoch's change leaves the radix's planets promised.
+  StoreFixture epoch;
+  epoch.data.charts[1].time = "12h00m00s";
+  store_chart(epoch.files, epoch.data, 1);
+  EXPECT_EQ(read_menu_state(epoch.files).positions_stored, 1);
+  EXPECT_EQ(read_menu_state(epoch.files).base_exported, 0);
+  EXPECT_FALSE(epoch.d.exists("PL_EPOCH.SEQ"));
+  // An unchanged chart writes nothing.
+  epoch.d.write("HAUS0.IPH", "x\r\n");
+  store_chart(epoch.files, epoch.data, 1);
+  EXPECT_TRUE(epoch.d.exists("HAUS0.IPH"));
+}
+
+TEST(StoreChart, ARecordThatCannotBeWrittenStopsTheStoreBeforeAnyDeletion) {
+  StoreFixture t;
+  const std::string record = t.d.read("MENU_NUR.SEQ");
+  std::filesystem::permissions(t.d.drive() / "MENU_NUR.SEQ", std::filesystem::perms(0444));
+  t.data.charts[0].time = "12h00m00s";
+  EXPECT_THROW(store_chart(t.files, t.data, 0), pc::Failure);
+  EXPECT_EQ(t.d.read("RADIX.SEQ"), kSampleRadix);
+  EXPECT_TRUE(t.d.exists("PL_RADIX.SEQ"));
+  EXPECT_TRUE(t.d.exists("HAUS0.IPH"));
+  EXPECT_EQ(t.d.read("MENU_NUR.SEQ"), record);
 }
 
 TEST(StoreData, AnEventOnlyWhenThereIsNone) {

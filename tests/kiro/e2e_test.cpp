@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "tests/kiro/fixture.h"
 #include "tests/support/test_support.h"
@@ -127,6 +128,131 @@ TEST(KiroRun, ChainThroughKiro1AndBack) {
             " 5             1             7             1             1 \r\n");
   EXPECT_TRUE(d.exists("PL_RADIX.SEQ"));
   EXPECT_TRUE(d.exists("HAUS0.IPH"));
+}
+
+// A drive as a menu program left it: both charts, the event, the record of the radix with its
+// planets stored and its base chart exported, both planet files and the export.
+void left_by_a_menu_program(const TempDrive& d) {
+  d.write("RADIX.SEQ", kSampleRadix);
+  d.write("EPOCH.SEQ", kSampleEpoch);
+  d.write("EVENT.SEQ", kSampleEvent);
+  d.write("MENU_NUR.SEQ", " 5             1             7             1             1 \r\n");
+  for (const char* f : {"PL_RADIX.SEQ", "PL_EPOCH.SEQ", "HAUS0.IPH"}) d.write(f, " 1\r\n");
+}
+
+// Every file of drive D: with its bytes.
+std::map<std::string, std::string> drive_files(const TempDrive& d) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::directory_iterator(d.drive()))
+    files[e.path().filename().string()] = d.read(e.path().filename().string());
+  return files;
+}
+
+// The name typed over, the other fields kept, and the keys run out at the Repeat/Continue box.
+const std::string kNewName = "Max\n\n\n\n\n\n\n";
+
+TEST(KiroRun, AnEntryIsOnTheDriveAsSoonAsItsLastFieldIsIn) {
+  const std::string new_radix = "Max" + kSampleRadix.substr(kSampleRadix.find("\r\n"));
+  const std::string new_epoch = "Max" + kSampleEpoch.substr(kSampleEpoch.find("\r\n"));
+  const struct {
+    const char* what;
+    std::string keys;
+    std::string radix, epoch;
+    bool radix_planets, epoch_planets;
+    const char* record;
+  } cases[] = {
+      {"the radix", "R" + kNewName, new_radix, kSampleEpoch, false, true,
+       " 5             1             7             0             0 \r\n"},
+      {"the epoch", "P" + kNewName, kSampleRadix, new_epoch, true, false,
+       " 5             1             7             1             0 \r\n"},
+      {"the radix's second pass", "R" + kNewName + "RMoritz\n\n\n\n9.5924\n\n\n",
+       "Moritz\r\nUlm\r\n03/14/1879\r\n10h50m00s\r\n9.5924\r\n48.2400\r\n-5\r\n", kSampleEpoch,
+       false, true, " 5             1             7             0             0 \r\n"},
+  };
+  for (const auto& c : cases) {
+    TempDrive d;
+    left_by_a_menu_program(d);
+    const RunResult r = run_executable(bin_dir() / "kiro", c.keys, drive_env(d));
+    EXPECT_EQ(r.status, 3) << c.what;
+    EXPECT_EQ(r.err, "KIRO: end of keyboard input\n") << c.what;
+    EXPECT_TRUE(shows(r.frames().back(), "Repeat DATA Input")) << c.what;
+    EXPECT_EQ(d.read("RADIX.SEQ"), c.radix) << c.what;
+    EXPECT_EQ(d.read("EPOCH.SEQ"), c.epoch) << c.what;
+    // The planets and the export of the old chart went with it, and the record says so.
+    EXPECT_EQ(d.exists("PL_RADIX.SEQ"), c.radix_planets) << c.what;
+    EXPECT_EQ(d.exists("PL_EPOCH.SEQ"), c.epoch_planets) << c.what;
+    EXPECT_FALSE(d.exists("HAUS0.IPH")) << c.what;
+    EXPECT_EQ(d.read("MENU_NUR.SEQ"), c.record) << c.what;
+    EXPECT_EQ(d.read("EVENT.SEQ"), kSampleEvent) << c.what;
+  }
+}
+
+TEST(KiroRun, AReadOnlyFileThatAChangedChartDeletesIsAnError) {
+  const struct {
+    const char* keys;
+    const char* read_only;
+  } cases[] = {
+      {"R", "PL_RADIX.SEQ"}, {"R", "HAUS0.IPH"}, {"P", "PL_EPOCH.SEQ"}, {"P", "HAUS0.IPH"}};
+  for (const auto& c : cases) {
+    TempDrive d;
+    left_by_a_menu_program(d);
+    fs::permissions(d.drive() / c.read_only, fs::perms(0444));
+    const std::map<std::string, std::string> before = drive_files(d);
+    const RunResult r = run_executable(bin_dir() / "kiro", c.keys + kNewName + "CE", drive_env(d));
+    EXPECT_EQ(r.status, 1) << c.read_only;
+    EXPECT_EQ(r.err, std::string("KIRO: cannot write file: D:") + c.read_only + "\n");
+    EXPECT_EQ(drive_files(d), before) << c.keys << ", " << c.read_only << ": no file changed";
+  }
+}
+
+// The lines of D:RADIX.SEQ after a run of the main program on a fresh drive with the keys.
+std::vector<std::string> radix_after(const std::string& keys) {
+  TempDrive d;
+  fs::remove_all(d.drive());
+  const RunResult r = run_executable(bin_dir() / "kiro", keys, drive_env(d));
+  EXPECT_EQ(r.status, 0) << keys << r.err;
+  return testing_support::lines_of(d.read("RADIX.SEQ"));
+}
+
+TEST(KiroRun, ADateOrTimeStartsWithADigitAndADateHasAYear) {
+  struct Case {
+    const char* keys;  // R, the name, the place kept, the date and time, the rest kept, C, E
+    const char* date;
+    const char* time;
+  };
+  const Case cases[] = {
+      {"RNEW\r\r03251987\rA14530\r\r\r\rCE", "03/25/1987", "14h53m0s"},
+      {"RNEW\r\r03251987\r:~14530\r\r\r\rCE", "03/25/1987", "14h53m0s"},
+      {"RNEW\r\rX03251987\r14530\r\r\r\rCE", "03/25/1987", "14h53m0s"},
+      {"RNEW\r\r0325\r03251987\r\r\r\r\rCE", "03/25/1987", "10h50m00s"},
+      {"RNEW\r\r0325\r\r\r\r\r\rCE", "03/14/1879", "10h50m00s"},
+  };
+  for (const Case& c : cases) {
+    const auto lines = radix_after(c.keys);
+    ASSERT_EQ(lines.size(), 7u) << c.keys;
+    EXPECT_EQ(lines[0], "NEW") << c.keys;
+    EXPECT_EQ(lines[2], c.date) << c.keys;
+    EXPECT_EQ(lines[3], c.time) << c.keys;
+  }
+}
+
+TEST(KiroRun, ANameTypedOverLosesItsOldTextAtTheFirstKey) {
+  TempDrive d;
+  fs::remove_all(d.drive());
+  const RunResult r = run_executable(bin_dir() / "kiro", "RAbc\r\r\r\r\r\r\rCE", drive_env(d));
+  EXPECT_EQ(r.status, 0) << r.err;
+  const auto frames = r.frames();
+  const std::string name_row = "           Name          : ";
+  // The frames while typing: the name as far as it is typed, no tail of the old one.
+  for (const char* typed : {"A", "Ab", "Abc"}) {
+    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [&](const std::string& f) {
+      return frame_row(f, 8) == name_row + typed;
+    })) << typed;
+  }
+  EXPECT_FALSE(std::any_of(frames.begin(), frames.end(), [](const std::string& f) {
+    return shows(f, "Abbert Einstein") || shows(f, "Abcert Einstein");
+  }));
+  EXPECT_EQ(testing_support::lines_of(d.read("RADIX.SEQ"))[0], "Abc");
 }
 
 }  // namespace

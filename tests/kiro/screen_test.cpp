@@ -177,6 +177,39 @@ TEST(KiroEntry, FieldsTypedOverShowExactlyWhatTheyHold) {
   EXPECT_EQ(k.text(14, 12, 24), "LAT         48.2400     ");
 }
 
+TEST(KiroEntry, LongitudeLatitudeAndDeltaTTakeOnlyANumber) {
+  const char* refused[] = {"9.5924E", "abc", "1e400", "nan", "12abc", "1D2"};
+  // Each of the three fields, its line in the chart file, and a number it then takes.
+  const struct {
+    int row;
+    size_t line;
+    const char* number;
+  } fields[] = {{13, 4, "9.5924"}, {14, 5, "-47.3"}, {15, 6, "+70."}};
+  for (const auto& field : fields) {
+    for (const char* text : refused) {
+      std::string answers[3] = {"\n", "\n", "\n"};
+      answers[field.line - 4] = std::string(text) + "\n" + field.number + "\n";
+      KiroRun k("R\n\n\n\n" + answers[0] + answers[1] + answers[2] + "CE");
+      EXPECT_EQ(k.run(), "") << text;
+      EXPECT_EQ(k.t.backend.beeps(), 1) << text << ": refused once";
+      std::vector<std::string> expected = testing_support::lines_of(kSampleRadix);
+      expected[field.line] = field.number;
+      EXPECT_EQ(testing_support::lines_of(k.t.drive.read("RADIX.SEQ")), expected) << text;
+    }
+    // Refused and wiped: the field is asked for again where it was.
+    KiroRun k("R\n\n\n\n" + std::string(field.line - 4, '\n') + "abc\n");
+    EXPECT_EQ(k.run(), "keys");
+    EXPECT_EQ(k.text(field.row, 24, 3), "   ") << field.row;
+    EXPECT_EQ(k.screen().row(), field.row);
+    EXPECT_EQ(k.screen().col(), 24);
+  }
+  // An empty answer, or one of blanks, keeps the text; the chart is unchanged.
+  KiroRun k("R\n\n\n\n\n  \n\nCE");
+  EXPECT_EQ(k.run(), "");
+  EXPECT_EQ(k.t.backend.beeps(), 0);
+  EXPECT_EQ(k.t.drive.read("RADIX.SEQ"), kSampleRadix);
+}
+
 TEST(KiroEntry, RepeatGoesThroughTheFieldsAgain) {
   KiroRun k("P\n\n\n\n\n\n\nRX\n\n\n\n\n\n\nCE");
   EXPECT_EQ(k.run(), "");

@@ -1,11 +1,12 @@
 // The echo program run as a real executable: headless with a piped key script, and in a real
 // terminal (a pseudo-terminal) for Alt+key as the terminal sends it, a lone Esc, and the last
-// screen left readable when the program ends.
+// screen left readable when the program ends, by its end or by a signal.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -92,8 +93,8 @@ TEST(HeadlessRun, ProgramStartExecsTheSiblingOnTheSameKeys) {
 }
 
 // A fault of the program still sends the listing gathered for a printer command; a command
-// that fails ends in the error report with its status and first error line, its output and
-// errors kept in PRINTER.LOG on drive D:, never on the terminal.
+// that fails or stops reading ends in the error report with its status and first error line,
+// its output and errors kept in PRINTER.LOG on drive D:, never on the terminal.
 TEST(HeadlessRun, PrinterCommandsOnEveryWayOut) {
   struct Case {
     const char* what;
@@ -117,6 +118,10 @@ TEST(HeadlessRun, PrinterCommandsOnEveryWayOut) {
        "PRINTED A\n", "first\nsecond\n"},
       {"a missing command", "|no_such_printer_command_x", "A\n1\nE", 1,
        "ECHO: printer command failed: no_such_printer_command_x (status 127: ", "", "not found"},
+      {"a command that stops reading", "|head -c 3 > SINK", "A\n1\nE", 1,
+       "ECHO: printer command failed: head -c 3 > SINK (status 0, stopped reading)\n", "PRI", ""},
+      {"a command that reads nothing", "|true", "A\n1\nE", 1,
+       "ECHO: printer command failed: true (status 0, stopped reading)\n", "", ""},
   };
   for (const Case& c : cases) {
     TempDrive d;
@@ -152,14 +157,25 @@ TEST(HeadlessRun, APrinterCommandWithoutACommandIsRefusedAtStart) {
   }
 }
 
-TEST(HeadlessRun, TemporariesOfEndedProcessesAreRemovedAtStart) {
+// A program start touches no file of drive D: or of the folder it starts in; the program's
+// rewrite of its file removes the temporaries of that file that ended processes left.
+TEST(HeadlessRun, OnlyTheStaleTemporariesOfAFileRewrittenAreRemoved) {
   TempDrive d;
-  d.write("ECHO.SEQ.tmp999999999", "a part");
-  d.write("ECHO.SEQ.tmp" + std::to_string(::getpid()), "a write under way");
-  auto r = run_executable(echo(), "A\n1\nE", drive_env(d));
+  const std::string alive = std::to_string(::getpid());
+  const std::vector<std::string> kept_on_d = {
+      "NOTES.TXT.tmp999999999", "mydata.tmp999999999", "ECHO.SEQ.tmp999999999",
+      ".NOTES.TXT.kiro-tmp-999999999", ".ECHO.SEQ.kiro-tmp-" + alive};
+  for (const std::string& name : kept_on_d) d.write(name, "x");
+  d.write(".ECHO.SEQ.kiro-tmp-999999999", "a part");
+  const std::vector<std::string> kept_in_cwd = {"report.txt", "report.txt.tmp999999999",
+                                                ".ECHO.SEQ.kiro-tmp-999999999"};
+  for (const std::string& name : kept_in_cwd) std::ofstream(d.cwd() / name) << "x";
+  auto r = run_executable(echo(), "A\n1\nE", drive_env(d), d.cwd());
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_FALSE(d.exists("ECHO.SEQ.tmp999999999"));
-  EXPECT_TRUE(d.exists("ECHO.SEQ.tmp" + std::to_string(::getpid())));
+  EXPECT_FALSE(d.exists(".ECHO.SEQ.kiro-tmp-999999999"));
+  for (const std::string& name : kept_on_d) EXPECT_TRUE(d.exists(name)) << name;
+  for (const std::string& name : kept_in_cwd)
+    EXPECT_TRUE(std::filesystem::exists(d.cwd() / name)) << name;
 }
 
 constexpr int kWaitMs = 5000;
@@ -202,14 +218,23 @@ class TerminalRun {
     return true;
   }
 
-  // Reads to the end and gives the exit status.
+  void send(int signal) { ::kill(pid_, signal); }
+
+  // Reads to the end and gives the exit status; -1 when a signal ended the program.
   int finish() {
     while (read_some()) {
     }
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
+    ::waitpid(pid_, &status_, 0);
     ended_ = true;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+  }
+  // After finish: the signal that ended the program, 0 when none did.
+  int end_signal() const { return WIFSIGNALED(status_) ? WTERMSIG(status_) : 0; }
+  // The terminal's modes as the program left them.
+  termios modes() const {
+    termios t{};
+    ::tcgetattr(master_, &t);
+    return t;
   }
 
   // Reads what comes for a while, long enough for a lone Esc to be taken as Esc.
@@ -236,6 +261,7 @@ class TerminalRun {
   int master_ = -1;
   pid_t pid_ = -1;
   bool ended_ = false;
+  int status_ = 0;
   std::string output_;
 };
 
@@ -268,6 +294,48 @@ TEST(TerminalRun, AltKeysLoneEscAndTheLastScreenLeftReadable) {
   EXPECT_NE(after.find("NAME ? ANNA\r\n"), std::string::npos) << after;
   EXPECT_NE(after.find("E end, S start, F fail, X and U faults"), std::string::npos) << after;
   EXPECT_NE(after.find("KEYS 0,30 0,120 0,53 27 27 0,72 69\r\n"), std::string::npos) << after;
+}
+
+// Ctrl-C, SIGTERM and SIGHUP still end the program by the signal, and leave the terminal as a
+// normal end does: the shell's modes back and the rows of the last screen readable.
+TEST(TerminalRun, ASignalThatEndsTheProgramLeavesTheLastScreenReadable) {
+  struct Case {
+    const char* what;
+    int signal;
+    const char* typed;  // the key that sends it, or nothing for a signal sent by kill
+  };
+  const Case cases[] = {{"Ctrl-C", SIGINT, "\x03"},
+                        {"SIGINT", SIGINT, nullptr},
+                        {"SIGTERM", SIGTERM, nullptr},
+                        {"SIGHUP", SIGHUP, nullptr}};
+  for (const Case& c : cases) {
+    TempDrive d;
+    TerminalRun t(d);
+    ASSERT_TRUE(t.wait_for("NAME ?")) << c.what << ": " << t.output();
+    t.type("ANNA\r");
+    ASSERT_TRUE(t.wait_for("NUMBER ?")) << c.what << ": " << t.output();
+    t.type("1\r");
+    ASSERT_TRUE(t.wait_for("E end")) << c.what << ": " << t.output();
+    if (c.typed != nullptr) {
+      t.type(c.typed);
+    } else {
+      t.send(c.signal);
+    }
+    EXPECT_EQ(t.finish(), -1) << c.what;
+    EXPECT_EQ(t.end_signal(), c.signal) << c.what;
+    const std::string& out = t.output();
+    const size_t restored = out.rfind("\x1b[?1049l");
+    ASSERT_NE(restored, std::string::npos) << c.what << ": " << out;
+    EXPECT_NE(out.find("         ECHO ╔═╗ °\r\nNAME ? ANNA\r\nNUMBER ? 1\r\n"
+                       "E end, S start, F fail, X and U faults\r\n",
+                       restored),
+              std::string::npos)
+        << c.what << ": " << out.substr(restored);
+    const termios modes = t.modes();
+    EXPECT_NE(modes.c_lflag & ICANON, 0u) << c.what;
+    EXPECT_NE(modes.c_lflag & ECHO, 0u) << c.what;
+    EXPECT_NE(modes.c_oflag & ONLCR, 0u) << c.what;
+  }
 }
 
 }  // namespace

@@ -46,6 +46,15 @@ TEST(NumberText, RoundTripsToTheLastBit) {
   }
 }
 
+// A number that is not finite is never written: a program fault, whatever the line it goes to.
+TEST(NumberText, NotFiniteIsAProgramFault) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double v : {std::numeric_limits<double>::quiet_NaN(), inf, -inf}) {
+    EXPECT_THROW(number_text(v), Failure) << v;
+    EXPECT_THROW(LineBuilder().text("SUN ").number(v), Failure) << v;
+  }
+}
+
 TEST(NumberValue, LongestLeadingNumberOrZero) {
   struct Case {
     const char* text;
@@ -64,6 +73,20 @@ TEST(NumberValue, NotFiniteTextsReadAsZero) {
   }
   EXPECT_EQ(finite_number("1e-400"), 0.0) << "an underflow is 0, not an overflow";
   EXPECT_EQ(finite_number("1.7976931348623157e308"), std::numeric_limits<double>::max());
+}
+
+TEST(WholeNumber, OneFiniteNumberAndNothingElse) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {"9.5924", 9.5924}, {" -10.0000 ", -10}, {"+5.3", 5.3},   {".5", 0.5},  {"55.", 55},
+      {"1e-3", 0.001},    {"1e-400", 0},       {"9.5924E", {}}, {"abc", {}},  {"12abc", {}},
+      {"1e400", {}},      {"nan", {}},         {"inf", {}},     {"", {}},     {"   ", {}},
+      {"1D2", {}},        {"+-5", {}},         {"1 2", {}},     {"0x10", {}}, {"-", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(whole_number(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(InputFile, NotFiniteNumbersOfARecordReadAsZero) {
@@ -211,6 +234,40 @@ TEST(Files, WildcardDeleteIgnoresCase) {
   EXPECT_FALSE(wildcard_match("HAUS?.IPH", "HAUS71.IPH"));
 }
 
+TEST(Files, DeletingAReadOnlyFileIsWritingIt) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* pattern;
+    const char* read_only;  // on drive D: unless the pattern names the current folder
+    const char* message;
+  };
+  const Case cases[] = {
+      {"D:PL_RADIX.SEQ", "PL_RADIX.SEQ", "cannot write file: D:PL_RADIX.SEQ"},
+      {"D:*.IPH", "HAUS3.IPH", "cannot write file: D:HAUS3.IPH"},
+      {"D:*.IPH", "haus31.iph", "cannot write file: D:haus31.iph"},
+      {"STATIST.DAT", "STATIST.DAT", "cannot write file: STATIST.DAT"},
+  };
+  const char* drive_files[] = {"PL_RADIX.SEQ", "HAUS0.IPH", "HAUS3.IPH", "haus31.iph"};
+  for (const Case& c : cases) {
+    TempDrive d;
+    Files f(d.drive(), d.cwd());
+    for (const char* n : drive_files) d.write(n, "x");
+    std::ofstream(d.cwd() / "STATIST.DAT") << "x";
+    const bool on_drive = c.pattern[1] == ':';
+    fs::permissions((on_drive ? d.drive() : d.cwd()) / c.read_only, fs::perms(0444));
+    for (auto op : {&Files::check_removable, &Files::remove_matching}) {
+      try {
+        (f.*op)(c.pattern);
+        ADD_FAILURE() << c.pattern << ": a read-only match was let through";
+      } catch (const Failure& e) {
+        EXPECT_STREQ(e.what(), c.message) << c.pattern;
+      }
+    }
+    for (const char* n : drive_files) EXPECT_TRUE(d.exists(n)) << c.pattern << ": " << n;
+    EXPECT_TRUE(fs::exists(d.cwd() / "STATIST.DAT")) << c.pattern;
+  }
+}
+
 }  // namespace
 }  // namespace pc
 
@@ -275,36 +332,135 @@ pid_t ended_process() {
   return pid;
 }
 
-TEST(Files, TemporariesOfEndedProcessesAreRemoved) {
+// A rewrite removes the temporaries that ended processes left of that very file in its own
+// folder, and nothing else: not a user's files that look like temporaries, not those of a
+// write under way, of other files, or of the same name in the other folder.
+TEST(Files, ARewriteRemovesOnlyTheStaleTemporariesOfItsOwnFile) {
   TempDrive d;
   Files f(d.drive(), d.cwd());
   const std::string dead = std::to_string(ended_process());
-  const std::string alive = std::to_string(::getpid());
-  for (const std::string& name :
-       {"RADIX.SEQ.tmp" + dead, "NEW.SEQ.tmp" + dead, "RADIX.SEQ.tmp" + alive,
-        std::string("RADIX.SEQ.tmpx1"), std::string("RADIX.SEQ")}) {
-    d.write(name, "x");
-  }
-  fs::create_directory(d.drive() / ("DIR.tmp" + dead));
-  auto in_cwd = [&](const std::string& name) { std::ofstream(d.cwd() / name) << "x"; };
-  for (const std::string& name :
-       {std::string("STATIST.DAT"), "STATIST.DAT.tmp" + dead, "notes.tmp" + dead})
-    in_cwd(name);
+  // Another process that runs (this one's own temporary is the one it writes).
+  const std::string alive = std::to_string(::getppid());
+  struct Case {
+    bool on_drive_d;
+    std::string name;
+    bool removed;
+    const char* why;
+  };
+  const Case cases[] = {
+      {true, ".RADIX.SEQ.kiro-tmp-" + dead, true, "a rewrite stopped half-way"},
+      {true, ".RADIX.SEQ.kiro-tmp-999999999", true, "beyond the largest process id"},
+      {true, ".RADIX.SEQ.kiro-tmp-" + alive, false, "a write under way"},
+      {true, ".EPOCH.SEQ.kiro-tmp-" + dead, false, "another file's, for its own rewrite"},
+      {true, ".NOTES.TXT.kiro-tmp-" + dead, false, "a file the suite does not write"},
+      {true, ".STATIST.DAT.kiro-tmp-" + dead, false, "STATIST.DAT is not written here"},
+      {true, "RADIX.SEQ.tmp" + dead, false, "a user's name"},
+      {true, "NOTES.TXT.tmp" + dead, false, "a user's name"},
+      {true, "mydata.tmp" + dead, false, "a user's name"},
+      {true, ".radix.seq.kiro-tmp-" + dead, false, "another file's name"},
+      {true, ".RADIX.SEQ.BAK.kiro-tmp-" + dead, false, "another file's name"},
+      {true, "RADIX.SEQ.kiro-tmp-" + dead, false, "not hidden"},
+      {true, ".RADIX.SEQ.kiro-tmp-", false, "no process id"},
+      {true, ".RADIX.SEQ.kiro-tmp-" + dead + "x", false, "not a process id"},
+      {true, ".RADIX.SEQ.kiro-tmp-1234567890", false, "too long for a process id"},
+      {false, ".STATIST.DAT.kiro-tmp-" + dead, true, "a rewrite stopped half-way"},
+      {false, ".RADIX.SEQ.kiro-tmp-" + dead, false, "RADIX.SEQ is not written here"},
+      {false, "report.txt.tmp" + dead, false, "a user's file beside report.txt"},
+      {false, "STATIST.DAT.tmp" + dead, false, "a user's name"},
+  };
+  auto path_of = [&](const Case& c) { return (c.on_drive_d ? d.drive() : d.cwd()) / c.name; };
+  for (const Case& c : cases) std::ofstream(path_of(c)) << "x";
+  std::ofstream(d.cwd() / "report.txt") << "x";
+  const fs::path folder_temp = d.drive() / ".RADIX.SEQ.kiro-tmp-999999998";
+  fs::create_directory(folder_temp);
 
-  f.remove_stale_temporaries();
-  EXPECT_FALSE(d.exists("RADIX.SEQ.tmp" + dead));
-  EXPECT_FALSE(d.exists("NEW.SEQ.tmp" + dead)) << "on drive D: even without its file";
-  EXPECT_TRUE(d.exists("RADIX.SEQ.tmp" + alive)) << "a write under way";
-  EXPECT_TRUE(d.exists("RADIX.SEQ.tmpx1")) << "not a temporary's name";
-  EXPECT_TRUE(d.exists("RADIX.SEQ"));
-  EXPECT_TRUE(fs::is_directory(d.drive() / ("DIR.tmp" + dead))) << "only files";
-  EXPECT_FALSE(fs::exists(d.cwd() / ("STATIST.DAT.tmp" + dead)));
-  EXPECT_TRUE(fs::exists(d.cwd() / ("notes.tmp" + dead)))
-      << "a user's file with no file of ours beside it";
+  f.write_lines("D:RADIX.SEQ", {"new"});
+  f.write_lines("STATIST.DAT", {"first store"});
+  for (const Case& c : cases)
+    EXPECT_EQ(fs::exists(path_of(c)), !c.removed) << c.name << ": " << c.why;
+  EXPECT_TRUE(fs::is_directory(folder_temp)) << "only files";
+  EXPECT_EQ(d.read("RADIX.SEQ"), "new\r\n");
+  EXPECT_EQ(testing_support::read_file(d.cwd() / "STATIST.DAT"), "first store\r\n");
+}
+
+// What a flush found: the file or folder flushed, its size, and the file rewritten at that
+// moment.
+struct Flushed {
+  bool folder;
+  ino_t inode;
+  off_t size;
+  std::string file_then;
+};
+
+ino_t inode_of(const fs::path& p) {
+  struct stat st {};
+  ::stat(p.c_str(), &st);
+  return st.st_ino;
+}
+
+// The temporary, with all the data, is flushed while the file is still the old one; the
+// folder is flushed once the file is the new one. Both in drive D: and the current folder.
+TEST(Files, ARewriteFlushesTheTemporaryBeforeTheRenameAndTheFolderAfterIt) {
+  TempDrive d;
+  for (const auto& [name, folder] :
+       {std::pair{"D:RADIX.SEQ", d.drive()}, {"STATIST.DAT", d.cwd()}}) {
+    const fs::path file = folder / std::string(name).substr(name[1] == ':' ? 2 : 0);
+    std::ofstream(file) << "old\r\n";
+    std::vector<Flushed> seen;
+    Files f(d.drive(), d.cwd(), [&](int fd) {
+      struct stat st {};
+      ::fstat(fd, &st);
+      seen.push_back(
+          {S_ISDIR(st.st_mode), st.st_ino, st.st_size, testing_support::read_file(file)});
+      return ::fsync(fd);
+    });
+    f.write_lines(name, {"new"});
+    ASSERT_EQ(seen.size(), 2u) << name;
+    EXPECT_FALSE(seen[0].folder) << name;
+    EXPECT_EQ(seen[0].inode, inode_of(file)) << name << ": the temporary that became the file";
+    EXPECT_EQ(seen[0].size, 5) << name << ": all the data written";
+    EXPECT_EQ(seen[0].file_then, "old\r\n") << name << ": before the rename";
+    EXPECT_TRUE(seen[1].folder) << name;
+    EXPECT_EQ(seen[1].inode, inode_of(folder)) << name << ": the file's own folder";
+    EXPECT_EQ(seen[1].file_then, "new\r\n") << name << ": after the rename";
+  }
+}
+
+// A flush that fails is a failure to write: the file is the old one when the temporary could
+// not be flushed; no temporary stays. A folder that cannot be flushed at all (EINVAL) is not
+// an error.
+TEST(Files, AFlushThatFailsIsAWriteFailure) {
+  struct Case {
+    size_t failing_call;  // 1 the temporary, 2 the folder
+    int error;
+    const char* message;
+    const char* file;
+  };
+  const Case cases[] = {{1, EIO, "cannot write file: D:RADIX.SEQ", "old\r\n"},
+                        {1, ENOSPC, "cannot write file: D:RADIX.SEQ", "old\r\n"},
+                        {1, EINVAL, "cannot write file: D:RADIX.SEQ", "old\r\n"},
+                        {2, EIO, "cannot write file: D:RADIX.SEQ", "new\r\n"},
+                        {2, EINVAL, "", "new\r\n"}};
+  for (const Case& c : cases) {
+    TempDrive d;
+    d.write("RADIX.SEQ", "old\r\n");
+    size_t calls = 0;
+    Files f(d.drive(), d.cwd(), [&](int fd) {
+      if (++calls != c.failing_call) return ::fsync(fd);
+      errno = c.error;
+      return -1;
+    });
+    EXPECT_EQ(failure_message([&] { f.write_lines("D:RADIX.SEQ", {"new"}); }), c.message)
+        << c.failing_call << " " << c.error;
+    EXPECT_EQ(d.read("RADIX.SEQ"), c.file) << c.failing_call << " " << c.error;
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(d.drive())) names.push_back(e.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"RADIX.SEQ"}) << "no temporary left";
+  }
 }
 
 // A write stopped at any moment by SIGKILL leaves the old file or the new one, never a part of
-// either; the temporary it leaves is removed at the next start.
+// either; the temporary it leaves is removed by the next rewrite of the file.
 TEST(Files, AWriteKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
   TempDrive d;
   Files f(d.drive(), d.cwd());
@@ -334,7 +490,7 @@ TEST(Files, AWriteKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
     new_seen += now == new_text;
   }
   EXPECT_GT(old_seen + new_seen, 0);
-  f.remove_stale_temporaries();
+  f.write_lines("D:RADIX.SEQ", old_lines);
   int files = 0;
   for (const auto& e : fs::directory_iterator(d.drive())) files += e.is_regular_file();
   EXPECT_EQ(files, 2) << "RADIX.SEQ and X.SEQ, no temporary left";

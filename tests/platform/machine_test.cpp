@@ -96,6 +96,61 @@ TEST(LineInput, ExtendedKeysAndControlsAreNotTyped) {
   EXPECT_EQ(t.machine.screen().col(), 3) << "no line end asked for";
 }
 
+TEST(LineInput, AFieldTypedOverLosesItsOldTextAtTheFirstKey) {
+  // The old text "Albert Einstein" stands at (4, 10), a mark after it at column 26.
+  struct Case {
+    const char* what;
+    std::string keys;
+    size_t typed_over;
+    std::string answer;
+    const char* at_first_key;  // the row from column 10 after the first key typed
+    const char* after;         // the row from column 10 after Enter
+  };
+  const Case cases[] = {
+      {"a shorter answer", "Xyz\r", 15, "Xyz", "X               |", "Xyz             |"},
+      {"Enter at once", "\r", 15, "", "Albert Einstein |", "Albert Einstein |"},
+      {"all typed taken back", "Xy\b\b\r", 15, "", "X               |", "Albert Einstein |"},
+      {"a control key is no key typed",
+       "\x01"
+       "Xyz\r",
+       15, "Xyz", "X               |", "Xyz             |"},
+      {"no old text given", "Xyz\r", 0, "Xyz", "Xlbert Einstein |", "Xyzert Einstein |"},
+  };
+  for (const Case& c : cases) {
+    TestMachine t(c.keys);
+    Screen& s = t.machine.screen();
+    s.locate(4, 10);
+    s.print("Albert Einstein |");
+    s.locate(4, 10);
+    EXPECT_EQ(t.machine.input_line(false, c.typed_over), c.answer) << c.what;
+    // The frames: the field awaiting its first key, then after each key that changed it.
+    const auto& frames = t.backend.frames();
+    const std::string& frame = frames[std::min<size_t>(1, frames.size() - 1)];
+    EXPECT_EQ(testing_support::frame_row(frame, 4), std::string(9, ' ') + c.at_first_key) << c.what;
+    EXPECT_EQ(s.text_at(4, 10, 17), c.after) << c.what;
+  }
+
+  // Within the row: an old text said to run past column 80 is blanked to the row's end.
+  TestMachine t("x");
+  Screen& s = t.machine.screen();
+  s.locate(5, 75);
+  s.print("OLDXY");
+  s.locate(6, 1);
+  s.print("NEXT");
+  s.locate(5, 75);
+  EXPECT_THROW(t.machine.input_line(false, 20), Failure);
+  EXPECT_EQ(s.text_at(5, 75, 6), "x     ");
+  EXPECT_EQ(s.text_at(6, 1, 4), "NEXT");
+
+  // A number typed over an old one.
+  TestMachine n("7\r");
+  n.machine.screen().locate(5, 24);
+  n.machine.screen().print("123");
+  n.machine.screen().locate(5, 24);
+  EXPECT_EQ(n.machine.input_number(false, 3), 7);
+  EXPECT_EQ(n.machine.screen().text_at(5, 24, 3), "7  ");
+}
+
 TEST(NumberInput, NotANumberIsAskedAgainInPlace) {
   struct Case {
     const char* keys;
@@ -163,7 +218,7 @@ TEST(Printer, CommandGetsTheListingAtItsEnd) {
 TEST(Printer, CommandEndingBeforeItsListingIsAFailureNotASignal) {
   TestMachine t;
   Printer p("|exit 3", t.drive.drive() / "PRINTER.LOG");
-  // More than a pipe holds, so that the writes meet the closed pipe.
+  // More than a pipe holds, so that the writes still wait when the command has ended.
   for (int i = 0; i < 20000; ++i) p.print_line("a line of a long listing");
   EXPECT_THROW(p.end_listing(), Failure);
 }

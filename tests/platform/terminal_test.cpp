@@ -37,6 +37,19 @@ TEST(WrappedLines, FitAnyWidthAndRows) {
   }
 }
 
+TEST(WithoutPadding, OnlyTheDelaysGo) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"\x1b[?1049l", "\x1b[?1049l"},
+      {"\x1b[m\x0f$<2>", "\x1b[m\x0f"},
+      {"\x1b[24;1H$<5>", "\x1b[24;1H"},
+      {"$<3.5*/>\x1b[K$<1/>", "\x1b[K"},
+      {"a$<b>c", "a$<b>c"},
+      {"a$<5", "a$<5"},
+      {"", ""},
+  };
+  for (const auto& [sequence, written] : cases) EXPECT_EQ(without_padding(sequence), written);
+}
+
 struct PtyRun {
   int status = -1;
   std::string output;

@@ -44,22 +44,25 @@ TEST(EventListEntry, DateFieldAcceptsOnlyCalendarDates) {
   const struct {
     const char* keys;  // month and day keys, the year line
     bool accepted;
-  } cases[] = {
-      {"02291996\n", true},
-      {"02292000\n", true},
-      {"02301996\n", false},
-      {"02311996\n", false},
-      {"02291995\n", false},
-      {"02291900\n", false},
-      {"04311990\n", false},
-      {"11311990\n", false},
-      {"07311990\n", true},
-      {"08311990\n", true},
-      {"13011990\n", false},
-      {"00101990\n", false},
-      {"ab121990\n", false},
-      // Letters after the first key are refused as they are keyed: the digits make the date.
-      {"12ab311990\n", true}};
+  } cases[] = {{"02291996\n", true},
+               {"02292000\n", true},
+               {"02301996\n", false},
+               {"02311996\n", false},
+               {"02291995\n", false},
+               {"02291900\n", false},
+               {"04311990\n", false},
+               {"11311990\n", false},
+               {"07311990\n", true},
+               {"08311990\n", true},
+               {"13011990\n", false},
+               {"00101990\n", false},
+               // Letters and signs are refused as they are keyed: the digits make the date.
+               {"ab12311990\n", true},
+               {":~12311990\n", true},
+               {"12ab311990\n", true},
+               // A year needs a number.
+               {"1231\n", false},
+               {"1231abc\n", false}};
   for (const auto& c : cases) {
     // A refused date is keyed anew: E there drops the event.
     EventListFixture f(std::string(c.keys) + (c.accepted ? "Birth\nE" : "E"));
@@ -147,6 +150,30 @@ TEST(EventListEntry, RepeatAsksDateAndKindOfTheSameEventAgain) {
   EXPECT_EQ(f.events.day[1], date_string_to_jd("05/06/1991") + 0.5);
   EXPECT_EQ(trimmed(f.row(6)), "  1. DATE OF EVENT : 05/06/1991 , KIND OF EVENT : Second")
       << "the prompt blanked after the key";
+}
+
+TEST(EventListEntry, RepeatTypesOverTheDateAndKindShown) {
+  // The keys run out while a field waits: the last frame shows the line while typing.
+  const struct {
+    const char* what;
+    std::string keys;
+    const char* line;
+  } cases[] = {
+      {"the date at its first key", event_keys("01/02/1990", "Marriage", 'r') + "0",
+       "  1. DATE OF EVENT : 0 /  /     , KIND OF EVENT : Marriage"},
+      {"a date with a long year", event_keys("01/02/199000", "Marriage", 'r') + "0",
+       "  1. DATE OF EVENT : 0 /  /       KIND OF EVENT : Marriage"},
+      {"the kind at its first key", event_keys("01/02/1990", "Marriage", 'r') + "05061991\nJ",
+       "  1. DATE OF EVENT : 05/06/1991 , KIND OF EVENT : J"},
+      {"a shorter kind entered",
+       event_keys("01/02/1990", "Marriage", 'r') + event_keys("05/06/1991", "Job", 'x'),
+       "  1. DATE OF EVENT : 05/06/1991 , KIND OF EVENT : Job"},
+  };
+  for (const auto& c : cases) {
+    EventListFixture f(c.keys);
+    EXPECT_THROW(event_list_entry(f.t.machine, f.events), pc::Failure) << c.what;
+    EXPECT_EQ(testing_support::frame_row(f.t.backend.frames().back(), 6), c.line) << c.what;
+  }
 }
 
 TEST(EventListEntry, FullListTakesNoMoreEvents) {

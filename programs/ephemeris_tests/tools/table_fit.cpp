@@ -7,65 +7,30 @@
 #include <complex>
 #include <cstdio>
 #include <set>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/calendar.h"
 #include "engine/ephemeris_tables.h"
-#include "engine/series_inner.h"
-#include "engine/series_outer.h"
 #include "engine/units.h"
 #include "programs/ephemeris_tests/inner_planets.h"
 #include "programs/ephemeris_tests/orbit_constants.h"
 #include "programs/ephemeris_tests/outer_planet_data.h"
 #include "programs/ephemeris_tests/outer_planets.h"
-#include "programs/ephemeris_tests/sun_theory.h"
 
 namespace kiro::ephemeris_tests::table_fit {
 namespace {
 
 using kiro::ephemeris_tests::Vector3;
 
-// The span of the fit: 36800 days either side of day 180.5 after 1900 January 0.5, the span
-// of the outer planets' Chebyshev series (09/27/1799 to 04/01/2001).
-constexpr double kCentre = 180.5;
-constexpr double kHalfSpan = 36800;
-constexpr double kJ2000Day = kJ2000 - kJd1900;  // day 0 of the engine's time, from 1900 January 0.5
-constexpr double kArcsecPerRadian = 206264.806;
 constexpr double kCoefficientUnit = kiro::ephemeris_tests::single(0.0000005);
-constexpr int kPlutoBody = 10;
 
 std::string format(const char* f, auto... args) {
   char buffer[256];
   std::snprintf(buffer, sizeof buffer, f, args...);
   return buffer;
 }
-
-// The suite's ephemeris series at d days from 1900 January 0.5: heliocentric vectors of
-// Mercury to Pluto, AU, mean ecliptic and equinox of the date. Pluto's correction, made for
-// 1900 to 2000, is held at its value at the nearer end outside those years, so that the
-// series stays smooth across the span.
-struct EngineSeries {
-  EngineSeries() { kiro::read_fundamental_args(base.args); }
-  kiro::Ephemeris base;
-
-  kiro::Ephemeris at(double d) const {
-    kiro::Ephemeris e = base;
-    e.t = d - kJ2000Day;
-    e.T = e.t / kDaysPerCentury + 1;
-    kiro::set_arguments(e.args, e.t, kiro::kArgumentRows);
-    kiro::series_sun_moon_inner(e);
-    kiro::series_outer(e);
-    const double T = e.T;
-    if (T < 0 || T > 1) {
-      e.T = std::clamp(T, 0.0, 1.0);
-      kiro::pluto_correction(e);
-      e.T = T;
-    }
-    return e;
-  }
-};
 
 // ---- Jupiter to Pluto ------------------------------------------------------------------
 
@@ -78,33 +43,32 @@ struct OuterRecipe {
   const char* array;  // the name of the generated array
   int orders;         // N
   std::vector<FixedCoefficient> fixed;
+  long original_largest;  // the largest magnitude of the original's coefficients
 };
 
-// The order counts and the coefficients the original table is known to hold.
+// The order counts, the coefficients the original table is known to hold and its largest
+// magnitudes.
 const OuterRecipe kOuterRecipes[kiro::ephemeris_tests::kOuterPlanetCount] = {
-    {"kJupiterOrders", 130, {{129, 0, -2}, {129, 1, 0}, {129, 2, 0}}},
-    {"kSaturnOrders", 110, {{109, 0, 2}, {109, 1, 0}, {109, 2, 0}}},
-    {"kUranusOrders", 58, {}},
-    {"kNeptuneOrders", 60, {}},
-    {"kPlutoOrders", 61, {{0, 0, -1356}, {0, 1, 137}, {0, 2, 14}}},
+    {"kJupiterOrders", 130, {{129, 0, -2}, {129, 1, 0}, {129, 2, 0}}, 965},
+    {"kSaturnOrders", 110, {{109, 0, 2}, {109, 1, 0}, {109, 2, 0}}, 2558},
+    {"kUranusOrders", 58, {}, 1046},
+    {"kNeptuneOrders", 60, {}, 2909},
+    {"kPlutoOrders", 61, {{0, 0, -1356}, {0, 1, 137}, {0, 2, 14}}, 2323},
 };
 
-// Q_79's unperturbed orbit of one record at d and the series target in its frame (the
-// equator of 1950).
+// Q_79's unperturbed orbit of one record at d and the reference orbit there, both in the
+// equator of 1950.
 struct OuterNode {
+  double d;
   double x;           // Chebyshev time
   Vector3 X0, V0, W;  // what the corrections p1, p2, p3 multiply
   Eigen::Vector3d target;
-  double r;  // heliocentric distance, AU
 };
 
-OuterNode outer_node(const EngineSeries& engine,
-                     const kiro::ephemeris_tests::OuterPlanetRecord& rec, int body, double d) {
-  const kiro::ephemeris_tests::OrbitConstants k0 = kiro::ephemeris_tests::init_orbit_constants();
-  const double T = d / kDaysPerCentury;
-  // The mean obliquity of the date comes from the Sun, computed with the program's constants.
-  const kiro::ephemeris_tests::SunTheory sun = kiro::ephemeris_tests::sun_theory_steps(k0, d, T);
-  kiro::ephemeris_tests::OrbitConstants k = k0;
+OuterNode outer_node(const ReferenceOrbit& orbit, int planet, double d) {
+  const kiro::ephemeris_tests::OuterPlanetRecord& rec =
+      kiro::ephemeris_tests::kOuterPlanetRecords[static_cast<size_t>(planet)];
+  kiro::ephemeris_tests::OrbitConstants k = kiro::ephemeris_tests::init_orbit_constants();
   const kiro::ephemeris_tests::OuterFrame frame = kiro::ephemeris_tests::outer_frame(k, d);
   kiro::ephemeris_tests::OuterElements el;
   el.N = static_cast<double>(rec.orders.size());
@@ -116,15 +80,7 @@ OuterNode outer_node(const EngineSeries& engine,
   el.inv_mass = rec.inv_mass;
   el.M0 = rec.M0 * k.DEG;
   const kiro::ephemeris_tests::KeplerOrbit o = kiro::ephemeris_tests::kepler_orbit(k, frame, el, d);
-  // The series' vector: to the equator of the date, then back to the equator of 1950.
-  const kiro::Ephemeris e = engine.at(d);
-  const double* v = e.vectors.XYZ[body];
-  const double ce = std::cos(sun.eps0), se = std::sin(sun.eps0);
-  const Eigen::Vector3d equator(v[0], v[1] * ce - v[2] * se, v[1] * se + v[2] * ce);
-  Eigen::Matrix3d PM;
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) PM(i, j) = frame.PM[i][j];
-  return {frame.x, o.X0, o.V0, o.W, PM.partialPivLu().solve(equator), std::hypot(v[0], v[1], v[2])};
+  return {d, frame.x, o.X0, o.V0, o.W, orbit.position(planet, d)};
 }
 
 // The weight of order n in the series as Q_79 sums it: c0 + 2 Σ c(n) T(n).
@@ -139,33 +95,35 @@ Eigen::Vector3d coefficient_effect(const OuterNode& node, int n, int j) {
   return {v.x * f, v.y * f, v.z * f};
 }
 
-struct OuterFit {
-  std::vector<std::array<long, 3>> orders;  // by order 0 to N - 1
-  double worst_arcsec = 0;
-  double worst_day = 0;
-};
-
-// The difference of the corrected orbit from the target, seconds of arc seen from the Sun.
+// The angle between the corrected orbit and the reference orbit, seen from the Sun.
 double outer_miss(const OuterNode& node, const std::vector<std::array<long, 3>>& c) {
   Eigen::Vector3d p(node.X0.x, node.X0.y, node.X0.z);
   for (size_t n = 0; n < c.size(); ++n)
     for (int j = 0; j < 3; ++j)
       p += coefficient_effect(node, static_cast<int>(n), j) * static_cast<double>(c[n][j]);
-  return (p - node.target).norm() / node.r * kArcsecPerRadian;
+  return angle_arcsec(p, node.target);
+}
+
+}  // namespace
+
+long OuterFit::largest() const {
+  long m = 0;
+  for (const std::array<long, 3>& order : orders)
+    for (long c : order) m = std::max(m, std::labs(c));
+  return m;
 }
 
 // Least squares in position at 3 N Chebyshev nodes of the span, every coefficient together,
 // the fixed ones held; then each rounded to an integer.
-OuterFit fit_outer(const EngineSeries& engine, int planet) {
+OuterFit fit_outer_planet(const ReferenceOrbit& orbit, int planet, QuotedValues quoted) {
   const OuterRecipe& recipe = kOuterRecipes[planet];
-  const kiro::ephemeris_tests::OuterPlanetRecord& rec =
-      kiro::ephemeris_tests::kOuterPlanetRecords[static_cast<size_t>(planet)];
-  const int body = 6 + planet;
+  const std::vector<FixedCoefficient> fixed =
+      quoted == QuotedValues::kHeld ? recipe.fixed : std::vector<FixedCoefficient>{};
   const int N = recipe.orders;
   const int nodes = 3 * N;
   auto is_fixed = [&](int n, int j) {
     return std::ranges::any_of(
-        recipe.fixed, [&](const FixedCoefficient& f) { return f.order == n && f.component == j; });
+        fixed, [&](const FixedCoefficient& f) { return f.order == n && f.component == j; });
   };
   std::vector<std::pair<int, int>> free;
   for (int n = 0; n < N; ++n)
@@ -176,10 +134,10 @@ OuterFit fit_outer(const EngineSeries& engine, int planet) {
   Eigen::VectorXd b(3 * nodes);
   for (int i = 0; i < nodes; ++i) {
     const double x = std::cos(M_PI * (i + 0.5) / nodes);
-    at.push_back(outer_node(engine, rec, body, kCentre + kHalfSpan * x));
+    at.push_back(outer_node(orbit, planet, kSeriesCentre + kSeriesHalfSpan * x));
     const OuterNode& node = at.back();
     Eigen::Vector3d rhs = node.target - Eigen::Vector3d(node.X0.x, node.X0.y, node.X0.z);
-    for (const FixedCoefficient& f : recipe.fixed)
+    for (const FixedCoefficient& f : fixed)
       rhs -= coefficient_effect(node, f.order, f.component) * f.value;
     b.segment<3>(3 * i) = rhs;
     for (size_t c = 0; c < free.size(); ++c)
@@ -189,7 +147,7 @@ OuterFit fit_outer(const EngineSeries& engine, int planet) {
   const Eigen::VectorXd solution = A.colPivHouseholderQr().solve(b);
   OuterFit fit;
   fit.orders.assign(static_cast<size_t>(N), {0, 0, 0});
-  for (const FixedCoefficient& f : recipe.fixed)
+  for (const FixedCoefficient& f : fixed)
     fit.orders[static_cast<size_t>(f.order)][static_cast<size_t>(f.component)] = f.value;
   for (size_t c = 0; c < free.size(); ++c)
     fit.orders[static_cast<size_t>(free[c].first)][static_cast<size_t>(free[c].second)] =
@@ -198,11 +156,13 @@ OuterFit fit_outer(const EngineSeries& engine, int planet) {
     const double miss = outer_miss(node, fit.orders);
     if (miss > fit.worst_arcsec) {
       fit.worst_arcsec = miss;
-      fit.worst_day = kCentre + kHalfSpan * node.x;
+      fit.worst_day = node.d;
     }
   }
   return fit;
 }
+
+namespace {
 
 std::string outer_array(const OuterRecipe& recipe, const OuterFit& fit) {
   std::string out = format("constexpr ChebyshevOrder %s[%d] = {\n", recipe.array, recipe.orders);
@@ -407,10 +367,10 @@ struct InnerSample {
   std::array<double, 5> args;
 };
 
-std::vector<InnerSample> inner_samples(const EngineSeries& engine, int body) {
+std::vector<InnerSample> inner_samples(const SuiteSeries& engine, int body) {
   std::vector<InnerSample> samples;
   const kiro::ephemeris_tests::OrbitConstants k = kiro::ephemeris_tests::init_orbit_constants();
-  for (double d = kCentre - kHalfSpan; d <= kCentre + kHalfSpan; d += kInnerStep) {
+  for (double d = kSpanFirst; d <= kSpanLast; d += kInnerStep) {
     kiro::ephemeris_tests::Q79Ephemeris q;
     q.k = k;
     q.time = {d, d / kDaysPerCentury, d - kJ2000Day};
@@ -570,7 +530,7 @@ SumFit fit_sum(const SumRecipe& recipe, const std::vector<InnerSample>& samples,
     squares += r * r;
     if (std::fabs(r) > fit.worst) {
       fit.worst = std::fabs(r);
-      fit.worst_day = kCentre - kHalfSpan + kInnerStep * static_cast<double>(i);
+      fit.worst_day = kSpanFirst + kInnerStep * static_cast<double>(i);
     }
   }
   fit.rms = std::sqrt(squares / static_cast<double>(samples.size()));
@@ -599,37 +559,106 @@ std::string sum_arrays(const SumRecipe& recipe, const SumFit& fit) {
 
 }  // namespace
 
-std::string outer_planet_coefficients() {
-  const EngineSeries engine;
-  std::string body;
-  std::string worst;
+namespace {
+
+// The span of the outer planets' series, as the heads say it.
+std::string span_text() {
+  return format("// Span: day %.1f +- %.0f from 1900 January 0.5 (%s to %s).\n", kSeriesCentre,
+                kSeriesHalfSpan, kiro::jd_to_date_string(kJd1900 + kSpanFirst).c_str(),
+                kiro::jd_to_date_string(kJd1900 + kSpanLast).c_str());
+}
+
+// A number as %g gives it, with no leading zero in its exponent (1e-7, not 1e-07).
+std::string number_text(double x) {
+  std::string t = format("%g", x);
+  const size_t e = t.find("e-0");
+  if (e != std::string::npos) t.erase(e + 2, 1);
+  return t;
+}
+
+// The head's account of the reference orbit, from the values it is made with.
+std::string orbit_recipe(const ReferenceOrbit& orbit) {
+  std::string masses;
+  for (const kiro::ephemeris_tests::OuterPlanetRecord& r :
+       kiro::ephemeris_tests::kOuterPlanetRecords)
+    masses += format("%s1/%.10g", masses.empty() ? "" : ", ", r.inv_mass);
+  return R"(// 1. The reference orbit: Jupiter to Pluto integrated numerically.
+//    Series: the suite's ephemeris series of Jupiter to Neptune and its Pluto, with Pluto's
+//    correction only for 1900 to 2000 (T in [0, 1]) as the series give it; heliocentric, mean
+//    ecliptic and equinox of the date, turned to the equator of 1950 as the program turns it
+//    back: by its mean obliquity of the date, then by the inverse of its precession matrix.
+)" +
+         format(
+             "//    Dynamics: heliocentric, AU and days, k = %.11g; the Sun's mass plus the "
+             "inner\n",
+             kiro::ephemeris_tests::init_orbit_constants().GAUSS_K) +
+         "//    planets' " + number_text(kiro::ephemeris_tests::kInnerMasses) +
+         "; the planets' masses, the records' 1/m:\n" + "//    " + masses +
+         "; each planet attracted by the Sun and\n" +
+         "//    by the other four, with the indirect term.\n" +
+         format(
+             "//    Integrator: fixed-step RK4, h = %g days, from day %.1f (%s) forward to the\n",
+             kStep, kEpoch, kiro::jd_to_date_string(kJd1900 + kEpoch).c_str()) +
+         "//    span's end and back to its start.\n" +
+         format("//    Step check: halving h moves no position of the span by more than %.5f\".\n",
+                orbit.step_halving_change()) +
+         "//    Initial states: Gauss-Newton on the 30 coordinates (each planet's position and\n" +
+         "//    velocity at the epoch), from the series' position and its central difference "
+         "over\n" +
+         format(
+             "//    +-1 day. Residual: (integrated - series) / |series| every %g days from the\n",
+             kFitInterval) +
+         format(
+             "//    span's start, Jupiter to Neptune over the whole span, Pluto over days %g to "
+             "%g\n",
+             kPlutoFirstDay, kPlutoLastDay) +
+         "//    (1900 to 2000) only. Jacobian: forward differences of " +
+         number_text(kDifferenceStep) + " of the length of\n" +
+         "//    each coordinate's vector (its planet's position or velocity); each step solved "
+         "by\n" +
+         "//    least squares (Householder QR); done after the step that moves no coordinate by\n" +
+         "//    more than " + number_text(kConverged) + " of that length.\n";
+}
+
+}  // namespace
+
+std::string outer_planet_coefficients(const ReferenceOrbit& orbit) {
+  std::string body, orbit_miss, worst;
   for (int planet = 0; planet < kiro::ephemeris_tests::kOuterPlanetCount; ++planet) {
-    const OuterFit fit = fit_outer(engine, planet);
+    const OuterFit fit = fit_outer_planet(orbit, planet, QuotedValues::kHeld);
+    const std::string name(
+        kiro::ephemeris_tests::kOuterPlanetRecords[static_cast<size_t>(planet)].name);
+    const SeriesMiss& miss = orbit.series_miss()[static_cast<size_t>(planet)];
     body += outer_array(kOuterRecipes[planet], fit);
-    worst += format(
-        "//   %-8s %6.2f\" at day %.1f\n",
-        std::string(kiro::ephemeris_tests::kOuterPlanetRecords[static_cast<size_t>(planet)].name)
-            .c_str(),
-        fit.worst_arcsec, fit.worst_day);
+    orbit_miss += format("//      %-8s rms %5.2f\", worst %5.2f\" at day %8.1f\n", name.c_str(),
+                         miss.rms_arcsec, miss.worst_arcsec, miss.worst_day);
+    worst +=
+        format("//      %-8s %4.2f\" at day %8.1f; largest coefficient %4ld (the original's %ld)\n",
+               name.c_str(), fit.worst_arcsec, fit.worst_day, fit.largest(),
+               kOuterRecipes[planet].original_largest);
   }
-  return "// Made by fit_ephemeris_tables (programs/ephemeris_tests/tools); do not edit.\n"
-         "// Source: the suite's ephemeris series of Jupiter to Neptune and its Pluto, whose\n"
-         "// correction for 1900 to 2000 is held at the value of the nearer end outside those "
-         "years.\n"
-         "// Span: day 180.5 +- 36800 from 1900 January 0.5 (09/27/1799 to 04/01/2001).\n"
-         "// Nodes: 3 N Chebyshev nodes of the span (N the planet's order count).\n"
-         "// Fit: per planet, every coefficient at once by least squares in heliocentric position\n"
-         "// (AU) in the equator of 1950 (the series' vector turned by the program's mean "
-         "obliquity\n"
-         "// and precession), scale 5e-7, each coefficient then rounded to an integer.\n"
-         "// Held fixed: Jupiter's order 129 (-2, 0, 0), Saturn's order 109 (2, 0, 0), Pluto's\n"
-         "// order 0 (-1356, 137, 14).\n"
-         "// Worst difference at the nodes, seen from the Sun:\n" +
-         worst + body;
+  return "// Made by fit_ephemeris_tables (programs/ephemeris_tests/tools); do not edit.\n" +
+         span_text() + orbit_recipe(orbit) +
+         "//    The orbit against the series over the days fitted, seen from the Sun:\n" +
+         orbit_miss +
+         R"(// 2. The Chebyshev fit, per planet: every coefficient at once by least squares in
+//    heliocentric position (AU, equator of 1950) at 3 N Chebyshev nodes of the span (N the
+//    planet's order count) against the reference orbit there (one RK4 step from the nearest
+//    step of the integration), scale 5e-7, each coefficient then rounded to an integer.
+//    Held fixed: Jupiter's order 129 (-2, 0, 0), Saturn's order 109 (2, 0, 0), Pluto's
+//    order 0 (-1356, 137, 14).
+//    Worst difference at the nodes, seen from the Sun, and the largest magnitude of a
+//    coefficient beside the original's:
+)" + worst +
+         body;
+}
+
+std::string outer_planet_coefficients() {
+  return outer_planet_coefficients(ReferenceOrbit(SuiteSeries()));
 }
 
 std::string inner_planet_terms() {
-  const EngineSeries engine;
+  const SuiteSeries engine;
   std::string body;
   std::string worst;
   for (const PlanetRecipe& p : kPlanets) {
@@ -640,21 +669,40 @@ std::string inner_planet_terms() {
     worst += format("//   %-8s longitude %.2f\" (rms %.2f\"), radius %.0f (rms %.0f) x 1e-9\n",
                     p.name, l.worst / kMilli, l.rms / kMilli, r.worst, r.rms);
   }
-  return "// Made by fit_ephemeris_tables (programs/ephemeris_tests/tools); do not edit.\n"
-         "// amplitude x cos(own Q + other P - phase): longitude in 0.001\", radius in 1e-9 of\n"
-         "// log10 r. The first terms of each group are the source's own; the others are fitted.\n"
-         "// Source of the fit: the suite's ephemeris series of the planet (heliocentric "
-         "longitude\n"
-         "// as an argument of latitude in the program's orbit, and radius), minus the program's\n"
-         "// unperturbed Kepler orbit and the quoted terms, every 1.25 days over day 180.5 +- "
-         "36800\n"
-         "// from 1900 January 0.5 (09/27/1799 to 04/01/2001).\n"
-         "// Choice: the residual is projected on every combination own Q + other P (|own| <= 8,\n"
-         "// 0 <= other <= 15); the largest amplitudes fill each group up to its term count (a\n"
-         "// combination of Q alone once per sum); amplitudes and phases of the chosen terms are\n"
-         "// then fitted together by least squares, rounded to whole units and 0.01 degree.\n"
-         "// Worst difference of the sums from the series after the fit:\n" +
-         worst + body;
+  return R"(// Made by fit_ephemeris_tables (programs/ephemeris_tests/tools); do not edit.
+// Each term is amplitude x cos(own Q + other P - phase): the longitude sum in 0.001", the
+// radius sum in 1e-9 of log10 r. Q is the planet's own argument (Mercury's and Venus's mean
+// anomaly M, Mars's argument A), P the group's perturbing argument: the number beside the
+// group in its sum's list is P's place, from 0, in the planet's table of perturbing
+// arguments (Mercury V, G, J, S; Venus G, R, J, S; Mars A, V, G, J, S). Both are taken as the
+// program computes them at the instant, in degrees. The first terms of each group are the
+// source's own, held as written; the others are fitted, for each sum of each planet apart:
+// 1. Samples every 1.25 days over day 180.5 +- 36800 from 1900 January 0.5 (09/27/1799 to
+//    04/01/2001). At each, the suite's ephemeris series of the planet (heliocentric, mean
+//    ecliptic and equinox of the date) and the program's unperturbed orbit (its elements of
+//    the date and Kepler's equation, giving u and r). The longitude target is u' - u within
+//    +-180 degrees, u' the argument of latitude whose longitude in the program's orbit (its
+//    node and inclination) is the series' longitude; the radius target is log10(r' / r), r'
+//    the series' distance.
+// 2. The residual: the target less the sum's quoted terms.
+// 3. Candidates: in each group every combination own Q + other P with |own| <= 8 and
+//    0 <= other <= 15, own > 0 when other = 0 (a combination and its negative are one term),
+//    except those that match a quoted term (or its negative): a quoted term of the group
+//    itself, or, for a combination of Q alone (other = 0), a quoted term of Q alone in any
+//    group of the sum. A candidate's amplitude is 2 |S| / n, S the sum over the n samples of
+//    residual x exp(-i (own Q + other P)).
+// 4. Choice: the candidates by decreasing amplitude (equal ones in the order group, other,
+//    own); each is taken while its group has terms left to fill up to its count. A
+//    combination of Q alone is the same in every group of the sum, so it is taken once per
+//    sum only: by the first group with room when its turn comes.
+// 5. Fit: a and b of a cos + b sin of every chosen term of the sum together, by linear least
+//    squares against the residual, solved by the normal equations (A^T A x = A^T b, by the
+//    LDL^T decomposition); amplitude sqrt(a^2 + b^2) rounded to a whole unit, phase
+//    atan2(b, a) in degrees in [0, 360) rounded to 0.01 (360 becomes 0).
+// 6. In each group the fitted terms follow the quoted ones in the order they were chosen.
+// Worst difference of the sums from the series after the fit:
+)" + worst +
+         body;
 }
 
 }  // namespace kiro::ephemeris_tests::table_fit
