@@ -9,7 +9,7 @@ namespace kiro::radix_epoch {
 
 void add_negative_aspect_angles(NameTables& names) {
   for (size_t a = 0; a < kNegativeAspectAngles.size(); ++a) {
-    names.AspectAngles[kSearchedAngles + a] = kNegativeAspectAngles[a];
+    names.AspectAngles[kAspectAngleCount + a] = kNegativeAspectAngles[a];
   }
   names.aspect_count = kMaxAspectAngles;
 }

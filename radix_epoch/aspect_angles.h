@@ -13,7 +13,8 @@ namespace kiro::radix_epoch {
 // directions and the dual test search only the nine.
 inline constexpr std::array<double, 7> kNegativeAspectAngles = {-30,  -45,  -60, -90,
                                                                 -120, -135, -150};
-inline constexpr int kSearchedAngles = 9;
+// The aspect angles 0 to 180 degrees, entries 0 to 8 of the angle table.
+inline constexpr int kAspectAngleCount = 9;
 
 // The seven negative angles into entries 9 to 15 of the angle table, which then holds 16.
 void add_negative_aspect_angles(NameTables& names);

@@ -103,7 +103,7 @@ NameTables kiro6m_names() {
   n.PointNames[kStarPoint] = " * ";
   constexpr std::array<double, 7> negative = {-30, -45, -60, -90, -120, -135, -150};
   for (size_t i = 0; i < negative.size(); ++i) n.AspectAngles[n.aspect_count + i] = negative[i];
-  n.aspect_count = kSearchedAngles;
+  n.aspect_count = kSignedAngleCount;
   return n;
 }
 
@@ -209,7 +209,7 @@ void primary_arcs_to_date(pc::Screen& screen, ChartState& chart, const NameTable
   screen.locate(row, kCursorColumn);
   screen.cursor_on(true);
   for (int p = pairing.p1; p <= pairing.p2; ++p) {
-    for (int ai = 0; ai < kSearchedAngles; ++ai) {
+    for (int ai = 0; ai < kSignedAngleCount; ++ai) {
       const double angle = names.AspectAngles[ai];
       FoundDirection d;
       d.p = p;

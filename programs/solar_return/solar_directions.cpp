@@ -108,7 +108,7 @@ void working_aspects_solar(pc::Screen& screen, DeskState& state, Kiro8State& k8,
                names.ChartLabels[static_cast<size_t>(kr)] + "/" +
                names.ChartLabels[static_cast<size_t>(k)] + "  ");
   const int pass_start = hits.counter;
-  const std::span<const double> angles(names.AspectAngles.data(), kSearchedAngles);
+  const std::span<const double> angles(names.AspectAngles.data(), radix_epoch::kAspectAngleCount);
   for (int b = search.m1; b <= search.m2; ++b) {
     const double directed = k8.directions.DIR(i, kr, b);
     for (int c = search.c1; c <= search.c2; ++c) {
