@@ -6,6 +6,8 @@
 
 namespace kiro::transit_aspects {
 
+using namespace results;
+
 void speculum_compute_bodies(ChartState& chart, SpeculumTable& speculum) {
   speculum.tan_phi = std::tan(chart.current().latitude_rad);
   for (chart.point = 1; chart.point <= kPointFortune; ++chart.point) {

@@ -15,8 +15,6 @@
 
 namespace kiro::transit_aspects {
 
-using namespace results;
-
 // input_orb_minutes_transits: clears the screen and asks "ORBIS IN MINUTES (') of ARC = " until
 // a number other than 0 is typed; the orb in degrees is that / 60. With `moving_rows` (item 5;
 // the progressions always) LON of charts 2 and 3, points 1 to 18, go to rows 4 and 7 of the
@@ -34,13 +32,14 @@ void find_transit_aspects(pc::Screen& screen, ChartState& chart, const NameTable
 
 // The list window under KIRO_5's header (rows 8 to 22), its scroll help in 0 on 3 and its
 // continuation part in 6 on 3; Esc ends the program.
-HitListView transit_hit_list_view();
+results::HitListView transit_hit_list_view();
 
 // aspect_list_menu_transits: the bar " HARDCOPY ---> H ", " Search for DIRECTIONS ---> D ",
 // " CONTINUE ---> C " on row 24 from column 6. H runs `print` and D the point search, each
 // followed by the bar again; C leaves; M (not on the bar) sets view_mode 0 and leaves. The key
 // that left is kept as the last key.
 void aspect_list_menu_transits(pc::Machine& machine, DeskState& state, TransitSearch& search,
-                               const std::function<void()>& print, const PointSearch& point_search);
+                               const std::function<void()>& print,
+                               const results::PointSearch& point_search);
 
 }  // namespace kiro::transit_aspects

@@ -6,6 +6,9 @@
 #include "transit_aspects/transit_state.h"
 
 namespace kiro::transit_aspects {
+
+using namespace results;
+
 namespace {
 
 constexpr int kCaptionColumn = 32;

@@ -11,8 +11,6 @@
 
 namespace kiro::transit_aspects {
 
-using namespace results;
-
 // The header from row `title_row` (1 in KIRO_5; the progressions program draws it from row 2);
 // show_listing_header with it clears the screen and draws rows 1 to 5, and the aspects caption
 // with its rule on rows 6 and 7 unless view_mode is 1 or 3.
@@ -24,7 +22,7 @@ ListingForm listing_form(int title_row = 1);
 // aspects caption, its rule, the lines of the sorted hits 1 to n and an empty line; with
 // view_mode 1 the positions of chart k with the right-hand column given; two empty lines end
 // the listing.
-void print_positions_hardcopy(pc::Printer& printer, DeskState& state, int k, const HitList& hits,
-                              int n, const RightColumn& right);
+void print_positions_hardcopy(pc::Printer& printer, DeskState& state, int k,
+                              const results::HitList& hits, int n, const RightColumn& right);
 
 }  // namespace kiro::transit_aspects

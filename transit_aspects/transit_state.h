@@ -12,8 +12,6 @@
 
 namespace kiro::transit_aspects {
 
-using namespace results;
-
 // The derived-charts-ready value of KIRO_5: charts 2 and 3 hold the current and the prenatal
 // transit chart.
 inline constexpr double kTransitChartsReady = 5;
@@ -26,8 +24,8 @@ inline constexpr int kTransitCountSlot = 2;
 // The aspects of two moving charts (2 and 3) against the base chart.
 struct TransitSearch {
   // Rows 4 (chart 2, direct) and 7 (chart 3, converse) hold the moving longitudes.
-  DirectedLongitudes directed{};
-  HitList hits;
+  results::DirectedLongitudes directed{};
+  results::HitList hits;
   results::Orb orb;
   // The key that left the bar under the aspect list: "M" skips the result bar.
   std::string last_key;

@@ -11,6 +11,8 @@
 
 namespace kiro::directions_to_date {
 
+using namespace results;
+
 namespace {
 
 constexpr char kBoxTopLeft = static_cast<char>(201);

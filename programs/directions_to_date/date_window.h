@@ -16,8 +16,6 @@
 
 namespace kiro::directions_to_date {
 
-using namespace results;
-
 // The Naibod rate and the widening of the window's arcs, both held in single precision.
 inline constexpr double kNaibodRateSingle = 0.002698610071092844;
 inline constexpr double kWindowWidening = 9.999999974752427e-07;
@@ -65,7 +63,7 @@ struct ArcPairing {
 struct ArcState {
   std::array<std::array<double, 2>, kNatalCharts> W{};  // W[K][w], degrees
   std::array<std::array<double, kMaxPoints>, kNatalCharts> SP{};
-  HitList hits;
+  results::HitList hits;
   short pairing_start = 0;
 };
 
@@ -113,9 +111,9 @@ void show_direction_listing(pc::Screen& screen, const ChartState& chart, const D
 // print_direction_listing: the same header and every hit line in sorted order on the printer.
 void print_direction_listing(pc::Printer& printer, const ChartState& chart,
                              const DateWindow& window, const ListingHeader& header,
-                             const HitList& hits);
+                             const results::HitList& hits);
 
 // The viewer's form: the key bar on row 25, Esc ends the program.
-HitListView direction_hit_list_view();
+results::HitListView direction_hit_list_view();
 
 }  // namespace kiro::directions_to_date

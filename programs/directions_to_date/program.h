@@ -15,8 +15,6 @@
 
 namespace kiro::directions_to_date {
 
-using namespace radix_epoch;
-
 inline constexpr const char* kMainProgram = "KIRO.EXE";
 inline constexpr const char* kExitProgram = "yelt";
 

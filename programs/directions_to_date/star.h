@@ -12,8 +12,6 @@
 
 namespace kiro::directions_to_date {
 
-using namespace results;
-
 // The largest |tan φ × tan δ| for which the star's ascensional difference is computed.
 inline constexpr double kAscensionalLimit = 0.999999999999;
 
@@ -49,12 +47,15 @@ std::string using_fixed4(double x, int width);
 // star_ascensional_difference: the star's OA/OD, pole tangent and PHI under the frame of its
 // chart, or, for a star that never rises or never sets there, the message on row 18 and a
 // cleared hit list with the three left at 0.
-void star_ascensional_difference(pc::Screen& screen, ChartState& chart, Star& star, HitList& hits);
+void star_ascensional_difference(pc::Screen& screen, ChartState& chart, Star& star,
+                                 results::HitList& hits);
 
 // star_from_ecliptic and star_from_equatorial: the two coordinates typed packed D.MMSS, the
 // other pair computed, then the ascensional difference.
-void star_from_ecliptic(pc::Machine& machine, ChartState& chart, Star& star, HitList& hits);
-void star_from_equatorial(pc::Machine& machine, ChartState& chart, Star& star, HitList& hits);
+void star_from_ecliptic(pc::Machine& machine, ChartState& chart, Star& star,
+                        results::HitList& hits);
+void star_from_equatorial(pc::Machine& machine, ChartState& chart, Star& star,
+                          results::HitList& hits);
 
 // star_control_display: the figures on rows 15 and 16 and the revision question on row 19;
 // true when the user asked for a revision (Y).
@@ -62,6 +63,7 @@ bool star_control_display(pc::Machine& machine, ChartState& chart, Star& star);
 
 // star_base_figures: the entry screen, the conversion of the choice and the control display,
 // again for every revision. Returns the last choice: 3 or more is END.
-double star_base_figures(pc::Machine& machine, ChartState& chart, Star& star, HitList& hits);
+double star_base_figures(pc::Machine& machine, ChartState& chart, Star& star,
+                         results::HitList& hits);
 
 }  // namespace kiro::directions_to_date

@@ -5,6 +5,7 @@
 namespace kiro::dual_test {
 
 using namespace radix_epoch;
+using namespace results;
 
 void chart_speculum(Kiro7mState& s) {
   speculum_compute_chart(s.desk.chart, s.speculum);

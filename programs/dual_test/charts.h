@@ -12,8 +12,6 @@
 
 namespace kiro::dual_test {
 
-using namespace radix_epoch;
-
 // The speculum of chart K (the chart-index cell), which also gives the cusps their poles and
 // oblique ascensions; the mundane positions are not used.
 void chart_speculum(Kiro7mState& s);

@@ -10,6 +10,7 @@
 namespace kiro::dual_test {
 
 using namespace prompts;
+using namespace results;
 
 namespace {
 

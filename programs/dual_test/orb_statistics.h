@@ -25,7 +25,7 @@ using OrbCounts = std::array<int, kOrbClasses>;
 // The class (1 to 11) of a hit's value.
 int orb_class(double value);
 // The counts of hits 1 to n of the list.
-OrbCounts count_orbs(const HitList& hits, int n);
+OrbCounts count_orbs(const results::HitList& hits, int n);
 
 // "$#" and for each class a comma, a blank and the decimal digits of its count.
 std::string orb_statistics_line(const OrbCounts& counts);

@@ -14,6 +14,7 @@ namespace kiro::dual_test {
 
 using namespace prompts;
 using namespace radix_epoch;
+using namespace results;
 
 namespace {
 

@@ -9,6 +9,8 @@
 namespace kiro::dual_test {
 
 using namespace prompts;
+using namespace radix_epoch;
+using namespace results;
 
 namespace {
 

@@ -14,9 +14,6 @@
 
 namespace kiro::dual_test {
 
-using namespace radix_epoch;
-using namespace results;
-
 // The window of the list viewer starts on row 9.
 inline constexpr int kListBaseRow = 8;
 
@@ -38,7 +35,7 @@ void print_listing(pc::Printer& printer, Kiro7mState& s);
 
 // The viewer: window rows 9 to 23, the scroll help on row 25 at column 2 in 14 on 1, the
 // continuation at column 63 in 14 on 4; Esc ends the program.
-HitListView kiro7m_hit_list_view();
+results::HitListView kiro7m_hit_list_view();
 
 // The header and the viewer of event i's hits, until RETURN.
 void show_event_hits(pc::Machine& machine, Kiro7mState& s, int i);

@@ -16,9 +16,6 @@
 
 namespace kiro::dual_test {
 
-using namespace radix_epoch;
-using namespace results;
-
 // The hand-over record's item.
 inline constexpr short kModeDualTest = 3;
 inline constexpr short kModeCorrection = 4;
@@ -71,10 +68,10 @@ struct Kiro7mState {
   double positions_read = 0;
 
   TestEventList events;
-  SpeculumTable speculum;
+  results::SpeculumTable speculum;
   std::array<double, 2> arc{};  // degrees, per chart
-  DirectedLongitudes directed{};
-  HitList hits;
+  results::DirectedLongitudes directed{};
+  results::HitList hits;
   // The hit counter at the start of the current pairing.
   short pairing_start = 0;
 

@@ -13,6 +13,9 @@
 #include "engine/usable_numbers.h"
 
 namespace kiro::lunar_return {
+
+using namespace prompts;
+
 namespace {
 
 // The Moon's steps from the start: degrees per day stepping back to before the crossing, then

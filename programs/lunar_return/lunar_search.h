@@ -16,8 +16,6 @@
 
 namespace kiro::lunar_return {
 
-using namespace prompts;
-
 inline constexpr int kCurrentReturn = 0;
 inline constexpr int kPrenatalReturn = 1;
 
@@ -30,7 +28,7 @@ inline constexpr InstantForm kLunarReturnMoon{
     .light_divisor = 173.14199829101562};
 
 // The search screen on rows 18 to 21.
-inline const SearchScreenForm kLunarSearchScreen{};
+inline const prompts::SearchScreenForm kLunarSearchScreen{};
 
 // One return: where its search started, its sidereal correction (degrees), the instant found
 // (Julian day, ephemeris time) with its date (that of its chart once the chart is framed) and

@@ -14,8 +14,6 @@
 
 namespace kiro::primary_directions {
 
-using namespace results;
-
 // The view-mode cell is KIRO_1's screen mode: kViewMenu leaves for the main menu,
 // kViewPositions is a page (the directions, or item 1's positions or speculum), kViewAspects
 // the aspect list.
@@ -25,15 +23,15 @@ inline constexpr int kCountSlot = 2;
 
 // KIRO_1's own tables beside the desk's state.
 struct Kiro1State {
-  SpeculumTable speculum;
-  DirectionsState directions;
-  HitList hits;
-  Orb orb;
+  results::SpeculumTable speculum;
+  results::DirectionsState directions;
+  results::HitList hits;
+  results::Orb orb;
 };
 
 // The page "PRIMARY DIRECTIONS" under the listing header: the directed longitudes of chart K,
 // direct on the left and converse on the right, with the directed RAMC, the arc and the cusps.
-void show_directions_page(pc::Screen& screen, DeskState& state, const DirectionsState& d);
+void show_directions_page(pc::Screen& screen, DeskState& state, const results::DirectionsState& d);
 
 // The key bar under the directions page: M and C set the mode to the main menu, A to the
 // aspects. The HARDCOPY item points to the print-screen key.
@@ -42,7 +40,8 @@ void positions_menu_keys(pc::Machine& machine, DeskState& state);
 // The aspects of both directions against the chart with the orb: searched, sorted, shown in the
 // viewer and, unless Esc left it, followed by the key bar under the list. The hit list is
 // cleared afterwards.
-ListExit show_direction_aspects(pc::Machine& machine, DeskState& state, Kiro1State& tables);
+results::ListExit show_direction_aspects(pc::Machine& machine, DeskState& state,
+                                         Kiro1State& tables);
 
 // The key bar under the list: H prints the aspects, D searches them by point, C leaves.
 void aspect_list_menu(pc::Machine& machine, DeskState& state, Kiro1State& tables);

@@ -5,6 +5,9 @@
 #include "results/hit_viewer.h"
 
 namespace kiro::primary_directions {
+
+using namespace results;
+
 namespace {
 
 constexpr int kTitleRow = 2;

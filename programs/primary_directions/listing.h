@@ -10,8 +10,6 @@
 
 namespace kiro::primary_directions {
 
-using namespace results;
-
 // The row above the first line of a hit list under the header with the aspect caption.
 inline constexpr int kListBaseRow = 8;
 
@@ -22,6 +20,7 @@ ListingForm listing_form(bool aspect_caption);
 
 // The aspects printed: the header's lines at the same tab stops, the caption and its rule,
 // the lines of the sorted hits 1 to n, an empty line, and two empty lines to close.
-void print_aspect_listing(pc::Printer& printer, const DeskState& state, const HitList& hits, int n);
+void print_aspect_listing(pc::Printer& printer, const DeskState& state,
+                          const results::HitList& hits, int n);
 
 }  // namespace kiro::primary_directions

@@ -9,6 +9,9 @@
 #include "programs/primary_directions/speculum_screen.h"
 
 namespace kiro::primary_directions {
+
+using namespace results;
+
 namespace {
 
 constexpr short kItemOwnColumns = 5;  // below this item the progress column follows the chart

@@ -6,6 +6,9 @@
 #include "programs/primary_directions/listing.h"
 
 namespace kiro::primary_directions {
+
+using namespace results;
+
 namespace {
 
 constexpr int kCaptionRow = 7;

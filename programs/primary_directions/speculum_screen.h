@@ -10,16 +10,14 @@
 
 namespace kiro::primary_directions {
 
-using namespace results;
-
 // The line of point i of chart K (70 characters from column 7). A circumpolar point shows its
 // right ascension and declination, then "circumpolar" where the MDO stands and dashes for the
 // quadrant, pole and oblique ascension, which have no value.
-std::string speculum_line(ChartState& chart, const NameTables& names, const SpeculumTable& speculum,
-                          int i);
+std::string speculum_line(ChartState& chart, const NameTables& names,
+                          const results::SpeculumTable& speculum, int i);
 
 // The page of chart K under KIRO_1's listing header, whose texts it sets; the quadrant labels
 // (row 0) are computed first.
-void speculum_screen(pc::Screen& screen, DeskState& state, SpeculumTable& speculum);
+void speculum_screen(pc::Screen& screen, DeskState& state, results::SpeculumTable& speculum);
 
 }  // namespace kiro::primary_directions

@@ -8,8 +8,6 @@
 
 namespace kiro::progressions {
 
-using namespace transit_aspects;
-
 // The derived-charts-ready value of KIRO_4: charts 2 and 3 hold the progressed charts.
 inline constexpr double kProgressedChartsReady = 4;
 

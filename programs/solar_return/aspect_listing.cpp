@@ -6,6 +6,7 @@
 namespace kiro::solar_return {
 
 using namespace prompts;
+using namespace results;
 
 namespace {
 

@@ -15,8 +15,6 @@
 
 namespace kiro::solar_return {
 
-using namespace results;
-
 inline constexpr int kListBaseRow = 8;  // the list starts on row 9
 // " PLEASE WAIT " on a cleared screen: row 4 during the aspect search, 6 otherwise.
 inline constexpr int kSearchWaitRow = 4;
@@ -51,7 +49,7 @@ void print_solar_aspects(pc::Printer& printer, DeskState& state, Kiro8State& k8)
 // The list viewer's form: window rows 9 to 23, the scroll help on row 25 from column 1 in 14 on
 // 1, " Continue --→ RETURN " at column 60 in 14 on 6, the cursor waiting at row 25, column 80;
 // Esc ends the program.
-HitListView solar_hit_list_view();
+results::HitListView solar_hit_list_view();
 
 // The aspect header and the viewer of the current event's hits, until RETURN.
 void show_solar_aspects(pc::Machine& machine, DeskState& state, Kiro8State& k8);

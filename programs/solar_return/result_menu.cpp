@@ -8,6 +8,9 @@
 #include "programs/solar_return/return_listings.h"
 
 namespace kiro::solar_return {
+
+using namespace prompts;
+
 namespace {
 
 constexpr int kMenuColumn = 17;  // the framed menu's, which the heading lines up with

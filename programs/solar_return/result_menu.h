@@ -14,8 +14,6 @@
 
 namespace kiro::solar_return {
 
-using namespace prompts;
-
 // kiro8_title_box: " SOLAR RETURN " at column 34.
 void kiro8_title_box(pc::Screen& screen);
 

@@ -16,6 +16,7 @@ namespace kiro::solar_return {
 
 using namespace prompts;
 using namespace radix_epoch;
+using namespace results;
 
 namespace {
 

@@ -13,8 +13,6 @@
 
 namespace kiro::solar_return {
 
-using namespace radix_epoch;
-
 inline constexpr std::array<const char*, kDirectionKinds> kDirectionLabels = {
     "PRO-curr.", "PRO-pren.", " RE-curr.", " RE-pren."};
 // Days of a year, 365.24 in single precision.
@@ -42,7 +40,7 @@ struct SolarHitText {
 };
 
 // aspect_hit_text: line, mover and fixed of the hit just recorded.
-void aspect_hit_text(HitList& hits, const SolarHitText& hit, AngleFormat& angle,
+void aspect_hit_text(results::HitList& hits, const SolarHitText& hit, AngleFormat& angle,
                      const NameTables& names);
 
 // working_aspects_solar: pass p of the search, the directions of kind i of the returns of

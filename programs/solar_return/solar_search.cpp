@@ -22,6 +22,7 @@
 
 namespace kiro::solar_return {
 
+using namespace prompts;
 using namespace radix_epoch;
 
 namespace {

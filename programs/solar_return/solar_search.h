@@ -18,8 +18,6 @@
 
 namespace kiro::solar_return {
 
-using namespace prompts;
-
 // The Sun as the searches evaluate it: the Sun's series alone on the mean arguments 1 to 19,
 // both samples from 0.02 day back (held in single precision), light time on the motion between
 // the samples with 1.73142 in single precision.
@@ -42,7 +40,7 @@ inline const FrameForm kReturnFrame{
     .node_in_table = false, .cusps = false, .ramc_text = false, .place_chart = 0};
 
 // The search block of natal chart k on rows 5k + 10 to 5k + 13.
-SearchScreenForm solar_search_screen(int k);
+prompts::SearchScreenForm solar_search_screen(int k);
 
 // sun_longitude_at_jd: the apparent geocentric longitude of the Sun at jd (degrees, not
 // reduced). Needs the fundamental arguments loaded.

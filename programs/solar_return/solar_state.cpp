@@ -5,6 +5,8 @@
 
 namespace kiro::solar_return {
 
+using namespace radix_epoch;
+
 double& SolarDirections::DIR(int i, int kr, int p) {
   check_index(i, kDirectionKinds, "direction kind");
   check_index(kr, 2, "natal chart");

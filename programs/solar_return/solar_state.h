@@ -14,9 +14,6 @@
 
 namespace kiro::solar_return {
 
-using namespace results;
-using namespace radix_epoch;
-
 // Return r = 2K + j of natal chart K (0 radix, 1 epoch) and kind j (0 current, 1 prenatal) is
 // return chart 4 + r.
 inline constexpr int kReturnCount = 4;
@@ -89,8 +86,8 @@ struct SearchSettings {
 
 // The hit list of the last search with the hit count of each event.
 struct SolarHits {
-  HitList list;
-  std::array<short, kEventSlots> count{};
+  results::HitList list;
+  std::array<short, radix_epoch::kEventSlots> count{};
   // The event whose search the list holds; 0 before the first search.
   short event = 0;
 };
@@ -110,8 +107,8 @@ struct ListingHeader {
 };
 
 struct Kiro8State {
-  NatalCharts charts;
-  EventList events;
+  radix_epoch::NatalCharts charts;
+  radix_epoch::EventList events;
   short n = 0;  // the current event
   EventHeading heading;
   std::array<SolarReturn, kReturnCount> returns;

@@ -6,6 +6,8 @@
 
 namespace kiro::transits {
 
+using namespace transit_aspects;
+
 void load_base_planets(pc::Machine& machine, DeskState& state, Kiro5State& tables) {
   const bool computed = kiro::load_or_compute_planets(
       machine, state, [](pc::Machine& m, DeskState& s) { compute_planets(m, s); });

@@ -15,6 +15,7 @@
 
 namespace kiro::transits {
 
+using namespace results;
 using namespace transit_aspects;
 
 namespace {

@@ -10,8 +10,6 @@
 
 namespace kiro::transits {
 
-using namespace transit_aspects;
-
 // The MDO screen of chart k (2 or 3) under the header: the caption with the RAMC display, the
 // twelve points, and the mundane aspects found with the orb, at most 14.
 void show_mdo_screen(pc::Machine& machine, DeskState& state, Kiro5State& tables, int k);

@@ -9,8 +9,6 @@
 
 namespace kiro::transits {
 
-using namespace transit_aspects;
-
 // The prenatal instant 2 × birth − event (Julian days) as a civil date and a time of day.
 struct PrenatalInstant {
   double jd = 0;     // the instant

@@ -11,8 +11,6 @@
 
 namespace kiro::transits {
 
-using namespace transit_aspects;
-
 // The export code of the transit pair "D:HAUS7.IPH" and "D:HAUS71.IPH".
 inline constexpr ExportCode kTransitExportCode = 7;
 

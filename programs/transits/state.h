@@ -9,16 +9,13 @@
 
 namespace kiro::transits {
 
-using namespace results;
-using namespace transit_aspects;
-
 // The main-menu item of the MDO transits.
 inline constexpr int kMundaneItem = 6;
 
 struct Kiro5State {
-  TransitSearch search;
+  transit_aspects::TransitSearch search;
   // Rows 1 (base chart), 2 and 3 (charts 2 and 3) of the quadrant tables.
-  SpeculumTable speculum;
+  results::SpeculumTable speculum;
   // 1 when the last load computed the base chart's planets, 0 when it read them.
   short computed_at_load = 0;
   // 1 once charts 2 and 3 are set up for the event; a new event clears it.

@@ -9,8 +9,6 @@
 
 namespace kiro::transits {
 
-using namespace transit_aspects;
-
 // directions_result_menu, KIRO_5 form: after "M" as the last key it sets view_mode 0 and draws
 // nothing. Otherwise, on row 24 from column 11 over what the screen shows: POSITIONS unless
 // view_mode is 1 (then eleven blanks), ASPECTS unless it is 2, MENU; P sets view_mode 1, A sets 2

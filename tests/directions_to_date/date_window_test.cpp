@@ -14,6 +14,9 @@
 #include "tests/support/test_support.h"
 
 namespace kiro::directions_to_date {
+
+using namespace results;
+
 namespace {
 
 using testing_support::TestMachine;

@@ -10,6 +10,9 @@
 #include "tests/support/test_support.h"
 
 namespace kiro::directions_to_date {
+
+using namespace results;
+
 namespace {
 
 using testing_support::TestMachine;

@@ -13,6 +13,9 @@
 #include "tests/dual_test/dual_test_fixture.h"
 
 namespace kiro::dual_test {
+
+using namespace results;
+
 namespace {
 
 constexpr double kRate = 0.00269861;

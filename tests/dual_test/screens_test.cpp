@@ -12,6 +12,10 @@
 #include "tests/dual_test/dual_test_fixture.h"
 
 namespace kiro::dual_test {
+
+using namespace radix_epoch;
+using namespace results;
+
 namespace {
 
 // Row `row` of a headless frame back in code page 437, so that columns count characters.

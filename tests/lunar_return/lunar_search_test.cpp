@@ -11,6 +11,9 @@
 #include "tests/lunar_return/fixture.h"
 
 namespace kiro::lunar_return {
+
+using namespace prompts;
+
 namespace {
 
 using testing::angle_between;

@@ -54,10 +54,10 @@ struct Kiro1Fixture {
           fn_norm_deg(std::atan2(std::sin(l) * r.cos_obliquity, std::cos(l)) / DEG);
       chart.positions.DE(0, i) = std::asin(r.sin_obliquity * std::sin(l)) / DEG;
     }
-    speculum_compute_chart(chart, tables.speculum);
+    results::speculum_compute_chart(chart, tables.speculum);
     // The cusps' own longitudes: their oblique ascensions moved by no arc.
-    DirectedLongitudes own{};
-    direct_chart_points(chart, 0, 0, own);
+    results::DirectedLongitudes own{};
+    results::direct_chart_points(chart, 0, 0, own);
     for (int i = kPointMC; i <= kPointLastCusp; ++i) chart.positions.LON(0, i) = own[0][i];
 
     ChartRecord& event = chart.record(kChartEvent);

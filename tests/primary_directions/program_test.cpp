@@ -11,6 +11,9 @@
 #include "tests/support/test_support.h"
 
 namespace kiro::primary_directions {
+
+using namespace results;
+
 namespace {
 
 using testing_support::TestMachine;

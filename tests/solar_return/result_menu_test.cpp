@@ -9,6 +9,9 @@
 #include "tests/solar_return/solar_fixture.h"
 
 namespace kiro::solar_return {
+
+using namespace results;
+
 namespace {
 
 using testing::Kiro8Fixture;

@@ -13,6 +13,10 @@
 #include "tests/solar_return/solar_fixture.h"
 
 namespace kiro::solar_return {
+
+using namespace radix_epoch;
+using namespace results;
+
 namespace {
 
 using testing::Kiro8Fixture;

@@ -16,8 +16,6 @@
 
 namespace kiro::solar_return::testing {
 
-using namespace radix_epoch;
-
 struct Birth {
   std::string date;
   std::string time;
@@ -31,7 +29,7 @@ struct Kiro8Fixture {
     fill_solar_tables(state.names);
     state.menu = {
         .item = 5, .menu = 7, .charts = selector, .positions_stored = 0, .base_exported = 0};
-    k8.charts = natal_charts(selector);
+    k8.charts = radix_epoch::natal_charts(selector);
   }
 
   void write_charts(const Birth& radix = kRadixBirth, const Birth& epoch = kEpochBirth) const {
@@ -52,9 +50,9 @@ struct Kiro8Fixture {
   void add_event(int n, const std::string& date, const std::string& kind) {
     const auto e = static_cast<size_t>(n);
     k8.events.date[e] = date;
-    k8.events.number[e] = event_number_text(n);
+    k8.events.number[e] = radix_epoch::event_number_text(n);
     k8.events.kind[e] = kind;
-    k8.events.day[e] = event_day_number(date);
+    k8.events.day[e] = radix_epoch::event_day_number(date);
     if (k8.events.last < n) k8.events.last = static_cast<short>(n);
   }
 

@@ -17,6 +17,9 @@
 #include "tests/solar_return/solar_fixture.h"
 
 namespace kiro::solar_return {
+
+using namespace radix_epoch;
+
 namespace {
 
 using testing::Birth;

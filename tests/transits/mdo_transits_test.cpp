@@ -12,6 +12,7 @@
 
 namespace kiro::transits {
 
+using namespace results;
 using namespace transit_aspects;
 
 namespace {

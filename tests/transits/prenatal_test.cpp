@@ -9,6 +9,9 @@
 #include "tests/transits/transit_fixture.h"
 
 namespace kiro::transits {
+
+using namespace transit_aspects;
+
 namespace {
 
 TEST(PrenatalInstant, MirrorsTheEventAboutTheBirth) {

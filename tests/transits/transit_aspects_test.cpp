@@ -10,6 +10,7 @@
 
 namespace kiro::transits {
 
+using namespace results;
 using namespace transit_aspects;
 
 namespace {

@@ -21,8 +21,6 @@
 
 namespace kiro::transits {
 
-using namespace transit_aspects;
-
 inline const std::string kDeg(1, kDegreeSign);
 
 inline const std::string kRadix = testing_support::chart_file(testing_support::kParisRadix);
