@@ -3,5 +3,5 @@
 #include "programs/solar_return/program.h"
 
 int main(int argc, char** argv) {
-  pc::run_program("KIRO_8", argc, argv, kiro::solar_return::kiro8_entry);
+  pc::run_program("KIRO_8", argc, argv, kiro::solar_return::entry);
 }

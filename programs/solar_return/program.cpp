@@ -27,27 +27,27 @@ enum class AfterEvent { NextEvent, Restart };
 
 // An event once its returns are worked: in print mode its aspects searched and printed;
 // otherwise its result menu until a key that moves on.
-AfterEvent event_menu(pc::Machine& machine, DeskState& state, Kiro8State& k8) {
+AfterEvent event_menu(pc::Machine& machine, DeskState& state, SolarReturnState& solar) {
   for (;;) {
-    if (k8.search.print_mode == kToPrinter) {
-      solar_directions_search(machine, state, k8);
+    if (solar.search.print_mode == kToPrinter) {
+      solar_directions_search(machine, state, solar);
       return AfterEvent::NextEvent;
     }
-    switch (solar_result_menu(machine, state, k8)) {
+    switch (solar_result_menu(machine, state, solar)) {
       case 'C':
-        solar_combination_menu(machine, k8.search);
-        k8.events.first = 0;
+        solar_combination_menu(machine, solar.search);
+        solar.events.first = 0;
         return AfterEvent::Restart;
       case 'A':
-        solar_directions_search(machine, state, k8);
+        solar_directions_search(machine, state, solar);
         break;
       case 'X':
-        k8.hardcopy = 0;
+        solar.hardcopy = 0;
         return AfterEvent::NextEvent;
       case 'M':
-        k8.events.first = k8.events.last;
-        event_list_entry(machine, k8.events);
-        clear_listing_arrays(k8);
+        solar.events.first = solar.events.last;
+        event_list_entry(machine, solar.events);
+        clear_listing_arrays(solar);
         return AfterEvent::Restart;
     }
   }
@@ -65,10 +65,10 @@ void fill_solar_tables(NameTables& names) {
   }
 }
 
-void event_progress_header(pc::Screen& s, Kiro8State& k8, int n) {
+void event_progress_header(pc::Screen& s, SolarReturnState& solar, int n) {
   const auto e = static_cast<size_t>(n);
-  const EventList& events = k8.events;
-  EventHeading& h = k8.heading;
+  const EventList& events = solar.events;
+  EventHeading& h = solar.heading;
   s.clear();
   h.date_line = "EVENT DATE : " + events.date[e];
   h.short_heading = events.number[e] + ".EVENT : " + events.kind[e];
@@ -82,52 +82,53 @@ void event_progress_header(pc::Screen& s, Kiro8State& k8, int n) {
   prompts::show_please_wait(s, kWaitRow, kWaitColumn);
 }
 
-void work_event(pc::Machine& machine, DeskState& state, Kiro8State& k8, int n) {
-  k8.n = static_cast<short>(n);
-  event_progress_header(machine.screen(), k8, n);
-  solar_returns(machine, state, k8);
-  solar_directions_positions(state, k8);
+void work_event(pc::Machine& machine, DeskState& state, SolarReturnState& solar, int n) {
+  solar.n = static_cast<short>(n);
+  event_progress_header(machine.screen(), solar, n);
+  solar_returns(machine, state, solar);
+  solar_directions_positions(state, solar);
 }
 
-void kiro8_main_loop(pc::Machine& machine, DeskState& state, Kiro8State& k8) {
-  load_chart_data(machine.files(), state, k8.charts);
-  load_natal_planets(machine, state, k8.charts);
-  k8.events.first = 0;
-  k8.events.last = 0;
-  event_list_entry(machine, k8.events);
+void main_loop(pc::Machine& machine, DeskState& state, SolarReturnState& solar) {
+  load_chart_data(machine.files(), state, solar.charts);
+  load_natal_planets(machine, state, solar.charts);
+  solar.events.first = 0;
+  solar.events.last = 0;
+  event_list_entry(machine, solar.events);
   for (;;) {
     machine.screen().color(7, 0);
     AfterEvent after = AfterEvent::NextEvent;
-    for (int n = k8.events.first + 1; n <= k8.events.last && after == AfterEvent::NextEvent; ++n) {
-      work_event(machine, state, k8, n);
-      after = event_menu(machine, state, k8);
-      if (after == AfterEvent::NextEvent) clear_listing_arrays(k8);
+    for (int n = solar.events.first + 1; n <= solar.events.last && after == AfterEvent::NextEvent;
+         ++n) {
+      work_event(machine, state, solar, n);
+      after = event_menu(machine, state, solar);
+      if (after == AfterEvent::NextEvent) clear_listing_arrays(solar);
     }
     if (after == AfterEvent::Restart) continue;
     // After the last event its menu stays until more events are entered.
-    k8.n = k8.events.last;
-    while (solar_result_menu(machine, state, k8) != 'M') {
+    solar.n = solar.events.last;
+    while (solar_result_menu(machine, state, solar) != 'M') {
     }
-    k8.events.first = k8.events.last;
-    event_list_entry(machine, k8.events);
+    solar.events.first = solar.events.last;
+    event_list_entry(machine, solar.events);
   }
 }
 
-void kiro8_startup(pc::Machine& machine, DeskState& state, Kiro8State& k8) {
+void startup(pc::Machine& machine, DeskState& state, SolarReturnState& solar) {
   machine.set_rows(25);
   machine.screen().color(7, 0);
   machine.screen().clear();
   fill_solar_tables(state.names);
   state.menu = read_menu_state_head(machine.files());
-  k8.charts = natal_charts(state.menu.charts);
-  solar_combination_menu(machine, k8.search);
-  kiro8_main_loop(machine, state, k8);
+  solar.charts = natal_charts(state.menu.charts);
+  solar_combination_menu(machine, solar.search);
+  main_loop(machine, state, solar);
 }
 
-void kiro8_entry(pc::Machine& machine) {
+void entry(pc::Machine& machine) {
   DeskState state;
-  Kiro8State k8;
-  kiro8_startup(machine, state, k8);
+  SolarReturnState solar;
+  startup(machine, state, solar);
 }
 
 }  // namespace kiro::solar_return

@@ -16,20 +16,20 @@ void fill_solar_tables(NameTables& names);
 
 // event_progress_header: the headings of event n, then " WORKING PRECESSION " with the long
 // heading on row 3 and " PLEASE WAIT " on row 6 of a cleared screen.
-void event_progress_header(pc::Screen& screen, Kiro8State& k8, int n);
+void event_progress_header(pc::Screen& screen, SolarReturnState& solar, int n);
 
 // The work on event n before its result menu: the returns, their charts and the directions.
-void work_event(pc::Machine& machine, DeskState& state, Kiro8State& k8, int n);
+void work_event(pc::Machine& machine, DeskState& state, SolarReturnState& solar, int n);
 
-// kiro8_main_loop: the natal charts, the event list, then each event in turn with its result
+// main_loop: the natal charts, the event list, then each event in turn with its result
 // menu, more events or a new combination; ends only by leaving the program.
-[[noreturn]] void kiro8_main_loop(pc::Machine& machine, DeskState& state, Kiro8State& k8);
+[[noreturn]] void main_loop(pc::Machine& machine, DeskState& state, SolarReturnState& solar);
 
-// kiro8_startup: the text mode, the tables, the first four values of the hand-over record,
+// startup: the text mode, the tables, the first four values of the hand-over record,
 // the combination, then the main loop.
-[[noreturn]] void kiro8_startup(pc::Machine& machine, DeskState& state, Kiro8State& k8);
+[[noreturn]] void startup(pc::Machine& machine, DeskState& state, SolarReturnState& solar);
 
 // The program's entry.
-void kiro8_entry(pc::Machine& machine);
+void entry(pc::Machine& machine);
 
 }  // namespace kiro::solar_return

@@ -29,13 +29,13 @@ std::string key_text(char key) {
 
 }  // namespace
 
-void kiro8_title_box(pc::Screen& screen) {
+void solar_return_title_box(pc::Screen& screen) {
   draw_title_box(screen, " SOLAR RETURN ", 34);
 }
 
 void solar_combination_menu(pc::Machine& machine, SearchSettings& search) {
   pc::Screen& s = machine.screen();
-  kiro8_title_box(s);
+  solar_return_title_box(s);
   s.locate(10, kQuestionColumn);
   s.print("CHOOSE one of the following combinations ");
   const char* items[] = {"PLANETS directed to PLANETS             -----> 1",
@@ -72,8 +72,8 @@ void solar_combination_menu(pc::Machine& machine, SearchSettings& search) {
   }
 }
 
-std::vector<std::string> result_menu_lines(const Kiro8State& k8, int n) {
-  const bool searched = k8.events.aspects_listed[static_cast<size_t>(n)] == 1;
+std::vector<std::string> result_menu_lines(const SolarReturnState& solar, int n) {
+  const bool searched = solar.events.aspects_listed[static_cast<size_t>(n)] == 1;
   std::vector<std::string> lines{""};
   if (!searched)
     lines.push_back(
@@ -81,13 +81,13 @@ std::vector<std::string> result_menu_lines(const Kiro8State& k8, int n) {
   lines.push_back(menu_item("    POSITIONS of SOLAR       ", " 1 or 2 "));
   lines.push_back("");
   if (searched) {
-    if (k8.search.print_mode != kToPrinter && k8.hardcopy != 1) {
+    if (solar.search.print_mode != kToPrinter && solar.hardcopy != 1) {
       lines.push_back(menu_item("    HARDCOPY of DIRECTIONS   ", key_text('H')));
     }
     lines.push_back(menu_item("    Repeat OUTPUT (Screen)   ", key_text('R')));
     lines.push_back(menu_item("    Search for DIRECTIONS    ", key_text('D')));
   }
-  if (n < k8.events.last) {
+  if (n < solar.events.last) {
     lines.push_back(menu_item("    NEXT EVENT               ", key_text('X')));
   } else {
     lines.push_back(menu_item("    More EVENTS              ", key_text('M')));
@@ -101,20 +101,20 @@ std::vector<std::string> result_menu_lines(const Kiro8State& k8, int n) {
   return lines;
 }
 
-char solar_result_menu(pc::Machine& machine, DeskState& state, Kiro8State& k8) {
+char solar_result_menu(pc::Machine& machine, DeskState& state, SolarReturnState& solar) {
   pc::Screen& s = machine.screen();
   for (;;) {
     s.color(7, 0);
     s.clear();
-    const std::string& heading = k8.heading.long_heading;
+    const std::string& heading = solar.heading.long_heading;
     s.locate(kHeadingRow, kMenuColumn);
     s.color(14, 1);
     s.print(heading + fn_blanks(kHeadingWidth - static_cast<double>(heading.size())));
     s.color(7, 0);
-    draw_framed_menu(s, kMenuRow, result_menu_lines(k8, k8.n));
+    draw_framed_menu(s, kMenuRow, result_menu_lines(solar, solar.n));
 
     const int key = wait_key_upper(machine);
-    k8.hardcopy = 0;
+    solar.hardcopy = 0;
     switch (key) {
       case 'N':
         machine.start_program(kMainProgram);
@@ -122,23 +122,23 @@ char solar_result_menu(pc::Machine& machine, DeskState& state, Kiro8State& k8) {
         s.clear();
         machine.end_program();
       case 'P':
-        show_natal_positions(machine, state, k8);
+        show_natal_positions(machine, state, solar);
         break;
       case 'R':
-        show_solar_aspects(machine, state, k8);
+        show_solar_aspects(machine, state, solar);
         break;
       case '1':
-        list_solar_return_times(machine, state, k8);
+        list_solar_return_times(machine, state, solar);
         break;
       case '2':
-        list_solar_return_jd(machine, state, k8);
+        list_solar_return_jd(machine, state, solar);
         break;
       case 'H':
-        print_solar_aspects(machine.printer(), state, k8);
-        k8.hardcopy = 1;
+        print_solar_aspects(machine.printer(), state, solar);
+        solar.hardcopy = 1;
         break;
       case 'D':
-        filter_hits_by_body(machine, state, k8);
+        filter_hits_by_body(machine, state, solar);
         break;
       case 'C':
       case 'X':

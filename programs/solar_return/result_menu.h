@@ -14,8 +14,8 @@
 
 namespace kiro::solar_return {
 
-// kiro8_title_box: " SOLAR RETURN " at column 34.
-void kiro8_title_box(pc::Screen& screen);
+// solar_return_title_box: " SOLAR RETURN " at column 34.
+void solar_return_title_box(pc::Screen& screen);
 
 // solar_combination_menu: the combination asked until a number from 1 to 3 is typed; 1 the
 // planets, 2 the house cusps, 3 both as chart points, the moving points 1 to 11. Another number
@@ -23,10 +23,10 @@ void kiro8_title_box(pc::Screen& screen);
 void solar_combination_menu(pc::Machine& machine, SearchSettings& search);
 
 // The lines of the result menu of event n as they stand.
-std::vector<std::string> result_menu_lines(const Kiro8State& k8, int n);
+std::vector<std::string> result_menu_lines(const SolarReturnState& solar, int n);
 
 // solar_result_menu: the result menu of the current event until a key that the main loop
 // acts on: 'C', 'X', 'M' or 'A' (either case). N starts "KIRO.EXE", E ends the program.
-char solar_result_menu(pc::Machine& machine, DeskState& state, Kiro8State& k8);
+char solar_result_menu(pc::Machine& machine, DeskState& state, SolarReturnState& solar);
 
 }  // namespace kiro::solar_return

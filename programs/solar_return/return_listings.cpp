@@ -51,28 +51,28 @@ std::string sign_form(AngleFormat& angle, const NameTables& names, double x, int
 }
 
 // The texts of the page of return chart c under the listing's title and header texts.
-ListingTexts page_texts(DeskState& state, const Kiro8State& k8, int c) {
+ListingTexts page_texts(DeskState& state, const SolarReturnState& solar, int c) {
   const int r = c - kFirstReturnChart;
-  const ListingHeader& l = k8.listing;
-  ListingTexts t = solar_listing_texts(k8, l.title, l.text[1], l.text[0], l.text[2]);
+  const ListingHeader& l = solar.listing;
+  ListingTexts t = solar_listing_texts(solar, l.title, l.text[1], l.text[0], l.text[2]);
   const std::string ramc =
       "RAMC :" +
       unsigned_text(state.chart.angle, state.chart.record(natal_of_chart(c)).ramc, state.names);
-  t.third_row =
-      HeaderRow{k8.returns[static_cast<size_t>(r)].precession_text,
-                kDiffDaysLabel + using_fixed(k8.directions.diff_days[static_cast<size_t>(r)], 7, 2),
-                ramc, kRightTextColumn};
+  t.third_row = HeaderRow{
+      solar.returns[static_cast<size_t>(r)].precession_text,
+      kDiffDaysLabel + using_fixed(solar.directions.diff_days[static_cast<size_t>(r)], 7, 2), ramc,
+      kRightTextColumn};
   return t;
 }
 
 // The table of listing 2: the directions of kind offset x (0 PRO, 2 RE) of the returns shown.
-void direction_table(pc::Screen& s, DeskState& state, const Kiro8State& k8, int x) {
+void direction_table(pc::Screen& s, DeskState& state, const SolarReturnState& solar, int x) {
   s.cursor_on(false);
   for (int p = 1; p < kReturnPoints; ++p) {
-    for (int kr = k8.charts.first(); kr <= k8.charts.last(); ++kr) {
+    for (int kr = solar.charts.first(); kr <= solar.charts.last(); ++kr) {
       for (int j = kCurrent; j <= kPrenatal; ++j) {
         s.locate(kTableRow + p - 1, kColumnStep * return_index(kr, j) + kTableOffset);
-        s.print(sign_form(state.chart.angle, state.names, k8.directions.DIR(x + j, kr, p), p));
+        s.print(sign_form(state.chart.angle, state.names, solar.directions.DIR(x + j, kr, p), p));
       }
     }
   }
@@ -124,25 +124,25 @@ short solar_key_bar(pc::Machine& machine, int row, const std::string& hardcopy_l
   return code;
 }
 
-std::string return_point_line(DeskState& state, const Kiro8State& k8, int c, int p,
+std::string return_point_line(DeskState& state, const SolarReturnState& solar, int c, int p,
                               int after_latitude) {
   AngleFormat& angle = state.chart.angle;
   const NameTables& names = state.names;
   const ReturnPoint& point =
-      k8.positions[static_cast<size_t>(c - kFirstReturnChart)][static_cast<size_t>(p)];
+      solar.positions[static_cast<size_t>(c - kFirstReturnChart)][static_cast<size_t>(p)];
   const int kc = natal_of_chart(c);
   const int j = kind_of_chart(c);
   std::string line = sign_form(angle, names, point.lon, p) + "  ";
   format_angle(angle, point.lat, p, names);
   line += angle.texts.signed_text + fn_blanks(after_latitude);
   line += using_fixed(point.travel * kMinutesPerDegree, 7, 2) + "'   ";
-  line += sign_form(angle, names, k8.directions.DIR(j, kc, p), p) + "    ";
-  return line + sign_form(angle, names, k8.directions.DIR(j + 2, kc, p), p);
+  line += sign_form(angle, names, solar.directions.DIR(j, kc, p), p) + "    ";
+  return line + sign_form(angle, names, solar.directions.DIR(j + 2, kc, p), p);
 }
 
-void print_solar_return_positions(pc::Printer& printer, DeskState& state, const Kiro8State& k8,
-                                  int c) {
-  state.listing = page_texts(state, k8, c);
+void print_solar_return_positions(pc::Printer& printer, DeskState& state,
+                                  const SolarReturnState& solar, int c) {
+  state.listing = page_texts(state, solar, c);
   print_listing_header(printer, state, solar_listing_form(natal_of_chart(c), kPageTitleColumn));
   printer.print_line(pc::LineBuilder()
                          .tab(kCaptionColumn)
@@ -153,17 +153,17 @@ void print_solar_return_positions(pc::Printer& printer, DeskState& state, const 
   printer.print_line(pc::LineBuilder().tab(kLineColumn).text(fn_rule_single(kRuleWidth)).str());
   for (int p = 1; p < kReturnPoints; ++p) {
     printer.print_line(
-        pc::LineBuilder().tab(kLineColumn).text(return_point_line(state, k8, c, p, 2)).str());
+        pc::LineBuilder().tab(kLineColumn).text(return_point_line(state, solar, c, p, 2)).str());
   }
   printer.print_line("");
   printer.print_line("");
   printer.end_listing();
 }
 
-short show_solar_return_positions(pc::Machine& machine, DeskState& state, const Kiro8State& k8,
-                                  int c, int page) {
+short show_solar_return_positions(pc::Machine& machine, DeskState& state,
+                                  const SolarReturnState& solar, int c, int page) {
   pc::Screen& s = machine.screen();
-  state.listing = page_texts(state, k8, c);
+  state.listing = page_texts(state, solar, c);
   show_listing_header(s, state, solar_listing_form(natal_of_chart(c), kPageTitleColumn));
   s.locate(kCaptionRow, kCaptionColumn);
   s.cursor_on(false);
@@ -174,47 +174,47 @@ short show_solar_return_positions(pc::Machine& machine, DeskState& state, const 
   s.print(fn_rule_single(kRuleWidth));
   for (int p = 1; p < kReturnPoints; ++p) {
     s.locate(kFirstPointRow + p - 1, kLineColumn);
-    s.print(return_point_line(state, k8, c, p, 1));
+    s.print(return_point_line(state, solar, c, p, 1));
   }
   const short code = solar_key_bar(machine, kBarRow, " HARDCOPY ---> H ", page != kLastPage);
-  if (code == kPagePrint) print_solar_return_positions(machine.printer(), state, k8, c);
+  if (code == kPagePrint) print_solar_return_positions(machine.printer(), state, solar, c);
   return code;
 }
 
-void list_solar_return_times(pc::Machine& machine, DeskState& state, Kiro8State& k8) {
-  ListingHeader& l = k8.listing;
+void list_solar_return_times(pc::Machine& machine, DeskState& state, SolarReturnState& solar) {
+  ListingHeader& l = solar.listing;
   l.title = kReturnTitle;
   l.text[1] = "  \"   TIME : 12h00m00s";
   int page = 0;
-  for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) {
+  for (int k = solar.charts.first(); k <= solar.charts.last(); ++k) {
     for (int j = kCurrent; j <= kPrenatal; ++j) {
       const int r = return_index(k, j);
       const int c = return_chart(r);
       l.text[0] = std::string(j == kCurrent ? "curr. date :" : "pren. date :") +
-                  k8.returns[static_cast<size_t>(r)].date_text;
+                  solar.returns[static_cast<size_t>(r)].date_text;
       l.text[2] = "  \"   time :" + state.chart.record(c).time;
-      if (show_solar_return_positions(machine, state, k8, c, ++page) == kPageMenu) return;
+      if (show_solar_return_positions(machine, state, solar, c, ++page) == kPageMenu) return;
     }
   }
 }
 
-void list_solar_return_jd(pc::Machine& machine, DeskState& state, Kiro8State& k8) {
+void list_solar_return_jd(pc::Machine& machine, DeskState& state, SolarReturnState& solar) {
   pc::Screen& s = machine.screen();
-  const ChartRecord& h = state.chart.record(k8.charts.header());
-  k8.listing.text = {h.long_display, h.ramc_display, h.lat_display};
-  const ListingHeader& l = k8.listing;
-  state.listing = solar_listing_texts(k8, kReturnTitle, l.text[1], l.text[0], l.text[2]);
-  show_listing_header(s, state, solar_listing_form(k8.charts.header(), kJdTitleColumn));
+  const ChartRecord& h = state.chart.record(solar.charts.header());
+  solar.listing.text = {h.long_display, h.ramc_display, h.lat_display};
+  const ListingHeader& l = solar.listing;
+  state.listing = solar_listing_texts(solar, kReturnTitle, l.text[1], l.text[0], l.text[2]);
+  show_listing_header(s, state, solar_listing_form(solar.charts.header(), kJdTitleColumn));
 
   const std::string labels[] = {"PRECESSION :", "JULIAN DAY :", " c/p  date :", "diff.DAYS  :"};
   for (int row = 0; row < 4; ++row) {
     s.locate(kReturnRowsStart + row, kLineColumn);
     s.print(labels[row]);
   }
-  for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) {
+  for (int k = solar.charts.first(); k <= solar.charts.last(); ++k) {
     for (int j = kCurrent; j <= kPrenatal; ++j) {
       const int r = return_index(k, j);
-      const SolarReturn& ret = k8.returns[static_cast<size_t>(r)];
+      const SolarReturn& ret = solar.returns[static_cast<size_t>(r)];
       s.locate(kReturnRowsStart, kColumnStep * r + kPrecessionOffset);
       s.print(unsigned_text(state.chart.angle, ret.precession, state.names));
       s.locate(kReturnRowsStart + 1, kColumnStep * r + kJdOffset);
@@ -222,12 +222,12 @@ void list_solar_return_jd(pc::Machine& machine, DeskState& state, Kiro8State& k8
       s.locate(kReturnRowsStart + 2, kColumnStep * r + kJdOffset);
       s.print(ret.date_text);
       s.locate(kReturnRowsStart + 3, kColumnStep * r + kDiffOffset);
-      s.print(using_fixed(k8.directions.diff_days[static_cast<size_t>(r)], 7, 2));
+      s.print(using_fixed(solar.directions.diff_days[static_cast<size_t>(r)], 7, 2));
     }
   }
   s.locate(kKindRow, kKindColumn);
   s.print("PRO : ");
-  for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) {
+  for (int k = solar.charts.first(); k <= solar.charts.last(); ++k) {
     for (int j = kCurrent; j <= kPrenatal; ++j) {
       const int c = return_chart(return_index(k, j));
       s.locate(kKindRow, kColumnStep * return_index(k, j) + kTableOffset + 2);
@@ -236,7 +236,7 @@ void list_solar_return_jd(pc::Machine& machine, DeskState& state, Kiro8State& k8
   }
   s.locate(kTableRule, kLineColumn);
   s.print(fn_rule_single(kRuleWidth));
-  direction_table(s, state, k8, 0);
+  direction_table(s, state, solar, 0);
   if (solar_key_bar(machine, kBarRow + 1, " HARDCOPY ---> [PrtSc] ", true) != kPageContinue) return;
   for (int p = 1; p < kReturnPoints; ++p) {
     s.locate(kTableRow + p - 1, kTableBlankColumn);
@@ -244,7 +244,7 @@ void list_solar_return_jd(pc::Machine& machine, DeskState& state, Kiro8State& k8
   }
   s.locate(kKindRow, kKindColumn);
   s.print(" RE : ");
-  direction_table(s, state, k8, 2);
+  direction_table(s, state, solar, 2);
   solar_key_bar(machine, kBarRow + 1, " HARDCOPY ---> [PrtSc] ", false);
 }
 

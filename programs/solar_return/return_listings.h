@@ -31,23 +31,23 @@ short solar_key_bar(pc::Machine& machine, int row, const std::string& hardcopy_l
 // The line of point p of return chart c: its longitude in the sign form, its latitude, its
 // daily motion in minutes, and its PRO and RE directed longitudes; `after_latitude` blanks
 // follow the latitude (1 on the screen, 2 on paper).
-std::string return_point_line(DeskState& state, const Kiro8State& k8, int c, int p,
+std::string return_point_line(DeskState& state, const SolarReturnState& solar, int c, int p,
                               int after_latitude);
 
 // print_solar_return_positions: the page of return chart c on paper, two empty lines after it.
-void print_solar_return_positions(pc::Printer& printer, DeskState& state, const Kiro8State& k8,
-                                  int c);
+void print_solar_return_positions(pc::Printer& printer, DeskState& state,
+                                  const SolarReturnState& solar, int c);
 
 // show_solar_return_positions: the page of return chart c (the header texts set by the
 // listing), its key bar and, on H, its printout; returns the page code.
-short show_solar_return_positions(pc::Machine& machine, DeskState& state, const Kiro8State& k8,
-                                  int c, int page);
+short show_solar_return_positions(pc::Machine& machine, DeskState& state,
+                                  const SolarReturnState& solar, int c, int page);
 
 // list_solar_return_times: the pages of the return charts in turn until M, or after the last.
-void list_solar_return_times(pc::Machine& machine, DeskState& state, Kiro8State& k8);
+void list_solar_return_times(pc::Machine& machine, DeskState& state, SolarReturnState& solar);
 
 // list_solar_return_jd: precession, Julian day, date and diff days of each return, the PRO
 // table, and on C the RE table; H (the print-screen key) and M go back.
-void list_solar_return_jd(pc::Machine& machine, DeskState& state, Kiro8State& k8);
+void list_solar_return_jd(pc::Machine& machine, DeskState& state, SolarReturnState& solar);
 
 }  // namespace kiro::solar_return

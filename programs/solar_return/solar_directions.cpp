@@ -48,22 +48,22 @@ std::string last_chars(double x, size_t width) {
 
 }  // namespace
 
-void solar_directions_positions(const DeskState& state, Kiro8State& k8) {
-  const double event = k8.events.day[static_cast<size_t>(k8.n)];
-  SolarDirections& d = k8.directions;
-  for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) {
+void solar_directions_positions(const DeskState& state, SolarReturnState& solar) {
+  const double event = solar.events.day[static_cast<size_t>(solar.n)];
+  SolarDirections& d = solar.directions;
+  for (int k = solar.charts.first(); k <= solar.charts.last(); ++k) {
     const double mirrored = 2 * birth_instant(state.chart.record(k)) - event;
     d.diff_days[static_cast<size_t>(return_index(k, kCurrent))] =
-        event - k8.returns[static_cast<size_t>(return_index(k, kCurrent))].exact;
+        event - solar.returns[static_cast<size_t>(return_index(k, kCurrent))].exact;
     d.diff_days[static_cast<size_t>(return_index(k, kPrenatal))] =
-        mirrored - k8.returns[static_cast<size_t>(return_index(k, kPrenatal))].exact;
+        mirrored - solar.returns[static_cast<size_t>(return_index(k, kPrenatal))].exact;
   }
-  for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) {
+  for (int k = solar.charts.first(); k <= solar.charts.last(); ++k) {
     for (int j = kCurrent; j <= kPrenatal; ++j) {
       const auto r = static_cast<size_t>(return_index(k, j));
       d.years[r] = d.diff_days[r] / kDaysPerSolarYear;
       for (int p = 1; p < kReturnPoints; ++p) {
-        const ReturnPoint& point = k8.positions[r][static_cast<size_t>(p)];
+        const ReturnPoint& point = solar.positions[r][static_cast<size_t>(p)];
         const double move = d.years[r] * std::fabs(point.travel);
         // Values of 360 and above stay as they are; the search reduces the differences.
         double& pro = d.DIR(j, k, p);
@@ -96,11 +96,11 @@ void aspect_hit_text(HitList& hits, const SolarHitText& hit, AngleFormat& angle,
   h.fixed = names.PointNames[static_cast<size_t>(hit.fixed)];
 }
 
-void working_aspects_solar(pc::Screen& screen, DeskState& state, Kiro8State& k8, int p, int k,
-                           int kr, int i) {
+void working_aspects_solar(pc::Screen& screen, DeskState& state, SolarReturnState& solar, int p,
+                           int k, int kr, int i) {
   const NameTables& names = state.names;
-  HitList& hits = k8.hits.list;
-  const SearchSettings& search = k8.search;
+  HitList& hits = solar.hits.list;
+  const SearchSettings& search = solar.search;
   const int row = kPassRowBase + p;
   screen.locate(row, kPassColumn);
   screen.cursor_on(true);
@@ -111,7 +111,7 @@ void working_aspects_solar(pc::Screen& screen, DeskState& state, Kiro8State& k8,
   const int pass_start = hits.counter;
   const std::span<const double> angles(names.AspectAngles.data(), radix_epoch::kAspectAngleCount);
   for (int b = search.m1; b <= search.m2; ++b) {
-    const double directed = k8.directions.DIR(i, kr, b);
+    const double directed = solar.directions.DIR(i, kr, b);
     for (int c = search.c1; c <= search.c2; ++c) {
       if (c == kPointFortune) continue;
       const double natal = state.chart.positions.LON(k, c);
@@ -139,21 +139,21 @@ void working_aspects_solar(pc::Screen& screen, DeskState& state, Kiro8State& k8,
   }
 }
 
-void solar_aspect_search_driver(pc::Screen& screen, DeskState& state, Kiro8State& k8) {
+void solar_aspect_search_driver(pc::Screen& screen, DeskState& state, SolarReturnState& solar) {
   screen.color(7, 0);
   prompts::show_please_wait_screen(screen, kSearchWaitRow);
   screen.locate(kEventNumberRow, kEventNumberColumn);
   screen.cursor_on(false);
-  screen.print(event_number_text(k8.n) + ".EVENT:");
+  screen.print(event_number_text(solar.n) + ".EVENT:");
   int pass = 0;
-  const NatalCharts& charts = k8.charts;
+  const NatalCharts& charts = solar.charts;
   for (int k = charts.first(); k <= charts.last(); ++k) {
     for (int kr = charts.first(); kr <= charts.last(); ++kr) {
       for (int i = 0; i < kDirectionKinds; ++i)
-        working_aspects_solar(screen, state, k8, ++pass, k, kr, i);
+        working_aspects_solar(screen, state, solar, ++pass, k, kr, i);
     }
   }
-  k8.hits.count[static_cast<size_t>(k8.n)] = k8.hits.list.counter;
+  solar.hits.count[static_cast<size_t>(solar.n)] = solar.hits.list.counter;
 }
 
 void ask_orbis_and_output(pc::Machine& machine, SearchSettings& search) {
@@ -164,20 +164,20 @@ void ask_orbis_and_output(pc::Machine& machine, SearchSettings& search) {
   search.print_mode = output == prompts::Output::Printer ? kToPrinter : kToScreen;
 }
 
-void solar_directions_search(pc::Machine& machine, DeskState& state, Kiro8State& k8) {
-  k8.listing = aspect_listing_header(state, k8);
-  if (k8.search.orb_minutes == 0) ask_orbis_and_output(machine, k8.search);
-  double& listed = k8.events.aspects_listed[static_cast<size_t>(k8.n)];
+void solar_directions_search(pc::Machine& machine, DeskState& state, SolarReturnState& solar) {
+  solar.listing = aspect_listing_header(state, solar);
+  if (solar.search.orb_minutes == 0) ask_orbis_and_output(machine, solar.search);
+  double& listed = solar.events.aspects_listed[static_cast<size_t>(solar.n)];
   if (listed == 1) return;
-  clear_aspect_hits(k8.hits.list);
-  solar_aspect_search_driver(machine.screen(), state, k8);
-  k8.hits.event = k8.n;
-  sort_aspect_hits(k8.hits.list, k8.hits.list.counter);
-  if (k8.search.print_mode == kToPrinter) {
+  clear_aspect_hits(solar.hits.list);
+  solar_aspect_search_driver(machine.screen(), state, solar);
+  solar.hits.event = solar.n;
+  sort_aspect_hits(solar.hits.list, solar.hits.list.counter);
+  if (solar.search.print_mode == kToPrinter) {
     prompts::show_please_wait_screen(machine.screen(), kWaitRow);
-    print_solar_aspects(machine.printer(), state, k8);
+    print_solar_aspects(machine.printer(), state, solar);
   } else {
-    show_solar_aspects(machine, state, k8);
+    show_solar_aspects(machine, state, solar);
   }
   listed = 1;
 }

@@ -22,7 +22,7 @@ inline constexpr double kDaysPerSolarYear = 365.239990234375;
 // event (to the event mirrored about the birth instant for the prenatal returns), the years
 // Y(r) = D(r) / 365.24, and PRO = LON + Y |TRAVEL|, RE = LON - Y |TRAVEL| of points 1 to 11,
 // raised by 360 when below 0.
-void solar_directions_positions(const DeskState& state, Kiro8State& k8);
+void solar_directions_positions(const DeskState& state, SolarReturnState& solar);
 
 // The hit line (67 characters): the directed and the natal longitude in the decimal-minute
 // text, the two point names, the kind of direction with the letters of the return's and the
@@ -47,12 +47,12 @@ void aspect_hit_text(results::HitList& hits, const SolarHitText& hit, AngleForma
 // natal chart kr against the points of natal chart k: every moving point against every chart
 // point but the Part of Fortune, each aspect within the orb a hit of its own, the value's sign
 // reversed for the epoch's returns. The pass shows its line on row 6 + p with its hit count.
-void working_aspects_solar(pc::Screen& screen, DeskState& state, Kiro8State& k8, int p, int k,
-                           int kr, int i);
+void working_aspects_solar(pc::Screen& screen, DeskState& state, SolarReturnState& solar, int p,
+                           int k, int kr, int i);
 
 // solar_aspect_search_driver: the passes of the current event (4 with one natal chart, 16
 // with both) under " PLEASE WAIT ", and the event's hit count.
-void solar_aspect_search_driver(pc::Screen& screen, DeskState& state, Kiro8State& k8);
+void solar_aspect_search_driver(pc::Screen& screen, DeskState& state, SolarReturnState& solar);
 
 // ask_orbis_and_output: the orb in minutes until one other than 0 is typed, then the screen or
 // the printer.
@@ -61,6 +61,6 @@ void ask_orbis_and_output(pc::Machine& machine, SearchSettings& search);
 // solar_directions_search: the header texts of the aspect listing; the orb and the output
 // when not yet asked; then, unless the event was searched before, the search, the sort and
 // the listing on the screen or the printer, and the event's mark.
-void solar_directions_search(pc::Machine& machine, DeskState& state, Kiro8State& k8);
+void solar_directions_search(pc::Machine& machine, DeskState& state, SolarReturnState& solar);
 
 }  // namespace kiro::solar_return

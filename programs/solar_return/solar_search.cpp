@@ -73,9 +73,9 @@ double mirrored_date(const ChartRecord& natal, double current) {
 
 // A current return moved to another year: the prenatal return mirrors it there, with the
 // precession of its new approximate date.
-void follow_current_return(const ChartRecord& natal, Kiro8State& k8, int k) {
-  const double current = k8.returns[static_cast<size_t>(return_index(k, kCurrent))].approx;
-  SolarReturn& prenatal = k8.returns[static_cast<size_t>(return_index(k, kPrenatal))];
+void follow_current_return(const ChartRecord& natal, SolarReturnState& solar, int k) {
+  const double current = solar.returns[static_cast<size_t>(return_index(k, kCurrent))].approx;
+  SolarReturn& prenatal = solar.returns[static_cast<size_t>(return_index(k, kPrenatal))];
   prenatal.approx = mirrored_date(natal, current);
   prenatal.precession = sidereal_correction(natal.jd0, prenatal.approx);
 }
@@ -101,45 +101,45 @@ double birthday_day_number(const std::string& natal_date, const std::string& eve
   return event_day_number(date);
 }
 
-void approx_return_date_chart(Ephemeris& eph, const ChartState& chart, Kiro8State& k8, int k,
-                              double event_day, const std::string& event_date) {
+void approx_return_date_chart(Ephemeris& eph, const ChartState& chart, SolarReturnState& solar,
+                              int k, double event_day, const std::string& event_date) {
   const ChartRecord& natal = chart.record(k);
   double birthday = birthday_day_number(natal.date, event_date);
   if (birthday > event_day) birthday -= kDaysPerYear;
   // The returns are made of the natal instant and the event's date.
   const std::vector<InstantData> sources = {chart_instant_data(natal, k),
-                                            event_list_instant_data(k8.n, event_day)};
+                                            event_list_instant_data(solar.n, event_day)};
   check_instant(birthday, sources);
   const double target =
       chart.positions.LON(k, kPointSun) + (birthday - natal.jd0) / kDaysPerPrecessionDegree;
   const SearchPoint a = bracket_end(eph, birthday - kApproxSpan, target, true);
   const SearchPoint b = bracket_end(eph, birthday + kApproxSpan, target, false);
-  SolarReturn& current = k8.returns[static_cast<size_t>(return_index(k, kCurrent))];
+  SolarReturn& current = solar.returns[static_cast<size_t>(return_index(k, kCurrent))];
   current.approx = secant(a, b);
   check_return_instant(current.approx, natal, kPointSun);
-  double& prenatal = k8.returns[static_cast<size_t>(return_index(k, kPrenatal))].approx;
+  double& prenatal = solar.returns[static_cast<size_t>(return_index(k, kPrenatal))].approx;
   prenatal = mirrored_date(natal, current.approx);
   check_instant(prenatal, sources);
 }
 
-void solar_return_exact(pc::Screen& screen, DeskState& state, Kiro8State& k8, int k) {
+void solar_return_exact(pc::Screen& screen, DeskState& state, SolarReturnState& solar, int k) {
   ChartState& chart = state.chart;
   Ephemeris& eph = state.ephemeris;
   const ChartRecord& natal = chart.record(k);
   const double natal_sun = chart.positions.LON(k, kPointSun);
   screen.color(7, 0);
   for (int j = kCurrent; j <= kPrenatal; ++j) {
-    SolarReturn& r = k8.returns[static_cast<size_t>(return_index(k, j))];
+    SolarReturn& r = solar.returns[static_cast<size_t>(return_index(k, j))];
     r.precession = sidereal_correction(natal.jd0, r.approx);
   }
 
   const SearchScreenForm form = solar_search_screen(k);
   show_search_caption(screen, form, state.names.ChartTitles[static_cast<size_t>(k)],
                       unsigned_text(chart.angle, natal_sun, state.names));
-  const double event_end = k8.events.day[static_cast<size_t>(k8.n)] + kHalfDay;
+  const double event_end = solar.events.day[static_cast<size_t>(solar.n)] + kHalfDay;
   for (int j = kCurrent; j <= kPrenatal; ++j) {
     const int ri = return_index(k, j);
-    SolarReturn& r = k8.returns[static_cast<size_t>(ri)];
+    SolarReturn& r = solar.returns[static_cast<size_t>(ri)];
     double target = natal_sun + r.precession;
     const auto show_progress = [&] {
       show_search_progress(screen, form, j, kReturnKindLabels[static_cast<size_t>(j)],
@@ -172,7 +172,7 @@ void solar_return_exact(pc::Screen& screen, DeskState& state, Kiro8State& k8, in
         bracket_end(eph, r.approx + kExactSpan, target, false),
         [&](double x) { return wrapped_difference(sun_longitude_at_jd(eph, x), target); },
         [&](short n) { show_search_step(screen, form, j, n); }, kSolarMinSteps, kExactSpan, rule);
-    if (j == kCurrent && found.moved != 0) follow_current_return(natal, k8, k);
+    if (j == kCurrent && found.moved != 0) follow_current_return(natal, solar, k);
     show_search_end(screen, form, j, found.met);
     check_return_instant(found.x, natal, kPointSun);
     r.exact = found.x;
@@ -189,19 +189,20 @@ void solar_return_exact(pc::Screen& screen, DeskState& state, Kiro8State& k8, in
   }
 }
 
-void return_chart_frames(DeskState& state, Kiro8State& k8) {
+void return_chart_frames(DeskState& state, SolarReturnState& solar) {
   ChartState& chart = state.chart;
-  for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) {
+  for (int k = solar.charts.first(); k <= solar.charts.last(); ++k) {
     for (int j = kCurrent; j <= kPrenatal; ++j) {
       const int r = return_index(k, j);
       chart.K = static_cast<short>(return_chart(r));
       const double node = chart_frame(chart, state.names, kReturnFrame);
-      k8.positions[static_cast<size_t>(r)][kPointNode] = {node, 0, kNodeTravel};
+      solar.positions[static_cast<size_t>(r)][kPointNode] = {node, 0, kNodeTravel};
     }
   }
 }
 
-void working_planets_return_chart(pc::Screen& screen, DeskState& state, Kiro8State& k8, int c) {
+void working_planets_return_chart(pc::Screen& screen, DeskState& state, SolarReturnState& solar,
+                                  int c) {
   Ephemeris& eph = state.ephemeris;
   const ChartRecord& r = state.chart.record(c);
   screen.locate(kLabelRow, kColumnStep * c + kLabelColumnBase);
@@ -211,50 +212,50 @@ void working_planets_return_chart(pc::Screen& screen, DeskState& state, Kiro8Sta
   eph.progress = {};
   light_time_positions(eph);
   const BodyVectors& v = eph.vectors;
-  auto& points = k8.positions[static_cast<size_t>(c - kFirstReturnChart)];
+  auto& points = solar.positions[static_cast<size_t>(c - kFirstReturnChart)];
   for (int b = 1; b <= kBodyCount; ++b) {
     points[static_cast<size_t>(b)] = {v.APP[kLongitude][b] + eph.dpsi, v.APP[kLatitude][b],
                                       v.VEL[kLongitude][b]};
   }
 }
 
-void working_planets_returns(pc::Screen& screen, DeskState& state, Kiro8State& k8) {
-  const std::string& heading = k8.heading.long_heading;
+void working_planets_returns(pc::Screen& screen, DeskState& state, SolarReturnState& solar) {
+  const std::string& heading = solar.heading.long_heading;
   screen.locate(kHeadingRow, kHeadingColumn);
   screen.cursor_on(false);
   screen.color(14, 1);
   screen.print(" WORKING PLANETS   " + heading +
                fn_blanks(kHeadingWidth - static_cast<double>(heading.size())));
   screen.color(7, 0);
-  for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) {
+  for (int k = solar.charts.first(); k <= solar.charts.last(); ++k) {
     for (int j = kCurrent; j <= kPrenatal; ++j) {
-      working_planets_return_chart(screen, state, k8, return_chart(return_index(k, j)));
+      working_planets_return_chart(screen, state, solar, return_chart(return_index(k, j)));
     }
   }
 }
 
-void solar_returns(pc::Machine& machine, DeskState& state, Kiro8State& k8) {
+void solar_returns(pc::Machine& machine, DeskState& state, SolarReturnState& solar) {
   pc::Screen& screen = machine.screen();
   read_fundamental_args(state.ephemeris.args);
-  const auto n = static_cast<size_t>(k8.n);
-  for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) {
-    approx_return_date_chart(state.ephemeris, state.chart, k8, k, k8.events.day[n],
-                             k8.events.date[n]);
+  const auto n = static_cast<size_t>(solar.n);
+  for (int k = solar.charts.first(); k <= solar.charts.last(); ++k) {
+    approx_return_date_chart(state.ephemeris, state.chart, solar, k, solar.events.day[n],
+                             solar.events.date[n]);
   }
-  for (int k = k8.charts.first(); k <= k8.charts.last(); ++k)
-    solar_return_exact(screen, state, k8, k);
-  for (int k = k8.charts.first(); k <= k8.charts.last(); ++k) {
+  for (int k = solar.charts.first(); k <= solar.charts.last(); ++k)
+    solar_return_exact(screen, state, solar, k);
+  for (int k = solar.charts.first(); k <= solar.charts.last(); ++k) {
     for (int j = kCurrent; j <= kPrenatal; ++j) {
       const int r = return_index(k, j);
-      if (!k8.returns[static_cast<size_t>(r)].met) {
+      if (!solar.returns[static_cast<size_t>(r)].met) {
         prompts::hold_unfound_return(
             machine, std::string(kSolarReturnLabels[static_cast<size_t>(r)]) + " RETURN");
       }
     }
   }
-  return_chart_frames(state, k8);
+  return_chart_frames(state, solar);
   screen.clear();
-  working_planets_returns(screen, state, k8);
+  working_planets_returns(screen, state, solar);
 }
 
 }  // namespace kiro::solar_return

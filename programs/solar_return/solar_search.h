@@ -54,29 +54,30 @@ double birthday_day_number(const std::string& natal_date, const std::string& eve
 // k for the event with day number `event_day` and date `event_date`: the birthday of the
 // event's year (of the year before when it falls after the event day), one secant step on the
 // Sun across it, and the mirror of that date about the natal instant.
-void approx_return_date_chart(Ephemeris& eph, const ChartState& chart, Kiro8State& k8, int k,
-                              double event_day, const std::string& event_date);
+void approx_return_date_chart(Ephemeris& eph, const ChartState& chart, SolarReturnState& solar,
+                              int k, double event_day, const std::string& event_date);
 
 // solar_return_exact: for natal chart k the precession of both returns, the search block on
 // the screen, the exact searches with their step counters and "O.K.", and the time of return
 // charts 2k + 4 and 2k + 5 with their date, time and precession texts.
-void solar_return_exact(pc::Screen& screen, DeskState& state, Kiro8State& k8, int k);
+void solar_return_exact(pc::Screen& screen, DeskState& state, SolarReturnState& solar, int k);
 
 // The frames of the return charts of the natal charts taking part, their nodes into the
 // return positions.
-void return_chart_frames(DeskState& state, Kiro8State& k8);
+void return_chart_frames(DeskState& state, SolarReturnState& solar);
 
 // working_planets_return_chart: the Sun to Pluto of return chart c with their daily motion,
 // the chart's label at row 5 and the body names as they are stored from row 7.
-void working_planets_return_chart(pc::Screen& screen, DeskState& state, Kiro8State& k8, int c);
+void working_planets_return_chart(pc::Screen& screen, DeskState& state, SolarReturnState& solar,
+                                  int c);
 
 // working_planets_returns: the " WORKING PLANETS " heading of the event, then the planets of
 // every return chart of the event.
-void working_planets_returns(pc::Screen& screen, DeskState& state, Kiro8State& k8);
+void working_planets_returns(pc::Screen& screen, DeskState& state, SolarReturnState& solar);
 
 // The returns of the current event from the fundamental arguments on: the approximate dates,
 // the exact searches, the frames, then the planets on a cleared screen.
 // A return not found is held on the screen of the searches until a key is pressed.
-void solar_returns(pc::Machine& machine, DeskState& state, Kiro8State& k8);
+void solar_returns(pc::Machine& machine, DeskState& state, SolarReturnState& solar);
 
 }  // namespace kiro::solar_return

@@ -22,15 +22,15 @@ double birth_instant(const ChartRecord& chart) {
   return chart.jd0 + chart.ut / kHoursPerDay;
 }
 
-void clear_listing_arrays(Kiro8State& k8) {
-  k8.returns = {};
-  k8.positions = {};
-  k8.directions = {};
+void clear_listing_arrays(SolarReturnState& solar) {
+  solar.returns = {};
+  solar.positions = {};
+  solar.directions = {};
 }
 
-int listed_hit_count(const Kiro8State& k8, int n) {
+int listed_hit_count(const SolarReturnState& solar, int n) {
   check_index(n, kEventSlots, "event");
-  return k8.hits.event == n ? k8.hits.count[static_cast<size_t>(n)] : 0;
+  return solar.hits.event == n ? solar.hits.count[static_cast<size_t>(n)] : 0;
 }
 
 }  // namespace kiro::solar_return

@@ -106,7 +106,7 @@ struct ListingHeader {
   std::array<std::string, 3> text;
 };
 
-struct Kiro8State {
+struct SolarReturnState {
   radix_epoch::NatalCharts charts;
   radix_epoch::EventList events;
   short n = 0;  // the current event
@@ -126,10 +126,10 @@ double birth_instant(const ChartRecord& chart);
 
 // The tables of one event back to zeros and empty texts: the returns, their positions and the
 // directions.
-void clear_listing_arrays(Kiro8State& k8);
+void clear_listing_arrays(SolarReturnState& solar);
 
 // The length of the list the viewer, the printout and the search by body show for event n:
 // its hit count while the list holds its search, none after another event was searched.
-int listed_hit_count(const Kiro8State& k8, int n);
+int listed_hit_count(const SolarReturnState& solar, int n);
 
 }  // namespace kiro::solar_return

@@ -20,7 +20,7 @@ using testing_support::lines_of;
 
 const std::string kRecord = " 5             7             9             0             0 \r\n";
 
-struct Kiro8Run : testing_support::EndToEndTest {
+struct SolarReturnEndToEnd : testing_support::EndToEndTest {
   testing_support::RunResult result;
 
   void SetUp() override {
@@ -42,7 +42,7 @@ struct Kiro8Run : testing_support::EndToEndTest {
   }
 };
 
-TEST_F(Kiro8Run, EventsReturnsDirectionsListingsThenKiro) {
+TEST_F(SolarReturnEndToEnd, EventsReturnsDirectionsListingsThenKiro) {
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, "");
   const std::vector<std::string> frames = result.frames();

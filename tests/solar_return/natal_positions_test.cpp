@@ -12,7 +12,7 @@
 namespace kiro::solar_return {
 namespace {
 
-using testing::Kiro8Fixture;
+using testing::SolarReturnFixture;
 using testing::trimmed;
 
 // A planet file whose body i stands at 10i + `base` degrees, latitude i / 10, of `lines` lines.
@@ -30,7 +30,7 @@ TEST(NatalPlanets, StoredPositionsAreReadForTheSelectedCharts) {
     bool radix, epoch;
   } cases[] = {{9, true, true}, {8, false, true}, {7, true, false}};
   for (const auto& c : cases) {
-    Kiro8Fixture f(c.selector);
+    SolarReturnFixture f(c.selector);
     f.state.menu.positions_stored = 1;
     // Only the files of the charts taking part are there.
     if (c.radix) f.t.drive.write("PL_RADIX.SEQ", planet_file(0.5));
@@ -63,7 +63,7 @@ TEST(NatalPlanets, AMissingOrShortPlanetFileEndsTheProgram) {
       {"ten lines", planet_file(0.25), ""},
   };
   for (const auto& c : cases) {
-    Kiro8Fixture f(9);
+    SolarReturnFixture f(9);
     f.state.menu.positions_stored = 1;
     f.t.drive.write("PL_RADIX.SEQ", planet_file(0.5));
     if (!c.epoch_file.empty()) f.t.drive.write("PL_EPOCH.SEQ", c.epoch_file);
@@ -78,7 +78,7 @@ TEST(NatalPlanets, AMissingOrShortPlanetFileEndsTheProgram) {
 }
 
 TEST(NatalPlanets, ComputedPositionsAreWrittenWithTheirProgress) {
-  Kiro8Fixture f(9);
+  SolarReturnFixture f(9);
   f.load();
   EXPECT_EQ(f.screen().text_at(3, 10, 15), "WORKING PLANETS");
   EXPECT_EQ(f.screen().text_at(3, 30, 6), "RADIX ");
@@ -102,11 +102,11 @@ TEST(NatalPlanets, ComputedPositionsAreWrittenWithTheirProgress) {
 // Both charts: the radix page offers EPOCH; E shows the epoch's positions, RAMC and place beside
 // the radix's date, time and coordinates; its printout has the radix's place.
 TEST(NatalPositionsPages, RadixThenEpochWithTheHeaderChartTexts) {
-  Kiro8Fixture f(9, "xEHHM");
+  SolarReturnFixture f(9, "xEHHM");
   f.load();
-  f.k8.heading.short_heading = " 1.EVENT : Wedding";
-  f.k8.heading.date_line = "EVENT DATE : 06/15/1990";
-  show_natal_positions(f.t.machine, f.state, f.k8);
+  f.solar.heading.short_heading = " 1.EVENT : Wedding";
+  f.solar.heading.date_line = "EVENT DATE : 06/15/1990";
+  show_natal_positions(f.t.machine, f.state, f.solar);
   EXPECT_TRUE(f.t.backend.keys_exhausted());
 
   const ChartRecord& radix = f.state.chart.record(kChartRadix);
@@ -154,15 +154,15 @@ TEST(NatalPositionsPages, RadixThenEpochWithTheHeaderChartTexts) {
 }
 
 TEST(NatalPositionsPages, MenuFromTheRadixPageAndOneChartAlone) {
-  Kiro8Fixture both(9, "M");
+  SolarReturnFixture both(9, "M");
   both.load();
-  show_natal_positions(both.t.machine, both.state, both.k8);
+  show_natal_positions(both.t.machine, both.state, both.solar);
   EXPECT_EQ(trimmed(both.row(2)).substr(0, 20), "      RADIX  PLANETS") << "no epoch page after M";
 
   // With one chart there is one page, and E leaves it like M.
-  Kiro8Fixture one(8, "E");
+  SolarReturnFixture one(8, "E");
   one.load();
-  show_natal_positions(one.t.machine, one.state, one.k8);
+  show_natal_positions(one.t.machine, one.state, one.solar);
   EXPECT_TRUE(one.t.backend.keys_exhausted());
   EXPECT_EQ(trimmed(one.row(2)).substr(0, 20), "      EPOCH  PLANETS");
   EXPECT_EQ(one.screen().text_at(4, 59, 18), "EPOCH : 08/09/1949")

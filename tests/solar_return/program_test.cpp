@@ -12,11 +12,11 @@ namespace {
 
 using testing_support::frame_row;
 
-struct Kiro8Run {
-  explicit Kiro8Run(const std::string& keys, const std::string& selector = "7") : t(keys) {
+struct EntryRun {
+  explicit EntryRun(const std::string& keys, const std::string& selector = "7") : t(keys) {
     t.drive.write("RADIX.SEQ", testing_support::chart_file(testing_support::kViennaRadix));
     t.drive.write("MENU_NUR.SEQ", " 5  7  " + selector + "  0  0\r\n");
-    EXPECT_THROW(kiro8_entry(t.machine), pc::ProgramEnd);
+    EXPECT_THROW(entry(t.machine), pc::ProgramEnd);
     EXPECT_TRUE(t.backend.keys_exhausted());
   }
 
@@ -43,10 +43,10 @@ struct Kiro8Run {
 const std::string kEvent1 = "06151990\nWedding\n";
 const std::string kEvent2 = "06151991\nMove\n";
 
-TEST(Kiro8MainLoop, NoEventsThenMoreEvents) {
+TEST(SolarReturnMainLoop, NoEventsThenMoreEvents) {
   // No event: the menu of event 0 with an empty heading; M opens the entry, which takes one;
   // X at that last event ends the loop and shows its menu again.
-  Kiro8Run run(
+  EntryRun run(
       "1\ne"
       "a"
       "m" +
@@ -64,10 +64,10 @@ TEST(Kiro8MainLoop, NoEventsThenMoreEvents) {
       << "written at the end of the entry";
 }
 
-TEST(Kiro8MainLoop, PrintModeWorksEveryEventThenTheLastMenuStays) {
+TEST(SolarReturnMainLoop, PrintModeWorksEveryEventThenTheLastMenuStays) {
   // Event 1: A, orb, printer; then event 2 is searched and printed without a menu; its menu
   // stays whatever key leaves it (X, A, C) until E.
-  Kiro8Run run("1\n" + kEvent1 + "c" + kEvent2 + "e" + "a30\np" + "xac" + "e");
+  EntryRun run("1\n" + kEvent1 + "c" + kEvent2 + "e" + "a30\np" + "xac" + "e");
   // The keys that leave event 2's menu show the same menu again (no new frame).
   const auto headings = run.menu_headings();
   ASSERT_EQ(headings.size(), 2u);
@@ -86,11 +86,11 @@ TEST(Kiro8MainLoop, PrintModeWorksEveryEventThenTheLastMenuStays) {
   EXPECT_EQ(titles, (std::vector<std::string>{"     1.EVENT : Weddi", "     2.EVENT : Move "}));
 }
 
-TEST(Kiro8MainLoop, NewCombinationWorksTheEventsAgain) {
+TEST(SolarReturnMainLoop, NewCombinationWorksTheEventsAgain) {
   // Both events searched on the screen; C at event 2 (where M would follow) asks the
   // combination and starts from event 1 again, which is not searched again: its R shows no
   // list, since the hit list holds event 2's search.
-  Kiro8Run run("1\n" + kEvent1 + "c" + kEvent2 + "e" + "a30\ns\n" + "x" + "a\n" + "c2\n" + "r\n" +
+  EntryRun run("1\n" + kEvent1 + "c" + kEvent2 + "e" + "a30\ns\n" + "x" + "a\n" + "c2\n" + "r\n" +
                "e");
   const auto headings = run.menu_headings();
   ASSERT_EQ(headings.size(), 6u) << "before and after each list";

@@ -14,7 +14,7 @@ using namespace results;
 
 namespace {
 
-using testing::Kiro8Fixture;
+using testing::SolarReturnFixture;
 using testing::trimmed;
 using testing_support::frame_row;
 
@@ -28,10 +28,10 @@ TEST(CombinationMenu, RangesOfTheAnswer) {
                {"0\n4\n-1\n2\n", 1, 11, 13, 18},
                {"2.5\n", 0, 0, 0, 0}};
   for (const auto& c : cases) {
-    Kiro8Fixture f(9, c.keys);
-    solar_combination_menu(f.t.machine, f.k8.search);
+    SolarReturnFixture f(9, c.keys);
+    solar_combination_menu(f.t.machine, f.solar.search);
     EXPECT_TRUE(f.t.backend.keys_exhausted()) << c.keys;
-    const SearchSettings& s = f.k8.search;
+    const SearchSettings& s = f.solar.search;
     EXPECT_EQ((std::vector<int>{s.m1, s.m2, s.c1, s.c2}),
               (std::vector<int>{c.m1, c.m2, c.c1, c.c2}))
         << c.keys;
@@ -39,8 +39,8 @@ TEST(CombinationMenu, RangesOfTheAnswer) {
 }
 
 TEST(CombinationMenu, TitleBoxQuestionAndAnswerField) {
-  Kiro8Fixture f(9, "40\n");
-  EXPECT_THROW(solar_combination_menu(f.t.machine, f.k8.search), pc::Failure)
+  SolarReturnFixture f(9, "40\n");
+  EXPECT_THROW(solar_combination_menu(f.t.machine, f.solar.search), pc::Failure)
       << "40 is asked again";
   EXPECT_EQ(trimmed(f.row(2)), std::string(24, ' ') + "\xc9" + std::string(29, '\xcd') + "\xbb");
   EXPECT_EQ(f.screen().text_at(4, 34, 14), " SOLAR RETURN ");
@@ -80,21 +80,21 @@ TEST(ResultMenu, LinesByTheStateOfTheEvent) {
       {"no events at all", 0, 0, 0, 0, 0, ".A2.MC.PNE."},
   };
   for (const auto& c : cases) {
-    Kiro8State k8;
-    k8.events.aspects_listed[static_cast<size_t>(c.n)] = c.listed;
-    k8.search.print_mode = c.print_mode;
-    k8.hardcopy = c.hardcopy;
-    k8.events.last = static_cast<short>(c.last);
-    EXPECT_EQ(menu_keys(result_menu_lines(k8, c.n)), c.keys) << c.what;
+    SolarReturnState solar;
+    solar.events.aspects_listed[static_cast<size_t>(c.n)] = c.listed;
+    solar.search.print_mode = c.print_mode;
+    solar.hardcopy = c.hardcopy;
+    solar.events.last = static_cast<short>(c.last);
+    EXPECT_EQ(menu_keys(result_menu_lines(solar, c.n)), c.keys) << c.what;
   }
 }
 
 TEST(ResultMenu, FrameOfTheMenu) {
-  Kiro8Fixture f(9, "X");
-  f.k8.events.last = 2;
-  f.k8.n = 1;
-  f.k8.heading.long_heading = " 1.EVENT [ 06/15/1990] : Wedding";
-  EXPECT_EQ(solar_result_menu(f.t.machine, f.state, f.k8), 'X');
+  SolarReturnFixture f(9, "X");
+  f.solar.events.last = 2;
+  f.solar.n = 1;
+  f.solar.heading.long_heading = " 1.EVENT [ 06/15/1990] : Wedding";
+  EXPECT_EQ(solar_result_menu(f.t.machine, f.state, f.solar), 'X');
   EXPECT_EQ(f.screen().text_at(3, 17, 48),
             " 1.EVENT [ 06/15/1990] : Wedding" + std::string(16, ' '));
   EXPECT_EQ(f.screen().cell(3, 64).attr, pc::make_attr(14, 1));
@@ -123,45 +123,45 @@ TEST(ResultMenu, FrameOfTheMenu) {
 // H prints the aspects and hides its own line until the next key; a lower-case key acts as
 // the capital; N starts the main program, E clears the screen and ends.
 TEST(ResultMenu, KeysServedInPlace) {
-  Kiro8Fixture f(7, "Hqa");
+  SolarReturnFixture f(7, "Hqa");
   f.load();
-  f.k8.n = 1;
-  f.k8.events.last = 1;
-  f.k8.events.aspects_listed[1] = 1;
-  EXPECT_EQ(solar_result_menu(f.t.machine, f.state, f.k8), 'A');
+  f.solar.n = 1;
+  f.solar.events.last = 1;
+  f.solar.events.aspects_listed[1] = 1;
+  EXPECT_EQ(solar_result_menu(f.t.machine, f.state, f.solar), 'A');
   std::vector<bool> hardcopy_line;
   for (const std::string& frame : f.t.backend.frames()) {
     hardcopy_line.push_back(frame.find("HARDCOPY of DIRECTIONS") != std::string::npos);
   }
   EXPECT_EQ(hardcopy_line, (std::vector<bool>{true, false, true}));
   EXPECT_EQ(f.printed().size(), 7u + 3) << "the header and caption of an empty list";
-  EXPECT_EQ(f.k8.hardcopy, 0);
+  EXPECT_EQ(f.solar.hardcopy, 0);
 
   f.t.backend.add_keys("n");
   try {
-    solar_result_menu(f.t.machine, f.state, f.k8);
+    solar_result_menu(f.t.machine, f.state, f.solar);
     ADD_FAILURE() << "N returned";
   } catch (const pc::ProgramStart& start) {
     EXPECT_EQ(start.program, "KIRO.EXE");
   }
   f.t.backend.add_keys("E");
-  EXPECT_THROW(solar_result_menu(f.t.machine, f.state, f.k8), pc::ProgramEnd);
+  EXPECT_THROW(solar_result_menu(f.t.machine, f.state, f.solar), pc::ProgramEnd);
   EXPECT_EQ(trimmed(f.row(3)), "") << "the screen was cleared";
 }
 
 // R lists the event's hits again in the viewer: its key bar on row 25, the cursor waiting at
 // the row's end, and Esc ends the program.
 TEST(ResultMenu, RepeatedListAndEscape) {
-  Kiro8Fixture f(7, "r\x1b");
-  f.k8.n = 2;
-  f.k8.events.last = 2;
-  f.k8.hits.event = 2;
+  SolarReturnFixture f(7, "r\x1b");
+  f.solar.n = 2;
+  f.solar.events.last = 2;
+  f.solar.hits.event = 2;
   for (int h = 1; h <= 20; ++h) {
-    record_aspect_hit(f.k8.hits.list, h);
-    f.k8.hits.list.at(h).line = "hit " + std::to_string(h);
+    record_aspect_hit(f.solar.hits.list, h);
+    f.solar.hits.list.at(h).line = "hit " + std::to_string(h);
   }
-  f.k8.hits.count[2] = 20;
-  EXPECT_THROW(solar_result_menu(f.t.machine, f.state, f.k8), pc::ProgramEnd);
+  f.solar.hits.count[2] = 20;
+  EXPECT_THROW(solar_result_menu(f.t.machine, f.state, f.solar), pc::ProgramEnd);
   EXPECT_EQ(trimmed(f.row(9)), "      hit 1");
   EXPECT_EQ(trimmed(f.row(23)), "      hit 15");
   EXPECT_EQ(f.row(25),
@@ -177,18 +177,18 @@ TEST(ResultMenu, RepeatedListAndEscape) {
 // After the return listing the aspect list keeps its own title, in the viewer and on paper,
 // and leaves it with its header texts for the positions printout.
 TEST(ResultMenu, AspectListTitledAfterTheReturnListing) {
-  Kiro8Fixture f(7,
-                 "1m"
-                 "r\r"
-                 "Hx");
+  SolarReturnFixture f(7,
+                       "1m"
+                       "r\r"
+                       "Hx");
   f.load();
   f.add_event(1, "06/15/1990", "Wedding");
   f.add_event(2, "06/15/1991", "Move");
   f.work(1);
-  f.k8.n = 1;
-  f.k8.hits.event = 1;
-  f.k8.events.aspects_listed[1] = 1;
-  EXPECT_EQ(solar_result_menu(f.t.machine, f.state, f.k8), 'X');
+  f.solar.n = 1;
+  f.solar.hits.event = 1;
+  f.solar.events.aspects_listed[1] = 1;
+  EXPECT_EQ(solar_result_menu(f.t.machine, f.state, f.solar), 'X');
   size_t viewer = 0;
   const auto& frames = f.t.backend.frames();
   while (viewer < frames.size() && frames[viewer].find("SCROLL SCREEN") == std::string::npos)
@@ -196,8 +196,8 @@ TEST(ResultMenu, AspectListTitledAfterTheReturnListing) {
   ASSERT_LT(viewer, frames.size());
   EXPECT_EQ(frame_row(frames[viewer], 2).substr(30, 16), "SOLAR DIRECTIONS");
   EXPECT_EQ(f.printed().at(0).substr(33, 16), "SOLAR DIRECTIONS");
-  EXPECT_EQ(f.k8.listing.title, "SOLAR DIRECTIONS");
-  EXPECT_EQ(f.k8.listing.text[1], f.state.chart.record(0).ramc_display);
+  EXPECT_EQ(f.solar.listing.title, "SOLAR DIRECTIONS");
+  EXPECT_EQ(f.solar.listing.text[1], f.state.chart.record(0).ramc_display);
 }
 
 // The search by body walks the sorted hits once: a hit is listed for its moving point, then
@@ -208,19 +208,19 @@ TEST(FilterHitsByBody, OneWalkOverTheSortedHits) {
     std::vector<int> listed;  // the hits, by their line's number
   } cases[] = {{"su\n", {1, 2, 3, 3}}, {"2\n", {4}}, {"MO\n", {1, 2}}, {"x\n", {}}, {"\n", {}}};
   for (const auto& c : cases) {
-    Kiro8Fixture f(7, c.typed);
-    f.k8.n = 1;
-    f.k8.hits.event = 1;
+    SolarReturnFixture f(7, c.typed);
+    f.solar.n = 1;
+    f.solar.hits.event = 1;
     const char* pairs[][2] = {{"SUN", "MON"}, {"MON", "SUN"}, {"SUN", "SUN"}, {"VEN", " 2 "}};
-    HitList& hits = f.k8.hits.list;
+    HitList& hits = f.solar.hits.list;
     for (int h = 1; h <= 4; ++h) {
       record_aspect_hit(hits, h);
       hits.at(h).mover = pairs[h - 1][0];
       hits.at(h).fixed = pairs[h - 1][1];
       hits.at(h).line = "line " + std::to_string(h);
     }
-    f.k8.hits.count[1] = 4;
-    EXPECT_THROW(filter_hits_by_body(f.t.machine, f.state, f.k8), pc::Failure)
+    f.solar.hits.count[1] = 4;
+    EXPECT_THROW(filter_hits_by_body(f.t.machine, f.state, f.solar), pc::Failure)
         << "waits for RETURN";
     for (size_t k = 0; k < c.listed.size(); ++k) {
       EXPECT_EQ(trimmed(f.row(9 + static_cast<int>(k))),

@@ -11,14 +11,14 @@
 namespace kiro::solar_return {
 namespace {
 
-using testing::Kiro8Fixture;
+using testing::SolarReturnFixture;
 using testing::trimmed;
 using testing_support::frame_row;
 
 // A fixture with the returns of the Wedding worked out.
-struct Worked : Kiro8Fixture {
+struct Worked : SolarReturnFixture {
   explicit Worked(double selector, std::string keys = {})
-      : Kiro8Fixture(selector, std::move(keys)) {
+      : SolarReturnFixture(selector, std::move(keys)) {
     load();
     add_event(1, "06/15/1990", "Wedding");
     work(1);
@@ -37,7 +37,7 @@ TEST(UsingFixed, RoundedAndRightAligned) {
 // page has no CONTINUE and ignores C.
 TEST(ReturnTimesListing, FourPagesWithBothCharts) {
   Worked f(9, "cHCCm");
-  list_solar_return_times(f.t.machine, f.state, f.k8);
+  list_solar_return_times(f.t.machine, f.state, f.solar);
   EXPECT_TRUE(f.t.backend.keys_exhausted());
   const auto& frames = f.t.backend.frames();
   ASSERT_EQ(frames.size(), 4u);
@@ -46,7 +46,7 @@ TEST(ReturnTimesListing, FourPagesWithBothCharts) {
     const int r = page;
     const std::string row4 = frame_row(frames[static_cast<size_t>(page)], 4);
     EXPECT_EQ(row4.substr(33, 22),
-              kinds[page] + f.k8.returns[static_cast<size_t>(r)].date_text.substr(1))
+              kinds[page] + f.solar.returns[static_cast<size_t>(r)].date_text.substr(1))
         << page;
     EXPECT_EQ(row4.substr(58), page < 2 ? "RADIX : 05/17/1950" : "EPOCH : 08/09/1949") << page;
     EXPECT_EQ(frame_row(frames[static_cast<size_t>(page)], 24),
@@ -59,21 +59,21 @@ TEST(ReturnTimesListing, FourPagesWithBothCharts) {
   EXPECT_EQ(frame_row(frames[0], 5), "        \"   TIME : 12h00m00s       \"   time :" +
                                          f.state.chart.record(4).time + "       UT : 14h30m00s");
   // The fourth page stands: precession, diff days and the natal RAMC on row 6.
-  EXPECT_EQ(f.screen().text_at(6, 7, 26), f.k8.returns[3].precession_text + "    ");
+  EXPECT_EQ(f.screen().text_at(6, 7, 26), f.solar.returns[3].precession_text + "    ");
   EXPECT_EQ(f.screen().text_at(6, 34, 19),
-            "diff. DAYS :" + using_fixed(f.k8.directions.diff_days[3], 7, 2));
+            "diff. DAYS :" + using_fixed(f.solar.directions.diff_days[3], 7, 2));
   EXPECT_EQ(f.screen().text_at(6, 60, 16),
             "RAMC :" + f.state.chart.record(kChartEpoch).ramc_display.substr(13));
-  EXPECT_LT(f.k8.directions.diff_days[3], 0) << "a prenatal return";
+  EXPECT_LT(f.solar.directions.diff_days[3], 0) << "a prenatal return";
   EXPECT_EQ(frame_row(frames[1], 8),
             "           LONG          LAT      TRAVEL     SOLAR PRO        SOLAR RE");
   // The node of a prenatal page: its travel in minutes a day; its directions of kinds 1 and 3.
-  const std::string node = return_point_line(f.state, f.k8, 5, kPointNode, 1);
+  const std::string node = return_point_line(f.state, f.solar, 5, kPointNode, 1);
   EXPECT_EQ(node.substr(0, 3), "NO ");
   EXPECT_EQ(node.substr(25, 12), "   -3.00'   ");
-  EXPECT_EQ(f.screen().text_at(20, 7, 67), return_point_line(f.state, f.k8, 7, kPointNode, 1));
-  const double pro = f.k8.directions.DIR(1, kChartRadix, kPointNode);
-  EXPECT_NEAR(pro, f.k8.positions[1][kPointNode].lon + 0.05 * f.k8.directions.years[1], 1e-6)
+  EXPECT_EQ(f.screen().text_at(20, 7, 67), return_point_line(f.state, f.solar, 7, kPointNode, 1));
+  const double pro = f.solar.directions.DIR(1, kChartRadix, kPointNode);
+  EXPECT_NEAR(pro, f.solar.positions[1][kPointNode].lon + 0.05 * f.solar.directions.years[1], 1e-6)
       << "PRO moves a prenatal return backward";
 
   // The second page printed: its header with the three text rows, the caption, eleven points.
@@ -89,13 +89,13 @@ TEST(ReturnTimesListing, FourPagesWithBothCharts) {
   EXPECT_EQ(paper[19], "");
 
   // The listing leaves its title and the texts of its last page.
-  EXPECT_EQ(f.k8.listing.title, "SOLAR RETURN Sid.");
-  EXPECT_EQ(f.k8.listing.text[0], "pren. date :" + f.k8.returns[3].date_text);
+  EXPECT_EQ(f.solar.listing.title, "SOLAR RETURN Sid.");
+  EXPECT_EQ(f.solar.listing.text[0], "pren. date :" + f.solar.returns[3].date_text);
 }
 
 TEST(ReturnTimesListing, TwoPagesWithOneChart) {
   Worked f(7, "CC");
-  list_solar_return_times(f.t.machine, f.state, f.k8);
+  list_solar_return_times(f.t.machine, f.state, f.solar);
   EXPECT_TRUE(f.t.backend.keys_exhausted()) << "C on the second page ends the listing";
   const auto& frames = f.t.backend.frames();
   ASSERT_EQ(frames.size(), 2u);
@@ -103,7 +103,7 @@ TEST(ReturnTimesListing, TwoPagesWithOneChart) {
             "          HARDCOPY ---> H     CONTINUE ---> C     MENU ---> M");
 
   Worked g(7, "m");
-  list_solar_return_times(g.t.machine, g.state, g.k8);
+  list_solar_return_times(g.t.machine, g.state, g.solar);
   EXPECT_EQ(g.t.backend.frames().size(), 1u) << "M on the first page goes back";
 }
 
@@ -111,7 +111,7 @@ TEST(ReturnTimesListing, TwoPagesWithOneChart) {
 // header; C turns the PRO table into the RE table, whose bar has no CONTINUE.
 TEST(ReturnJdListing, EpochAloneThenTheReTable) {
   Worked f(8, "xcC");
-  EXPECT_THROW(list_solar_return_jd(f.t.machine, f.state, f.k8), pc::Failure)
+  EXPECT_THROW(list_solar_return_jd(f.t.machine, f.state, f.solar), pc::Failure)
       << "C on the RE table is ignored";
   const auto& frames = f.t.backend.frames();
   ASSERT_EQ(frames.size(), 2u);
@@ -130,28 +130,28 @@ TEST(ReturnJdListing, EpochAloneThenTheReTable) {
   EXPECT_EQ(f.screen().text_at(4, 34, 17), epoch.long_display);
   EXPECT_EQ(f.screen().text_at(5, 7, 23), epoch.ramc_display);
   EXPECT_EQ(trimmed(f.screen().text_at(7, 1, 50)), "      PRECESSION :") << "no radix returns";
-  format_angle(f.state.chart.angle, f.k8.returns[3].precession, 0, f.state.names);
+  format_angle(f.state.chart.angle, f.solar.returns[3].precession, 0, f.state.names);
   EXPECT_EQ(f.screen().text_at(7, 66, 10), f.state.chart.angle.texts.unsigned_text)
       << "without the prenatal minus";
-  EXPECT_EQ(f.screen().text_at(8, 50, 13), using_fixed(f.k8.returns[2].exact, 12, 4) + " ");
-  EXPECT_EQ(f.screen().text_at(9, 50, 10), f.k8.returns[2].date_text);
-  EXPECT_EQ(f.screen().text_at(10, 53, 7), using_fixed(f.k8.directions.diff_days[2], 7, 2));
+  EXPECT_EQ(f.screen().text_at(8, 50, 13), using_fixed(f.solar.returns[2].exact, 12, 4) + " ");
+  EXPECT_EQ(f.screen().text_at(9, 50, 10), f.solar.returns[2].date_text);
+  EXPECT_EQ(f.screen().text_at(10, 53, 7), using_fixed(f.solar.directions.diff_days[2], 7, 2));
   EXPECT_EQ(f.screen().text_at(11, 14, 6), " RE : ");
   f.state.chart.angle.mode = 3;
-  format_angle(f.state.chart.angle, f.k8.directions.DIR(3, kChartEpoch, kPointSun), kPointSun,
+  format_angle(f.state.chart.angle, f.solar.directions.DIR(3, kChartEpoch, kPointSun), kPointSun,
                f.state.names);
   EXPECT_EQ(f.screen().text_at(13, 64, 13), f.state.chart.angle.texts.sign_form)
       << "RE of the prenatal return";
   EXPECT_EQ(trimmed(f.screen().text_at(13, 1, 48)), "") << "no radix columns";
-  EXPECT_EQ(f.k8.listing.text[1], epoch.ramc_display);
+  EXPECT_EQ(f.solar.listing.text[1], epoch.ramc_display);
 
   Worked g(9, "H");
-  list_solar_return_jd(g.t.machine, g.state, g.k8);
+  list_solar_return_jd(g.t.machine, g.state, g.solar);
   EXPECT_EQ(g.printed().size(), 0u) << "H prints nothing here";
   EXPECT_EQ(frame_row(g.t.backend.frames()[0], 11),
             "             PRO :  SOL curr.R     SOL pren.R     SOL curr.E     SOL pren.E");
   EXPECT_EQ(frame_row(g.t.backend.frames()[0], 8).substr(19, 13),
-            using_fixed(g.k8.returns[0].exact, 12, 4) + " ");
+            using_fixed(g.solar.returns[0].exact, 12, 4) + " ");
 }
 
 }  // namespace

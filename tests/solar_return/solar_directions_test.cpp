@@ -19,7 +19,7 @@ using namespace results;
 
 namespace {
 
-using testing::Kiro8Fixture;
+using testing::SolarReturnFixture;
 using testing::trimmed;
 
 const std::string kDeg(1, kDegreeSign);
@@ -43,23 +43,23 @@ TEST(SolarDirectionsPositions, MovedByTheirDailyMotionTimesTheYears) {
       {"a retrograde planet by its speed", 1, 7, 50, -0.1, 0.5, 50.05, 49.95},
   };
   for (const DirectionCase& c : cases) {
-    Kiro8Fixture f(7);
+    SolarReturnFixture f(7);
     ChartRecord& radix = f.state.chart.record(kChartRadix);
     radix.jd0 = 2433418.5;
     radix.ut = 14.5;
     f.add_event(1, "06/15/1990", "Wedding");
-    f.k8.n = 1;
-    const double event = f.k8.events.day[1];
+    f.solar.n = 1;
+    const double event = f.solar.events.day[1];
     const double mirrored = 2 * birth_instant(radix) - event;
     // The return lies Y years before its event (before the mirrored event for a prenatal one).
-    f.k8.returns[static_cast<size_t>(c.r)].exact =
+    f.solar.returns[static_cast<size_t>(c.r)].exact =
         (c.r == 0 ? event : mirrored) - c.years * kDaysPerSolarYear;
-    f.k8.positions[static_cast<size_t>(c.r)][static_cast<size_t>(c.p)] = {c.lon, 0, c.travel};
-    solar_directions_positions(f.state, f.k8);
-    EXPECT_NEAR(f.k8.directions.years[static_cast<size_t>(c.r)], c.years, 1e-9) << c.what;
-    EXPECT_NEAR(f.k8.directions.DIR(c.r, 0, c.p), c.pro, 1e-7) << c.what << ": PRO";
-    EXPECT_NEAR(f.k8.directions.DIR(c.r + 2, 0, c.p), c.re, 1e-7) << c.what << ": RE";
-    EXPECT_EQ(f.k8.directions.DIR(1 - c.r, 1, c.p), 0) << c.what << ": the epoch takes no part";
+    f.solar.positions[static_cast<size_t>(c.r)][static_cast<size_t>(c.p)] = {c.lon, 0, c.travel};
+    solar_directions_positions(f.state, f.solar);
+    EXPECT_NEAR(f.solar.directions.years[static_cast<size_t>(c.r)], c.years, 1e-9) << c.what;
+    EXPECT_NEAR(f.solar.directions.DIR(c.r, 0, c.p), c.pro, 1e-7) << c.what << ": PRO";
+    EXPECT_NEAR(f.solar.directions.DIR(c.r + 2, 0, c.p), c.re, 1e-7) << c.what << ": RE";
+    EXPECT_EQ(f.solar.directions.DIR(1 - c.r, 1, c.p), 0) << c.what << ": the epoch takes no part";
   }
 }
 
@@ -98,18 +98,18 @@ TEST(WorkingAspectsSolar, EveryAspectWithinTheOrbIsAHit) {
       {"a directed longitude past 360", 6.7, 366.7, 0, 0.1, 1, 1, {{0, 0}}},
   };
   for (const PassCase& c : cases) {
-    Kiro8Fixture f(9);
-    f.k8.search = {.orb_minutes = c.orb * 60,
-                   .orb = c.orb,
-                   .print_mode = 0,
-                   .m1 = 1,
-                   .m2 = 1,
-                   .c1 = c.c1,
-                   .c2 = c.c2};
+    SolarReturnFixture f(9);
+    f.solar.search = {.orb_minutes = c.orb * 60,
+                      .orb = c.orb,
+                      .print_mode = 0,
+                      .m1 = 1,
+                      .m2 = 1,
+                      .c1 = c.c1,
+                      .c2 = c.c2};
     for (int p = 1; p <= kPointLastCusp; ++p) f.state.chart.positions.LON(kChartRadix, p) = c.natal;
-    f.k8.directions.DIR(0, c.kr, kPointSun) = c.directed;
-    working_aspects_solar(f.screen(), f.state, f.k8, 1, kChartRadix, c.kr, 0);
-    const HitList& hits = f.k8.hits.list;
+    f.solar.directions.DIR(0, c.kr, kPointSun) = c.directed;
+    working_aspects_solar(f.screen(), f.state, f.solar, 1, kChartRadix, c.kr, 0);
+    const HitList& hits = f.solar.hits.list;
     ASSERT_EQ(hits.counter, static_cast<short>(c.hits.size())) << c.what;
     for (size_t h = 0; h < c.hits.size(); ++h) {
       const AspectHit& hit = hits.at(static_cast<int>(h + 1));
@@ -127,35 +127,35 @@ TEST(WorkingAspectsSolar, EveryAspectWithinTheOrbIsAHit) {
 }
 
 TEST(WorkingAspectsSolar, LineAndProgressOfAPass) {
-  Kiro8Fixture f(9);
-  f.k8.search = {
+  SolarReturnFixture f(9);
+  f.solar.search = {
       .orb_minutes = 90, .orb = 1.5, .print_mode = 0, .m1 = 2, .m2 = 2, .c1 = 1, .c2 = 18};
   f.state.chart.positions.LON(kChartEpoch, kPointMC) = 221.25;
   f.state.chart.positions.LON(kChartEpoch, 18) = 99.5;
-  f.k8.directions.DIR(3, kChartRadix, kPointMoon) = 100.5;
-  working_aspects_solar(f.screen(), f.state, f.k8, 5, kChartEpoch, kChartRadix, 3);
+  f.solar.directions.DIR(3, kChartRadix, kPointMoon) = 100.5;
+  working_aspects_solar(f.screen(), f.state, f.solar, 5, kChartEpoch, kChartRadix, 3);
   // The Moon's aspects to the MC (120.75: the trine) and to the 3rd cusp (-1: the
   // conjunction); the other chart points at 0 stand 100.5 from it.
-  ASSERT_EQ(f.k8.hits.list.counter, 2);
-  EXPECT_EQ(f.k8.hits.list.at(1).line, " 100" + kDeg + "30.0'/ 221" + kDeg +
-                                           "15.0'  MON/MC     RE-pren.R / E    120" + kDeg +
-                                           "   - 45.00' ");
-  EXPECT_EQ(f.k8.hits.list.at(2).line, " 100" + kDeg + "30.0'/  99" + kDeg +
-                                           "30.0'  MON/ 3     RE-pren.R / E      0" + kDeg +
-                                           "     60.00' ")
+  ASSERT_EQ(f.solar.hits.list.counter, 2);
+  EXPECT_EQ(f.solar.hits.list.at(1).line, " 100" + kDeg + "30.0'/ 221" + kDeg +
+                                              "15.0'  MON/MC     RE-pren.R / E    120" + kDeg +
+                                              "   - 45.00' ");
+  EXPECT_EQ(f.solar.hits.list.at(2).line, " 100" + kDeg + "30.0'/  99" + kDeg +
+                                              "30.0'  MON/ 3     RE-pren.R / E      0" + kDeg +
+                                              "     60.00' ")
       << "the angle 0 right-aligned as the others";
-  EXPECT_EQ(f.k8.hits.list.at(2).fixed, " 3 ");
+  EXPECT_EQ(f.solar.hits.list.at(2).fixed, " 3 ");
   EXPECT_EQ(trimmed(f.row(11)), std::string(15, ' ') + "WORKING ASPECTS   RE-pren.R/E   2");
   EXPECT_TRUE(f.screen().cursor_visible());
 }
 
 TEST(SolarAspectSearchDriver, FourPassesForOneChartSixteenForBoth) {
   for (double selector : {7.0, 8.0, 9.0}) {
-    Kiro8Fixture f(selector);
-    f.k8.n = 3;
-    f.k8.search = {
+    SolarReturnFixture f(selector);
+    f.solar.n = 3;
+    f.solar.search = {
         .orb_minutes = 60, .orb = 1, .print_mode = 0, .m1 = 1, .m2 = 11, .c1 = 1, .c2 = 11};
-    solar_aspect_search_driver(f.screen(), f.state, f.k8);
+    solar_aspect_search_driver(f.screen(), f.state, f.solar);
     const std::string letter = selector == 8 ? "E" : "R";
     SCOPED_TRACE(selector);
     EXPECT_EQ(f.screen().text_at(4, 34, 13), " PLEASE WAIT ");
@@ -172,47 +172,47 @@ TEST(SolarAspectSearchDriver, FourPassesForOneChartSixteenForBoth) {
     }
     // Every natal point and every directed point at 0: the first pass finds 121 conjunctions,
     // of which the list takes 120; the later passes find it full.
-    EXPECT_EQ(f.k8.hits.count[3], kHitCapacity);
+    EXPECT_EQ(f.solar.hits.count[3], kHitCapacity);
     EXPECT_EQ(f.screen().text_at(7, 47, 4), "120 ");
   }
 }
 
 // The search of an event: asked once, listed once; the printer form prints without a viewer.
 TEST(SolarDirectionsSearch, OncePerEventOnTheScreenOrOnPaper) {
-  Kiro8Fixture f(7, "90\nxS\n");
+  SolarReturnFixture f(7, "90\nxS\n");
   f.load();
   f.add_event(1, "06/15/1990", "Wedding");
-  f.k8.search.m1 = 1;
-  f.k8.search.m2 = 11;
-  f.k8.search.c1 = 1;
-  f.k8.search.c2 = 11;
+  f.solar.search.m1 = 1;
+  f.solar.search.m2 = 11;
+  f.solar.search.c1 = 1;
+  f.solar.search.c2 = 11;
   f.work(1);
-  solar_directions_search(f.t.machine, f.state, f.k8);
-  EXPECT_EQ(f.k8.search.orb, 1.5);
-  EXPECT_EQ(f.k8.search.print_mode, 0);
-  EXPECT_EQ(f.k8.events.aspects_listed[1], 1);
-  const int n = f.k8.hits.count[1];
+  solar_directions_search(f.t.machine, f.state, f.solar);
+  EXPECT_EQ(f.solar.search.orb, 1.5);
+  EXPECT_EQ(f.solar.search.print_mode, 0);
+  EXPECT_EQ(f.solar.events.aspects_listed[1], 1);
+  const int n = f.solar.hits.count[1];
   ASSERT_GT(n, 0);
-  EXPECT_EQ(listed_hit_count(f.k8, 1), n);
+  EXPECT_EQ(listed_hit_count(f.solar, 1), n);
   for (int k = 2; k <= n; ++k)
-    EXPECT_LE(f.k8.hits.list.at(k - 1).value, f.k8.hits.list.at(k).value) << "sorted";
-  EXPECT_EQ(f.k8.listing.title, "SOLAR DIRECTIONS");
-  EXPECT_EQ(f.k8.listing.text[1], f.state.chart.record(0).ramc_display);
+    EXPECT_LE(f.solar.hits.list.at(k - 1).value, f.solar.hits.list.at(k).value) << "sorted";
+  EXPECT_EQ(f.solar.listing.title, "SOLAR DIRECTIONS");
+  EXPECT_EQ(f.solar.listing.text[1], f.state.chart.record(0).ramc_display);
   EXPECT_EQ(trimmed(f.row(7)).substr(0, 25), "         SOLAR '    RADIX");
-  EXPECT_EQ(f.row(9).substr(6, 67), f.k8.hits.list.listed_line(1));
+  EXPECT_EQ(f.row(9).substr(6, 67), f.solar.hits.list.listed_line(1));
 
   // Again for the same event: nothing is asked or searched (no keys are left).
-  f.k8.hits.list.at(1).line = "kept";
-  solar_directions_search(f.t.machine, f.state, f.k8);
-  EXPECT_EQ(f.k8.hits.list.at(1).line, "kept");
+  f.solar.hits.list.at(1).line = "kept";
+  solar_directions_search(f.t.machine, f.state, f.solar);
+  EXPECT_EQ(f.solar.hits.list.at(1).line, "kept");
 
   // Event 2 in print mode: searched and printed, no viewer.
-  f.k8.search.print_mode = 1;
+  f.solar.search.print_mode = 1;
   f.add_event(2, "06/15/1991", "Move");
   f.work(2);
-  solar_directions_search(f.t.machine, f.state, f.k8);
-  EXPECT_EQ(listed_hit_count(f.k8, 1), 0) << "the list holds event 2 now";
-  const int n2 = f.k8.hits.count[2];
+  solar_directions_search(f.t.machine, f.state, f.solar);
+  EXPECT_EQ(listed_hit_count(f.solar, 1), 0) << "the list holds event 2 now";
+  const int n2 = f.solar.hits.count[2];
   const auto paper = f.printed();
   ASSERT_EQ(paper.size(), 7u + n2 + 3);
   EXPECT_EQ(paper[0].substr(0, 49),

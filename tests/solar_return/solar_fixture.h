@@ -24,12 +24,12 @@ struct Birth {
 inline const Birth kRadixBirth{"05/17/1950", "14h30m00s"};
 inline const Birth kEpochBirth{"08/09/1949", "03h10m00s"};
 
-struct Kiro8Fixture {
-  explicit Kiro8Fixture(double selector = 9, std::string keys = {}) : t(std::move(keys)) {
+struct SolarReturnFixture {
+  explicit SolarReturnFixture(double selector = 9, std::string keys = {}) : t(std::move(keys)) {
     fill_solar_tables(state.names);
     state.menu = {
         .item = 5, .menu = 7, .charts = selector, .positions_stored = 0, .base_exported = 0};
-    k8.charts = radix_epoch::natal_charts(selector);
+    solar.charts = radix_epoch::natal_charts(selector);
   }
 
   void write_charts(const Birth& radix = kRadixBirth, const Birth& epoch = kEpochBirth) const {
@@ -42,22 +42,22 @@ struct Kiro8Fixture {
   // The natal charts of the selector with their planets, computed and written.
   void load(const Birth& radix = kRadixBirth, const Birth& epoch = kEpochBirth) {
     write_charts(radix, epoch);
-    load_chart_data(t.machine.files(), state, k8.charts);
-    load_natal_planets(t.machine, state, k8.charts);
+    load_chart_data(t.machine.files(), state, solar.charts);
+    load_natal_planets(t.machine, state, solar.charts);
   }
 
   // Event n of the list, as the entry leaves it.
   void add_event(int n, const std::string& date, const std::string& kind) {
     const auto e = static_cast<size_t>(n);
-    k8.events.date[e] = date;
-    k8.events.number[e] = radix_epoch::event_number_text(n);
-    k8.events.kind[e] = kind;
-    k8.events.day[e] = radix_epoch::event_day_number(date);
-    if (k8.events.last < n) k8.events.last = static_cast<short>(n);
+    solar.events.date[e] = date;
+    solar.events.number[e] = radix_epoch::event_number_text(n);
+    solar.events.kind[e] = kind;
+    solar.events.day[e] = radix_epoch::event_day_number(date);
+    if (solar.events.last < n) solar.events.last = static_cast<short>(n);
   }
 
   // The returns, their charts and the directions of event n.
-  void work(int n) { work_event(t.machine, state, k8, n); }
+  void work(int n) { work_event(t.machine, state, solar, n); }
 
   pc::Screen& screen() { return t.machine.screen(); }
   std::string row(int r) { return screen().row_text(r); }
@@ -69,7 +69,7 @@ struct Kiro8Fixture {
 
   testing_support::TestMachine t;
   DeskState state;
-  Kiro8State k8;
+  SolarReturnState solar;
 };
 
 using testing_support::trimmed;

@@ -23,7 +23,7 @@ using namespace radix_epoch;
 namespace {
 
 using testing::Birth;
-using testing::Kiro8Fixture;
+using testing::SolarReturnFixture;
 using testing::trimmed;
 
 // a - b brought into [-180, 180].
@@ -93,17 +93,17 @@ TEST(ApproxReturnDate, BirthdayOfTheEventYearOrTheYearBefore) {
                {"05/16/1990", "05/17/1989"},
                {"12/31/1990", "05/17/1990"},
                {"01/01/1990", "05/17/1989"}};
-  Kiro8Fixture f(7);
+  SolarReturnFixture f(7);
   f.load();
   read_fundamental_args(f.state.ephemeris.args);
   const ChartRecord& radix = f.state.chart.record(kChartRadix);
   for (const auto& c : cases) {
-    approx_return_date_chart(f.state.ephemeris, f.state.chart, f.k8, kChartRadix,
+    approx_return_date_chart(f.state.ephemeris, f.state.chart, f.solar, kChartRadix,
                              event_day_number(c.event), c.event);
-    const double current = f.k8.returns[0].approx;
+    const double current = f.solar.returns[0].approx;
     // The natal Sun comes back within half a day of the birthday over forty years.
     EXPECT_NEAR(current, event_day_number(c.birthday), 1.0) << c.event;
-    EXPECT_EQ(f.k8.returns[1].approx, 2 * (radix.jd0 + radix.etfrac) - current)
+    EXPECT_EQ(f.solar.returns[1].approx, 2 * (radix.jd0 + radix.etfrac) - current)
         << c.event << ": the mirror";
   }
 }
@@ -116,22 +116,22 @@ struct SelectorCase {
 TEST(SolarReturns, EachSelectorFindsItsReturnsOnTheTarget) {
   const SelectorCase cases[] = {{7, {0, 1}}, {8, {2, 3}}, {9, {0, 1, 2, 3}}};
   for (const SelectorCase& c : cases) {
-    Kiro8Fixture f(c.selector);
+    SolarReturnFixture f(c.selector);
     f.load();
     f.add_event(1, "06/15/1990", "Wedding");
     f.work(1);
     for (int r = 0; r < kReturnCount; ++r) {
-      const SolarReturn& ret = f.k8.returns[static_cast<size_t>(r)];
+      const SolarReturn& ret = f.solar.returns[static_cast<size_t>(r)];
       const bool computed = std::find(c.returns.begin(), c.returns.end(), r) != c.returns.end();
       SCOPED_TRACE("selector " + std::to_string(c.selector) + ", return " + std::to_string(r));
       if (!computed) {
         EXPECT_EQ(ret.exact, 0);
-        EXPECT_EQ(f.k8.positions[static_cast<size_t>(r)][1].lon, 0);
+        EXPECT_EQ(f.solar.positions[static_cast<size_t>(r)][1].lon, 0);
         continue;
       }
       const int k = r / 2;
       const double target = f.state.chart.positions.LON(k, kPointSun) + ret.precession;
-      const ReturnPoint& sun = f.k8.positions[static_cast<size_t>(r)][kPointSun];
+      const ReturnPoint& sun = f.solar.positions[static_cast<size_t>(r)][kPointSun];
       EXPECT_LT(std::fabs(turn_difference(sun.lon, target)), 2e-6) << "the return chart's Sun";
       EXPECT_GE(ret.steps, kSolarMinSteps);
       EXPECT_LT(ret.steps, kReturnMaxSteps);
@@ -140,16 +140,16 @@ TEST(SolarReturns, EachSelectorFindsItsReturnsOnTheTarget) {
       EXPECT_NEAR(chart.jd0 + chart.etfrac, ret.exact, 1e-9);
       EXPECT_EQ(chart.delta_t, 0);
       EXPECT_EQ(ret.date_text, jd_to_date_string(INT(ret.exact + 0.5), DateFill::Blanks));
-      EXPECT_EQ(f.k8.positions[static_cast<size_t>(r)][kPointNode].travel, -0.05000000074505806);
+      EXPECT_EQ(f.solar.positions[static_cast<size_t>(r)][kPointNode].travel, -0.05000000074505806);
       // About 50.3" a year: forty years after the birth, forty before it.
       EXPECT_NEAR(ret.precession, r % 2 == kCurrent ? 0.5626 : -0.5626, 0.003);
       EXPECT_EQ(ret.precession_text.substr(0, 12), "PRECESSION :");
-      const double days = f.k8.directions.diff_days[static_cast<size_t>(r)];
+      const double days = f.solar.directions.diff_days[static_cast<size_t>(r)];
       if (r % 2 == kCurrent) {
         EXPECT_GE(days, 0);
         EXPECT_LT(days, 366);
       } else {
-        EXPECT_NEAR(days, -f.k8.directions.diff_days[static_cast<size_t>(r - 1)], 0.5)
+        EXPECT_NEAR(days, -f.solar.directions.diff_days[static_cast<size_t>(r - 1)], 0.5)
             << "the mirror";
       }
     }
@@ -159,14 +159,14 @@ TEST(SolarReturns, EachSelectorFindsItsReturnsOnTheTarget) {
 // Returns near the birth meet the tolerance within the steps; the instants they give are kept
 // to the last bit.
 TEST(SolarReturns, NearbyInstantsBitForBit) {
-  Kiro8Fixture f(9);
+  SolarReturnFixture f(9);
   f.load();
   f.add_event(1, "06/15/1990", "Wedding");
   f.work(1);
   const double exact[kReturnCount] = {0x1.2ad4eaeb378adp+21, 0x1.2743c6d46b083p+21,
                                       0x1.2acc1f08c3759p+21, 0x1.273afb19f2104p+21};
   for (int r = 0; r < kReturnCount; ++r)
-    EXPECT_EQ(f.k8.returns[static_cast<size_t>(r)].exact, exact[r]) << r;
+    EXPECT_EQ(f.solar.returns[static_cast<size_t>(r)].exact, exact[r]) << r;
 }
 
 // Events centuries from birth: the approximate date misses the return by 10 to 15 days, beyond
@@ -174,22 +174,22 @@ TEST(SolarReturns, NearbyInstantsBitForBit) {
 // return stands on its target, the current one in the year before the event.
 TEST(SolarReturns, EventsCenturiesAwayFindTheirReturns) {
   for (const char* event : {"03/01/1600", "03/01/2700"}) {
-    Kiro8Fixture f(7);
+    SolarReturnFixture f(7);
     f.load({"01/01/1990", "12h00m00s"});
     f.add_event(1, event, "Far");
     f.work(1);
     for (int r : {0, 1}) {
-      const SolarReturn& ret = f.k8.returns[static_cast<size_t>(r)];
+      const SolarReturn& ret = f.solar.returns[static_cast<size_t>(r)];
       const std::string label = std::string(event) + ", return " + std::to_string(r);
       EXPECT_TRUE(ret.met) << label;
       EXPECT_GT(std::fabs(ret.exact - ret.approx), 9) << label << ": the case meant";
       const double target = f.state.chart.positions.LON(kChartRadix, kPointSun) + ret.precession;
-      EXPECT_LT(
-          std::fabs(turn_difference(f.k8.positions[static_cast<size_t>(r)][kPointSun].lon, target)),
-          2e-6)
+      EXPECT_LT(std::fabs(turn_difference(f.solar.positions[static_cast<size_t>(r)][kPointSun].lon,
+                                          target)),
+                2e-6)
           << label;
     }
-    const double days = f.k8.directions.diff_days[0];
+    const double days = f.solar.directions.diff_days[0];
     EXPECT_GE(days, 0) << event;
     EXPECT_LT(days, 366) << event;
   }
@@ -237,7 +237,7 @@ TEST(SolarReturns, FarCurrentReturnsKeepTheirRule) {
        {0x1.43de9a98745b7p+21, 0x1.0f9d16499ad66p+21}},
   };
   for (const auto& c : cases) {
-    Kiro8Fixture f(7);
+    SolarReturnFixture f(7);
     f.load(c.birth);
     f.add_event(1, c.event, "Far");
     f.work(1);
@@ -245,13 +245,13 @@ TEST(SolarReturns, FarCurrentReturnsKeepTheirRule) {
     const double natal_sun = f.state.chart.positions.LON(kChartRadix, kPointSun);
     const double event_end = event_day_number(c.event) + 0.5;
     for (int r : {0, 1}) {
-      const SolarReturn& ret = f.k8.returns[static_cast<size_t>(r)];
+      const SolarReturn& ret = f.solar.returns[static_cast<size_t>(r)];
       const std::string label = std::string(c.what) + ", return " + std::to_string(r);
       const double target = natal_sun + ret.precession;
       EXPECT_TRUE(ret.met) << label;
-      EXPECT_LT(
-          std::fabs(turn_difference(f.k8.positions[static_cast<size_t>(r)][kPointSun].lon, target)),
-          2e-6)
+      EXPECT_LT(std::fabs(turn_difference(f.solar.positions[static_cast<size_t>(r)][kPointSun].lon,
+                                          target)),
+                2e-6)
           << label;
       // The approximate date of the return's own year and its precession.
       EXPECT_LT(std::fabs(ret.exact - ret.approx), 30) << label;
@@ -263,45 +263,45 @@ TEST(SolarReturns, FarCurrentReturnsKeepTheirRule) {
         EXPECT_EQ(ret.exact, c.exact[r]) << label;
       }
     }
-    const SolarReturn& current = f.k8.returns[0];
+    const SolarReturn& current = f.solar.returns[0];
     const double target = natal_sun + current.precession;
     EXPECT_LE(current.exact, event_end) << c.what;
     EXPECT_EQ(sun_crossings_between(current.exact + 1, event_end, target), 0) << c.what;
-    const double days = f.k8.directions.diff_days[0];
+    const double days = f.solar.directions.diff_days[0];
     EXPECT_GE(days, 0) << c.what;
     EXPECT_LT(days, 366) << c.what;
-    EXPECT_EQ(f.k8.returns[1].approx, 2 * (natal.jd0 + natal.etfrac) - current.approx)
+    EXPECT_EQ(f.solar.returns[1].approx, 2 * (natal.jd0 + natal.etfrac) - current.approx)
         << c.what << ": the mirror";
-    EXPECT_NEAR(f.k8.directions.diff_days[1], -days, 0.1) << c.what << ": the mirror";
+    EXPECT_NEAR(f.solar.directions.diff_days[1], -days, 0.1) << c.what << ": the mirror";
   }
 }
 
 // A natal Sun a little before 0 degrees: the target of the current return lies beyond 360 and
 // the search still closes in on the crossing.
 TEST(SolarReturns, TargetAcrossZeroAries) {
-  Kiro8Fixture f(7);
+  SolarReturnFixture f(7);
   f.load({"03/20/2000", "05h00m00s"});
   const double natal = f.state.chart.positions.LON(kChartRadix, kPointSun);
   ASSERT_GT(natal, 359.8);
   f.add_event(1, "06/01/2040", "Move");
   f.work(1);
   for (int r : {0, 1}) {
-    const SolarReturn& ret = f.k8.returns[static_cast<size_t>(r)];
+    const SolarReturn& ret = f.solar.returns[static_cast<size_t>(r)];
     EXPECT_LT(ret.steps, kReturnMaxSteps) << r;
-    EXPECT_LT(std::fabs(turn_difference(f.k8.positions[static_cast<size_t>(r)][1].lon,
+    EXPECT_LT(std::fabs(turn_difference(f.solar.positions[static_cast<size_t>(r)][1].lon,
                                         natal + ret.precession)),
               2e-6)
         << r;
   }
-  EXPECT_GT(natal + f.k8.returns[0].precession, 360) << "the case meant";
-  EXPECT_NEAR(f.k8.returns[0].exact, event_day_number("03/20/2040"), 1.0)
+  EXPECT_GT(natal + f.solar.returns[0].precession, 360) << "the case meant";
+  EXPECT_NEAR(f.solar.returns[0].exact, event_day_number("03/20/2040"), 1.0)
       << "the birthday of the event's year";
 }
 
 // A natal Sun whose current return falls a quarter second before midnight: the return chart
 // keeps its instant, its date and time are shown as 0h of the next day.
 TEST(SolarReturns, ReturnRoundedUpToMidnightIsDatedTheNextDay) {
-  Kiro8Fixture f(7);
+  SolarReturnFixture f(7);
   f.state.menu.positions_stored = 1;
   std::string planets;
   for (int i = 1; i <= kBodyCount; ++i) {
@@ -315,22 +315,22 @@ TEST(SolarReturns, ReturnRoundedUpToMidnightIsDatedTheNextDay) {
   const ChartRecord& c = f.state.chart.record(kFirstReturnChart);
   EXPECT_GT(c.ut, 24 - 0.5 / 3600) << "the case meant";
   EXPECT_EQ(c.time, "00h00m00s");
-  EXPECT_EQ(f.k8.returns[0].date_text, " 5/18/1990");
+  EXPECT_EQ(f.solar.returns[0].date_text, " 5/18/1990");
 }
 
 // The search block of each natal chart on its rows, with "O.K." over the counters, and the
 // heading and body names of the planets of the return charts.
 TEST(SolarReturns, SearchAndPlanetScreens) {
-  Kiro8Fixture f(9);
+  SolarReturnFixture f(9);
   f.load();
   f.add_event(1, "06/15/1990", "Wedding");
-  f.k8.n = 1;
+  f.solar.n = 1;
   read_fundamental_args(f.state.ephemeris.args);
   for (int k : {0, 1})
-    approx_return_date_chart(f.state.ephemeris, f.state.chart, f.k8, k, f.k8.events.day[1],
+    approx_return_date_chart(f.state.ephemeris, f.state.chart, f.solar, k, f.solar.events.day[1],
                              "06/15/1990");
   f.screen().clear();
-  solar_return_exact(f.screen(), f.state, f.k8, kChartEpoch);
+  solar_return_exact(f.screen(), f.state, f.solar, kChartEpoch);
   EXPECT_EQ(f.screen().text_at(15, 11, 12), "PRECESSION :");
   EXPECT_EQ(f.screen().text_at(15, 38, 12), "EPOCH SUN : ");
   EXPECT_EQ(f.screen().text_at(16, 11, 13), std::string(12, '\xcd') + " ");
@@ -343,19 +343,19 @@ TEST(SolarReturns, SearchAndPlanetScreens) {
   EXPECT_EQ(f.screen().text_at(18, 65, 4), "O.K.");
   EXPECT_EQ(trimmed(f.row(10)), "") << "the radix block was not drawn";
 
-  event_progress_header(f.screen(), f.k8, 1);
-  EXPECT_EQ(f.k8.heading.long_heading, " 1.EVENT [ 06/15/1990] : Wedding");
-  EXPECT_EQ(f.k8.heading.short_heading, " 1.EVENT : Wedding");
-  EXPECT_EQ(f.k8.heading.date_line, "EVENT DATE : 06/15/1990");
+  event_progress_header(f.screen(), f.solar, 1);
+  EXPECT_EQ(f.solar.heading.long_heading, " 1.EVENT [ 06/15/1990] : Wedding");
+  EXPECT_EQ(f.solar.heading.short_heading, " 1.EVENT : Wedding");
+  EXPECT_EQ(f.solar.heading.date_line, "EVENT DATE : 06/15/1990");
   EXPECT_EQ(f.screen().text_at(3, 9, 65),
             " WORKING PRECESSION   1.EVENT [ 06/15/1990] : Wedding" + std::string(12, ' '));
   EXPECT_EQ(f.screen().cell(3, 73).attr, pc::make_attr(14, 1));
   EXPECT_EQ(f.screen().text_at(6, 33, 13), " PLEASE WAIT ");
   EXPECT_EQ(f.screen().cell(6, 33).attr, pc::make_attr(14, 4));
-  solar_return_exact(f.screen(), f.state, f.k8, kChartRadix);
-  return_chart_frames(f.state, f.k8);
+  solar_return_exact(f.screen(), f.state, f.solar, kChartRadix);
+  return_chart_frames(f.state, f.solar);
   f.screen().clear();
-  working_planets_returns(f.screen(), f.state, f.k8);
+  working_planets_returns(f.screen(), f.state, f.solar);
   EXPECT_EQ(f.screen().text_at(3, 9, 65),
             " WORKING PLANETS    1.EVENT [ 06/15/1990] : Wedding" + std::string(14, ' '));
   EXPECT_EQ(f.screen().cell(3, 73).attr, pc::make_attr(14, 1));
@@ -372,7 +372,7 @@ TEST(SolarReturns, SearchAndPlanetScreens) {
 // The return charts stand at the radix place: the epoch's returns too take the radix's
 // geographic longitude for their RAMC.
 TEST(SolarReturns, EpochReturnsAtTheRadixPlace) {
-  Kiro8Fixture f(9);
+  SolarReturnFixture f(9);
   f.load();
   f.add_event(1, "06/15/1990", "Wedding");
   f.work(1);
