@@ -16,7 +16,7 @@ double selector_of(const NatalCharts& charts) {
 
 }  // namespace
 
-PlanetForm kiro7m_planet_form() {
+PlanetForm right_column_planet_form() {
   PlanetForm form;
   form.progress.title = kTitleByChart;
   form.progress.names = kNamesByChart;
@@ -47,7 +47,7 @@ void compute_natal_planets(pc::Machine& machine, DeskState& desk, const NatalCha
   chart.K = charts.header();
   const EngineIo io{machine.screen(), machine.files(), desk.names};
   compute_planets(chart, desk.ephemeris, io, selector_of(charts), desk.menu.positions_stored,
-                  kiro7m_planet_form());
+                  right_column_planet_form());
   for (chart.K = static_cast<short>(first); chart.K <= last; ++chart.K) {
     chart_equatorial(chart);
     check_chart_positions(chart, chart.K);

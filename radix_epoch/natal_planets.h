@@ -16,7 +16,7 @@ namespace kiro::radix_epoch {
 // KIRO_7M's progress of the ephemeris driver, which the directions-to-a-date program shares:
 // "WORKING PLANETS" at row 3, column 16, the chart's title at row 3, column 13K + 51, the body
 // names from row 5 in columns 13K + 50 and 13K + 55.
-PlanetForm kiro7m_planet_form();
+PlanetForm right_column_planet_form();
 
 // How a program's form of the planet-file reader differs.
 struct PlanetFileReading {

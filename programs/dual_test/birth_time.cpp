@@ -35,18 +35,18 @@ std::array<double, 2> fast_planet_samples(double jd0, double etfrac) {
   return sample_times(kFastPlanetTiming, jd0, etfrac);
 }
 
-void compute_fast_planets(pc::Screen& screen, Kiro7mState& s) {
+void compute_fast_planets(pc::Screen& screen, DualTestState& s) {
   ChartState& chart = s.desk.chart;
   Ephemeris& eph = s.desk.ephemeris;
   const ChartRecord& r = chart.current();
-  const ProgressLayout layout = kiro7m_planet_form().progress;
+  const ProgressLayout layout = right_column_planet_form().progress;
   eph.progress = {&screen, &s.desk.names, layout.name_row_base, layout.names.at(0, chart.K)};
   geocentric_samples(eph, fast_planet_samples(r.jd0, r.etfrac), kFastBodyCount);
   apparent_positions(eph, chart.positions, chart.K);
   eph.progress = {};
 }
 
-void recompute_birth_time(pc::Screen& screen, Kiro7mState& s) {
+void recompute_birth_time(pc::Screen& screen, DualTestState& s) {
   ChartState& chart = s.desk.chart;
   chart.K = s.K0();
   ChartRecord& r = chart.current();
@@ -61,7 +61,7 @@ void recompute_birth_time(pc::Screen& screen, Kiro7mState& s) {
   clear_ephemeris_arrays(s.desk.ephemeris);
 }
 
-void enter_new_birth_time(pc::Machine& machine, Kiro7mState& s) {
+void enter_new_birth_time(pc::Machine& machine, DualTestState& s) {
   pc::Screen& screen = machine.screen();
   const short k = s.K0();
   ChartRecord& r = s.desk.chart.record(k);
@@ -81,7 +81,7 @@ void enter_new_birth_time(pc::Machine& machine, Kiro7mState& s) {
     r.time = time.text;
   }
   prompts::show_please_wait(screen, kWaitRow, kWaitColumn);
-  screen.locate(kTitleRow, kiro7m_planet_form().progress.title.at(0, k));
+  screen.locate(kTitleRow, right_column_planet_form().progress.title.at(0, k));
   screen.print(s.desk.names.ChartTitles.at(static_cast<size_t>(k)));
   recompute_birth_time(screen, s);
 }

@@ -16,16 +16,16 @@ std::array<double, 2> fast_planet_samples(double jd0, double etfrac);
 // LON and LAT of the Sun to Mars of chart K (the chart-index cell) from its JD0 and ET
 // fraction, with the body names shown in the chart's progress columns. Needs the fundamental
 // arguments loaded.
-void compute_fast_planets(pc::Screen& screen, Kiro7mState& s);
+void compute_fast_planets(pc::Screen& screen, DualTestState& s);
 
 // Chart K0 at the time of its TIME text: its UT text, UT, frame, the RAMC field of the
 // listing header, the fast planets, the Part of Fortune, the equatorial positions and the
 // speculum.
-void recompute_birth_time(pc::Screen& screen, Kiro7mState& s);
+void recompute_birth_time(pc::Screen& screen, DualTestState& s);
 
 // " New time (GMT) ---> __h__m__s " and its time field: a completed time becomes the TIME text
 // of chart K0, a field left with E keeps the old one (shown again in the field); then " PLEASE
 // WAIT " and the chart recomputed.
-void enter_new_birth_time(pc::Machine& machine, Kiro7mState& s);
+void enter_new_birth_time(pc::Machine& machine, DualTestState& s);
 
 }  // namespace kiro::dual_test

@@ -7,11 +7,11 @@ namespace kiro::dual_test {
 using namespace radix_epoch;
 using namespace results;
 
-void chart_speculum(Kiro7mState& s) {
+void chart_speculum(DualTestState& s) {
   speculum_compute_chart(s.desk.chart, s.speculum);
 }
 
-void load_chart_data(pc::Machine& machine, Kiro7mState& s) {
+void load_chart_data(pc::Machine& machine, DualTestState& s) {
   DeskState& desk = s.desk;
   if (!s.charts_loaded) {
     radix_epoch::load_chart_data(machine.files(), desk, s.charts);
@@ -30,7 +30,7 @@ void load_chart_data(pc::Machine& machine, Kiro7mState& s) {
   chart.K = s.K0();
 }
 
-void compute_natal_planets(pc::Machine& machine, Kiro7mState& s) {
+void compute_natal_planets(pc::Machine& machine, DualTestState& s) {
   compute_natal_planets(machine, s.desk, s.charts, kNatalFrame,
                         [&s](DeskState&) { chart_speculum(s); });
 }

@@ -42,13 +42,13 @@ std::string dual_test_orb_text(double value) {
   return (value > 0 ? "-" : " ") + radix_epoch::format_fixed2(value) + "'";
 }
 
-void compute_directed_positions(Kiro7mState& s, int i, int d) {
+void compute_directed_positions(DualTestState& s, int i, int d) {
   double& arc = s.arc.at(static_cast<size_t>(d));
   arc = (s.events.day_of(i) - s.desk.chart.record(d).jd0) * kNaibodRate;
   direct_chart_points(s.desk.chart, d, arc, s.directed);
 }
 
-void find_direction_aspects(pc::Screen& screen, Kiro7mState& s, int d, int c,
+void find_direction_aspects(pc::Screen& screen, DualTestState& s, int d, int c,
                             const PointRanges& ranges) {
   const int row = kProgressRow + static_cast<int>((2 * d + c) * s.row_step());
   for (int f = kDirect; f <= kConverse; ++f) {
@@ -69,7 +69,7 @@ void find_direction_aspects(pc::Screen& screen, Kiro7mState& s, int d, int c,
   }
 }
 
-void dual_test_event(pc::Screen& screen, Kiro7mState& s, int i) {
+void dual_test_event(pc::Screen& screen, DualTestState& s, int i) {
   s.header.title = kDualTestTitle;
   show_event_number(screen, i);
   blank_progress_rows(screen, kPairingRows);
@@ -90,7 +90,7 @@ void dual_test_event(pc::Screen& screen, Kiro7mState& s, int i) {
   s.events.hits_of(i) = s.hits.counter;
 }
 
-void correction_event(pc::Screen& screen, Kiro7mState& s, int i) {
+void correction_event(pc::Screen& screen, DualTestState& s, int i) {
   s.header.title = kCorrectionTitle;
   show_event_number(screen, i);
   blank_progress_rows(screen, 1);

@@ -33,22 +33,22 @@ std::string dual_test_orb_text(double value);
 
 // The arc of chart d for event i, (day of the event − JD0 of the chart) × the Naibod rate,
 // both at 0h, and rows 2d and 2d + 1 of the directed longitudes. Needs the chart's speculum.
-void compute_directed_positions(Kiro7mState& s, int i, int d);
+void compute_directed_positions(DualTestState& s, int i, int d);
 
 // One search of the pairing: the directed points of chart d (direct, then converse) against
 // the longitudes of chart c, appended to the hit list (at most 80), with its progress line on
 // row 18 + (2d + c) × the row step and the count of the hits since the pairing's start.
-void find_direction_aspects(pc::Screen& screen, Kiro7mState& s, int d, int c,
+void find_direction_aspects(pc::Screen& screen, DualTestState& s, int d, int c,
                             const PointRanges& ranges);
 
 // DUAL TEST of event i: one chart against itself, or with both charts the pairings R/R, R/E,
 // E/R and E/E, every point against every point of another number. The hits follow the hits
 // already recorded; the event's hit count is then the hit counter.
-void dual_test_event(pc::Screen& screen, Kiro7mState& s, int i);
+void dual_test_event(pc::Screen& screen, DualTestState& s, int i);
 
 // CORRECTION of event i on chart K0 by the combination: planets directed to the cusps, the
 // cusps directed to the planets, both passes, or (any other value, EXIT) no search. The
 // event's hit count is then the hit counter.
-void correction_event(pc::Screen& screen, Kiro7mState& s, int i);
+void correction_event(pc::Screen& screen, DualTestState& s, int i);
 
 }  // namespace kiro::dual_test

@@ -4,5 +4,5 @@
 #include "programs/dual_test/program.h"
 
 int main(int argc, char** argv) {
-  pc::run_program("KIRO_7M", argc, argv, kiro::dual_test::kiro7m_entry);
+  pc::run_program("KIRO_7M", argc, argv, kiro::dual_test::entry);
 }

@@ -65,7 +65,7 @@ std::optional<std::vector<std::string>> orb_statistics_with(const pc::Files& fil
   return lines;
 }
 
-void orb_statistics(pc::Machine& machine, const Kiro7mState& s) {
+void orb_statistics(pc::Machine& machine, const DualTestState& s) {
   pc::Screen& screen = machine.screen();
   screen.clear();
   prompts::show_please_wait_screen(screen, prompts::kPleaseWaitRow);

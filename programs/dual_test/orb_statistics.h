@@ -39,6 +39,6 @@ std::optional<std::vector<std::string>> orb_statistics_with(const pc::Files& fil
 // The page of the counts of event i (the loop's current event) under the class headings,
 // then " Do you wish to store these DATA .... S ": S (either case) appends the line to the
 // file, written back whole; a full file is left as it is, with a beep. Any other key returns.
-void orb_statistics(pc::Machine& machine, const Kiro7mState& s);
+void orb_statistics(pc::Machine& machine, const DualTestState& s);
 
 }  // namespace kiro::dual_test

@@ -26,7 +26,7 @@ void please_wait(pc::Machine& machine) {
 
 }  // namespace
 
-void run_event(pc::Machine& machine, Kiro7mState& s, int i) {
+void run_event(pc::Machine& machine, DualTestState& s, int i) {
   const TestEventList& events = s.events;
   s.run.current = static_cast<short>(i);
   s.header.date_field = "EVENT DATE : " + events.date_of(i);
@@ -41,7 +41,7 @@ void run_event(pc::Machine& machine, Kiro7mState& s, int i) {
   sort_aspect_hits(s.hits, events.hits_of(i));
 }
 
-bool correction_followup(pc::Machine& machine, Kiro7mState& s, int key) {
+bool correction_followup(pc::Machine& machine, DualTestState& s, int key) {
   if (key == 'T') {
     enter_new_birth_time(machine, s);
   } else if (key == 'C') {
@@ -55,7 +55,7 @@ bool correction_followup(pc::Machine& machine, Kiro7mState& s, int key) {
   return true;
 }
 
-void kiro7m_main_loop(pc::Machine& machine, Kiro7mState& s) {
+void main_loop(pc::Machine& machine, DualTestState& s) {
   pc::Screen& screen = machine.screen();
   TestEventList& events = s.events;
   if (s.mode == kModeCorrection) {
@@ -123,7 +123,7 @@ void kiro7m_main_loop(pc::Machine& machine, Kiro7mState& s) {
   }
 }
 
-void kiro7m_startup(pc::Machine& machine, Kiro7mState& s) {
+void startup(pc::Machine& machine, DualTestState& s) {
   machine.set_rows(kScreenRows);
   machine.screen().color(7, 0);
   machine.screen().clear();
@@ -132,12 +132,12 @@ void kiro7m_startup(pc::Machine& machine, Kiro7mState& s) {
   s.desk.menu = read_menu_state_head(machine.files());
   s.mode = s.desk.menu.item;
   s.charts = radix_epoch::natal_charts(s.desk.menu.charts);
-  kiro7m_main_loop(machine, s);
+  main_loop(machine, s);
 }
 
-void kiro7m_entry(pc::Machine& machine) {
-  Kiro7mState s;
-  kiro7m_startup(machine, s);
+void entry(pc::Machine& machine) {
+  DualTestState s;
+  startup(machine, s);
 }
 
 }  // namespace kiro::dual_test

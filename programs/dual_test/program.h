@@ -11,23 +11,23 @@ namespace kiro::dual_test {
 
 // Event i run: its header texts, the hit counter from 0, the test of the mode and the sort of
 // its hits.
-void run_event(pc::Machine& machine, Kiro7mState& s, int i);
+void run_event(pc::Machine& machine, DualTestState& s, int i);
 
 // correction_followup, after a key of the result menu in CORRECTION: T asks for a new birth
 // time, C for a new combination; then the events run again from event 1 with cleared hits.
 // False when the combination menu was left with EXIT: nothing changes and nothing runs again.
-bool correction_followup(pc::Machine& machine, Kiro7mState& s, int key);
+bool correction_followup(pc::Machine& machine, DualTestState& s, int key);
 
-// kiro7m_main_loop: the combination (CORRECTION; EXIT there ends the program), the event list,
+// main_loop: the combination (CORRECTION; EXIT there ends the program), the event list,
 // the orb and the output, the charts, then the events in turn with their result menus; ends
 // only by leaving the program.
-[[noreturn]] void kiro7m_main_loop(pc::Machine& machine, Kiro7mState& s);
+[[noreturn]] void main_loop(pc::Machine& machine, DualTestState& s);
 
-// kiro7m_startup: the text mode, the tables, the first four values of the hand-over record,
+// startup: the text mode, the tables, the first four values of the hand-over record,
 // then the main loop.
-[[noreturn]] void kiro7m_startup(pc::Machine& machine, Kiro7mState& s);
+[[noreturn]] void startup(pc::Machine& machine, DualTestState& s);
 
 // The program's entry.
-void kiro7m_entry(pc::Machine& machine);
+void entry(pc::Machine& machine);
 
 }  // namespace kiro::dual_test

@@ -49,13 +49,13 @@ double ask_number(pc::Machine& machine, int row, int column, const std::string& 
   }
 }
 
-void kiro7m_title_box(pc::Screen& screen) {
+void correction_title_box(pc::Screen& screen) {
   prompts::draw_title_box(screen, " CORRECTION ", kTitleColumn);
 }
 
 double correction_combination_menu(pc::Machine& machine) {
   pc::Screen& screen = machine.screen();
-  kiro7m_title_box(screen);
+  correction_title_box(screen);
   screen.locate(kCombinationRow, kQuestionColumn);
   screen.print("CHOOSE one of the following combinations (EXIT=4)");
   const char* items[] = {"For PLANETS directed to HOUSE CUSPS         -----> 1",
@@ -70,7 +70,7 @@ double correction_combination_menu(pc::Machine& machine) {
                     [](double n) { return n > kExitCombination; });
 }
 
-void ask_orb_and_output(pc::Machine& machine, Kiro7mState& s) {
+void ask_orb_and_output(pc::Machine& machine, DualTestState& s) {
   pc::Screen& screen = machine.screen();
   int row = 2 * s.events.screen_position + kOrbRowBase;
   if (row > kLastOrbRow) {
@@ -91,7 +91,7 @@ std::string event_menu_header(const TestEventList& events, int i) {
          std::string(kind.size() < kKindWidth ? kKindWidth - kind.size() : 0, ' ');
 }
 
-std::vector<std::string> result_menu_lines(const Kiro7mState& s, int i) {
+std::vector<std::string> result_menu_lines(const DualTestState& s, int i) {
   using prompts::menu_item;
   std::vector<std::string> lines{"", menu_item("    HARDCOPY of listing      ", key_text('H')),
                                  menu_item("    Repeat OUTPUT (Screen)   ", key_text('R')),
@@ -115,7 +115,7 @@ std::vector<std::string> result_menu_lines(const Kiro7mState& s, int i) {
   return lines;
 }
 
-int dual_test_result_menu(pc::Machine& machine, Kiro7mState& s) {
+int dual_test_result_menu(pc::Machine& machine, DualTestState& s) {
   pc::Screen& screen = machine.screen();
   const int i = s.run.current;
   for (;;) {

@@ -27,7 +27,7 @@ constexpr int kBarRow = 25;
 constexpr int kBarHelpColumn = 2;
 constexpr int kBarContinueColumn = 63;
 
-void set_listing_texts(Kiro7mState& s) {
+void set_listing_texts(DualTestState& s) {
   ListingTexts& t = s.desk.listing;
   t.title = s.header.event_line;
   t.second_title = s.header.title;
@@ -44,7 +44,7 @@ void print_closing(pc::Printer& printer) {
 
 }  // namespace
 
-ListingForm kiro7m_listing_form(const Kiro7mState& s, int chart) {
+ListingForm listing_form(const DualTestState& s, int chart) {
   const bool caption = s.caption_flag != kNoCaption;
   return {.title_row = kTitleRow,
           .title_column = kEventLineColumn,
@@ -58,14 +58,14 @@ ListingForm kiro7m_listing_form(const Kiro7mState& s, int chart) {
           .header_chart = chart};
 }
 
-void show_listing_header(pc::Screen& screen, Kiro7mState& s) {
+void show_listing_header(pc::Screen& screen, DualTestState& s) {
   set_listing_texts(s);
-  kiro::show_listing_header(screen, s.desk, kiro7m_listing_form(s, s.K0()));
+  kiro::show_listing_header(screen, s.desk, listing_form(s, s.K0()));
 }
 
-void print_listing(pc::Printer& printer, Kiro7mState& s, int chart) {
+void print_listing(pc::Printer& printer, DualTestState& s, int chart) {
   set_listing_texts(s);
-  const ListingForm form = kiro7m_listing_form(s, chart);
+  const ListingForm form = listing_form(s, chart);
   if (s.caption_flag == kNoCaption) {
     print_positions_hardcopy(printer, s.desk, chart, form, print_closing);
     return;
@@ -80,11 +80,11 @@ void print_listing(pc::Printer& printer, Kiro7mState& s, int chart) {
   printer.end_listing();
 }
 
-void print_listing(pc::Printer& printer, Kiro7mState& s) {
+void print_listing(pc::Printer& printer, DualTestState& s) {
   print_listing(printer, s, s.K0());
 }
 
-HitListView kiro7m_hit_list_view() {
+HitListView event_hit_list_view() {
   HitListView view;
   view.base_row = kListBaseRow;
   view.bar.row = kBarRow;
@@ -96,12 +96,12 @@ HitListView kiro7m_hit_list_view() {
   return view;
 }
 
-void show_event_hits(pc::Machine& machine, Kiro7mState& s, int i) {
+void show_event_hits(pc::Machine& machine, DualTestState& s, int i) {
   show_listing_header(machine.screen(), s);
-  show_hit_list(machine, s.hits, s.events.hits_of(i), kiro7m_hit_list_view());
+  show_hit_list(machine, s.hits, s.events.hits_of(i), event_hit_list_view());
 }
 
-void filter_hits_by_body(pc::Machine& machine, Kiro7mState& s) {
+void filter_hits_by_body(pc::Machine& machine, DualTestState& s) {
   search_hits_by_point(machine, s.hits, s.events.hits_of(s.run.current),
                        PointSearch{.draw_header =
                                        [&machine, &s] {
@@ -113,18 +113,18 @@ void filter_hits_by_body(pc::Machine& machine, Kiro7mState& s) {
   wait_for_return(machine, AfterPrompt::ClearScreen);
 }
 
-void show_positions_screen(pc::Screen& screen, Kiro7mState& s, int k) {
+void show_positions_screen(pc::Screen& screen, DualTestState& s, int k) {
   s.header = HeaderTexts{};
   s.header.event_line = "  " + s.desk.names.ChartTitles.at(static_cast<size_t>(k)) + " PLANETS";
   s.header.title = "POSITIONS";
   s.header.date_field = s.desk.chart.record(k).ramc_display;
   s.caption_flag = kNoCaption;
   set_listing_texts(s);
-  kiro::show_listing_header(screen, s.desk, kiro7m_listing_form(s, k));
+  kiro::show_listing_header(screen, s.desk, listing_form(s, k));
   kiro::show_positions_screen(screen, s.desk, k);
 }
 
-void positions_screen_selected(pc::Machine& machine, Kiro7mState& s) {
+void positions_screen_selected(pc::Machine& machine, DualTestState& s) {
   const HeaderTexts event_header = s.header;
   const double event_caption = s.caption_flag;
   for (int k = s.charts.first(); k <= s.charts.last(); ++k) {

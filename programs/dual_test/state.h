@@ -58,7 +58,7 @@ struct RunSettings {
   short current = 0;      // the event whose results are shown
 };
 
-struct Kiro7mState {
+struct DualTestState {
   DeskState desk;
   short mode = kModeDualTest;
   // The charts of the selector.
@@ -86,6 +86,6 @@ struct Kiro7mState {
 };
 
 // The hit list, the window start and every event's hit count back to zero.
-void clear_aspect_hits(Kiro7mState& s);
+void clear_aspect_hits(DualTestState& s);
 
 }  // namespace kiro::dual_test

@@ -86,7 +86,7 @@ TEST(NewBirthTime, TheFastPlanetsAreThoseOfTheWholeComputationAtThatTime) {
   Ephemeris eph;
   read_fundamental_args(eph.args);
   const EngineIo io{f.t.machine.screen(), f.t.machine.files(), f.s.desk.names};
-  compute_planets_for_chart(whole, eph, io, kiro7m_planet_form());
+  compute_planets_for_chart(whole, eph, io, right_column_planet_form());
   double worst = 0;
   for (int p = kPointSun; p <= 5; ++p) {
     worst =

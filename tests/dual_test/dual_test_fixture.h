@@ -22,7 +22,7 @@ inline const std::string kEpochFile = testing_support::chart_file(testing_suppor
 // them, the planets computed (no planet file was stored), and a key script for the machine.
 struct DualTestFixture {
   testing_support::TestMachine t;
-  Kiro7mState s;
+  DualTestState s;
 
   explicit DualTestFixture(double selector, short mode = kModeDualTest, std::string keys = {})
       : t(std::move(keys), "KIRO_7M") {

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::frame_row;
 
-struct Kiro7mEndToEnd : testing_support::EndToEndTest {
+struct DualTestEndToEnd : testing_support::EndToEndTest {
   void SetUp() override {
     // KIRO_7M starts KIRO from its own folder: there it is a stand-in.
     install("kiro_7m", {{"echo_program", "kiro"}});
@@ -71,7 +71,7 @@ const std::string kDualTestKeys = std::string(
                                   "5\n"
                                   "E";
 
-TEST_F(Kiro7mEndToEnd, DualTestOfBothChartsThenNewData) {
+TEST_F(DualTestEndToEnd, DualTestOfBothChartsThenNewData) {
   const auto r = run(3, kDualTestKeys);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
@@ -144,7 +144,7 @@ const std::string kCorrectionKeys = std::string("3\n") +
                                     "5\n"
                                     "E";
 
-TEST_F(Kiro7mEndToEnd, CorrectionAtANewTimeThenNewData) {
+TEST_F(DualTestEndToEnd, CorrectionAtANewTimeThenNewData) {
   const auto r = run(4, kCorrectionKeys);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
@@ -185,7 +185,7 @@ const std::string kStoreOnceKeys = std::string(
                                    "s" +
                                    "\r" + "yS" + "E";
 
-TEST_F(Kiro7mEndToEnd, TheFirstStoreMakesTheStatisticsFile) {
+TEST_F(DualTestEndToEnd, TheFirstStoreMakesTheStatisticsFile) {
   const struct {
     const char* what;
     bool file_there;

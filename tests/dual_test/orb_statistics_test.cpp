@@ -17,8 +17,8 @@ namespace {
 using testing_support::TestMachine;
 
 // Event 1 of a run whose hits have the given values.
-Kiro7mState with_hits(const std::vector<double>& values) {
-  Kiro7mState s;
+DualTestState with_hits(const std::vector<double>& values) {
+  DualTestState s;
   for (double v : values) record_aspect_hit(s.hits, v);
   s.events.count = 1;
   s.events.hits_of(1) = static_cast<short>(values.size());
@@ -56,7 +56,7 @@ TEST(OrbClass, ClassesOfOneMinuteAndTheRest) {
 }
 
 TEST(OrbStatisticsLine, CountsInClassOrder) {
-  const Kiro7mState s = with_hits({0.2, 1.5, 1.1, 2.0, 1.9, 1.99, 0.0, -1.4});
+  const DualTestState s = with_hits({0.2, 1.5, 1.1, 2.0, 1.9, 1.99, 0.0, -1.4});
   const OrbCounts counts = count_orbs(s.hits, 8);
   EXPECT_EQ(orb_statistics_line(counts), "$#, 2, 5, 1, 0, 0, 0, 0, 0, 0, 0, 0");
   EXPECT_EQ(orb_statistics_line(OrbCounts{}), "$#, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0");
@@ -66,7 +66,7 @@ TEST(OrbStatisticsLine, CountsInClassOrder) {
 
 TEST(OrbStatisticsPage, CountsUnderTheirHeadingsThenTheStoreQuestion) {
   TestMachine t("x");
-  Kiro7mState s = with_hits({0.5, 0.7, -9.99, 10, 33.3, 2.25});
+  DualTestState s = with_hits({0.5, 0.7, -9.99, 10, 33.3, 2.25});
   orb_statistics(t.machine, s);
   const pc::Screen& screen = t.machine.screen();
   EXPECT_EQ(screen.text_at(4, 7, 1), "\xcd");
@@ -109,7 +109,7 @@ TEST(OrbStatisticsStore, TheFileReadWholeAndWrittenBackWithOneMoreLine) {
   for (const auto& c : cases) {
     TestMachine t(c.keys);
     write_statist(t, c.before);
-    Kiro7mState s = with_hits({});
+    DualTestState s = with_hits({});
     orb_statistics(t.machine, s);
     EXPECT_EQ(read_statist(t), c.after) << c.what;
     EXPECT_EQ(t.backend.beeps(), c.beeps) << c.what;
@@ -118,7 +118,7 @@ TEST(OrbStatisticsStore, TheFileReadWholeAndWrittenBackWithOneMoreLine) {
 
 TEST(OrbStatisticsStore, AMissingFileIsANewOneThatTheStoreMakes) {
   TestMachine t("S");
-  Kiro7mState s = with_hits({1, 0.5, 12});
+  DualTestState s = with_hits({1, 0.5, 12});
   orb_statistics(t.machine, s);
   EXPECT_EQ(read_statist(t), "$#, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1\r\n");
   EXPECT_EQ(t.backend.beeps(), 0);
@@ -134,7 +134,7 @@ TEST(OrbStatisticsStore, AFileThatCannotBeWrittenIsAFileError) {
   TestMachine read_only("S");
   write_statist(read_only, lines(1, 2));
   fs::permissions(read_only.drive.cwd() / kOrbStatisticsFile, fs::perms(0444));
-  Kiro7mState s = with_hits({1});
+  DualTestState s = with_hits({1});
   try {
     orb_statistics(read_only.machine, s);
     ADD_FAILURE() << "a read-only file was written";

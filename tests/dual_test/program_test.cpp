@@ -40,7 +40,7 @@ struct ProgramRun {
   }
   void go() {
     try {
-      kiro7m_entry(t.machine);
+      entry(t.machine);
     } catch (const pc::ProgramStart& start) {
       started = start.program;
     } catch (const pc::ProgramEnd&) {
@@ -215,7 +215,7 @@ TEST(Kiro7mRun, StoredPositionsGiveTheSameListAsComputedOnes) {
   t.drive.write(
       "MENU_NUR.SEQ",
       menu_state_line({.item = 3, .menu = 1, .charts = 9, .positions_stored = 1}) + "\r\n");
-  EXPECT_THROW(kiro7m_entry(t.machine), pc::ProgramEnd);
+  EXPECT_THROW(entry(t.machine), pc::ProgramEnd);
   const auto list_of = [](const std::vector<std::string>& frames) {
     for (const std::string& f : frames) {
       if (f.find("D U A L - T E S T") != std::string::npos) return f.substr(f.find('\n'));

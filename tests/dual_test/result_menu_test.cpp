@@ -164,7 +164,7 @@ TEST(OrbAndOutput, TheQuestionTwoRowsBelowTheLastEventLine) {
         "xp");
     t.machine.screen().locate(4, 1);
     t.machine.screen().print("MARK");
-    Kiro7mState s;
+    DualTestState s;
     s.events.screen_position = c.position;
     ask_orb_and_output(t.machine, s);
     const pc::Screen& screen = t.machine.screen();
@@ -180,7 +180,7 @@ TEST(OrbAndOutput, TheQuestionTwoRowsBelowTheLastEventLine) {
   TestMachine t(
       "-30\n"
       "S");
-  Kiro7mState s;
+  DualTestState s;
   ask_orb_and_output(t.machine, s);
   EXPECT_EQ(s.run.orb, -0.5) << "a negative orb is taken (and finds nothing)";
   EXPECT_EQ(s.run.output, kToScreen);
