@@ -99,7 +99,7 @@ void screen_fields(pc::Screen& screen, int row, const HeaderLine& line) {
 
 }  // namespace
 
-NameTables kiro6m_names() {
+NameTables name_tables() {
   NameTables n;
   fill_name_tables(n, {});
   n.PointNames[kStarPoint] = " * ";

@@ -39,7 +39,7 @@ struct ChartLabelTexts {
 
 // The program's tables: the sign abbreviations, the 20 point names (19 the star, " * ") and the
 // 16 angles, the nine aspects followed by the seven negative ones.
-NameTables kiro6m_names();
+NameTables name_tables();
 
 // The window of dates as keyed, with the Julian days at 0h, and where its hits go.
 struct DateWindow {

@@ -3,5 +3,5 @@
 #include "programs/directions_to_date/program.h"
 
 int main(int argc, char** argv) {
-  pc::run_program("KIRO_6M", argc, argv, kiro::directions_to_date::kiro6m_entry);
+  pc::run_program("KIRO_6M", argc, argv, kiro::directions_to_date::entry);
 }

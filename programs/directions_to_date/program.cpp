@@ -31,7 +31,7 @@ constexpr int kLastChartPoint = 18;
 constexpr short kToScreen = 0;
 
 // Every later search starts from a cleared list, its first pairing at the list's start.
-void clear_hits(Kiro6mState& s) {
+void clear_hits(DirectionsToDateState& s) {
   clear_aspect_hits(s.arcs.hits);
   s.arcs.pairing_start = 0;
 }
@@ -41,11 +41,11 @@ void please_wait(pc::Machine& machine) {
 }
 
 // The combination menu at the base row; the answer 0 hands over to the exit program.
-void choose_combination(pc::Machine& machine, int base_row, Kiro6mState& s) {
+void choose_combination(pc::Machine& machine, int base_row, DirectionsToDateState& s) {
   if (pd_combination_menu(machine, base_row, s.pairing) == 0) machine.start_program(kExitProgram);
 }
 
-void search(pc::Screen& screen, Kiro6mState& s) {
+void search(pc::Screen& screen, DirectionsToDateState& s) {
   if (s.mode == kModeStar) {
     search_star(screen, s);
   } else {
@@ -53,7 +53,7 @@ void search(pc::Screen& screen, Kiro6mState& s) {
   }
 }
 
-void show_listing(pc::Machine& machine, Kiro6mState& s) {
+void show_listing(pc::Machine& machine, DirectionsToDateState& s) {
   HitList& hits = s.arcs.hits;
   show_direction_listing(machine.screen(), s.desk.chart, s.window, listing_header(s));
   show_hit_list(machine, hits, hits.count(kDirectionCountSlot), direction_hit_list_view());
@@ -74,7 +74,7 @@ ListingForm positions_form(int k) {
           .header_chart = k};
 }
 
-void set_positions_texts(Kiro6mState& s, int k) {
+void set_positions_texts(DirectionsToDateState& s, int k) {
   ListingTexts& t = s.desk.listing;
   t.title = s.labels.title[static_cast<size_t>(k)] + " PLANETS";
   t.second_title = "POSITIONS";
@@ -87,13 +87,13 @@ void set_positions_texts(Kiro6mState& s, int k) {
 
 }  // namespace
 
-void read_menu_nur(pc::Machine& machine, Kiro6mState& s) {
+void read_menu_nur(pc::Machine& machine, DirectionsToDateState& s) {
   DeskState& desk = s.desk;
   desk.menu = read_menu_state_head(machine.files());
   s.mode = desk.menu.item;
   s.charts = radix_epoch::natal_charts(desk.menu.charts);
   s.star.chart = star_chart(desk.menu.charts);
-  radix_epoch::load_chart_data(machine.files(), desk, s.charts, kKiro6mFrame);
+  radix_epoch::load_chart_data(machine.files(), desk, s.charts, kFrameForm);
   desk.chart.K = s.K0();
 }
 
@@ -114,14 +114,14 @@ void working_speculum(pc::Screen& screen, ChartState& chart) {
   screen.print_line("OK ");
 }
 
-void load_positions(pc::Machine& machine, Kiro6mState& s) {
+void load_positions(pc::Machine& machine, DirectionsToDateState& s) {
   DeskState& desk = s.desk;
   pc::Screen& screen = machine.screen();
   const auto speculum = [&screen](DeskState& d) { working_speculum(screen, d.chart); };
   if (desk.menu.positions_stored == 0) {
     screen.color(7, 0);
     screen.clear();
-    radix_epoch::compute_natal_planets(machine, desk, s.charts, kKiro6mFrame, speculum);
+    radix_epoch::compute_natal_planets(machine, desk, s.charts, kFrameForm, speculum);
   } else {
     const radix_epoch::PlanetFileReading reading{.cast_frame = false, .speculum = speculum};
     for (int k = s.charts.first(); k <= s.charts.last(); ++k) {
@@ -131,7 +131,7 @@ void load_positions(pc::Machine& machine, Kiro6mState& s) {
   desk.chart.K = s.K0();
 }
 
-void search_combination(pc::Screen& screen, Kiro6mState& s) {
+void search_combination(pc::Screen& screen, DirectionsToDateState& s) {
   ArcPairing p = s.pairing;
   if (!s.charts.both) {
     p.K = p.K2 = s.charts.chart;
@@ -148,7 +148,7 @@ void search_combination(pc::Screen& screen, Kiro6mState& s) {
   }
 }
 
-void search_star(pc::Screen& screen, Kiro6mState& s) {
+void search_star(pc::Screen& screen, DirectionsToDateState& s) {
   const int k = s.star.chart;
   ArcPairing p{.K = k,
                .K2 = k,
@@ -164,7 +164,7 @@ void search_star(pc::Screen& screen, Kiro6mState& s) {
   primary_arcs_to_date(screen, s.desk.chart, s.desk.names, s.labels, s.window, p, s.arcs);
 }
 
-void sort_and_output(pc::Machine& machine, Kiro6mState& s) {
+void sort_and_output(pc::Machine& machine, DirectionsToDateState& s) {
   HitList& hits = s.arcs.hits;
   sort_aspect_hits(hits, hits.count(kDirectionCountSlot));
   if (s.window.output == kToScreen) {
@@ -175,7 +175,7 @@ void sort_and_output(pc::Machine& machine, Kiro6mState& s) {
   }
 }
 
-ListingHeader listing_header(const Kiro6mState& s) {
+ListingHeader listing_header(const DirectionsToDateState& s) {
   return {.name = s.desk.chart.base_name,
           .chart = s.K0(),
           .both = s.charts.both,
@@ -183,12 +183,12 @@ ListingHeader listing_header(const Kiro6mState& s) {
           .star_name = s.star.name};
 }
 
-void print_listing(pc::Printer& printer, const Kiro6mState& s) {
+void print_listing(pc::Printer& printer, const DirectionsToDateState& s) {
   print_direction_listing(printer, s.desk.chart, s.window, listing_header(s), s.arcs.hits);
   printer.end_listing();
 }
 
-void positions_screen_selected(pc::Machine& machine, Kiro6mState& s) {
+void positions_screen_selected(pc::Machine& machine, DirectionsToDateState& s) {
   DeskState& desk = s.desk;
   const radix_epoch::HardcopyContinueForm bar{.return_after_print = false,
                                               .redraw_after_key = true};
@@ -205,7 +205,7 @@ void positions_screen_selected(pc::Machine& machine, Kiro6mState& s) {
   }
 }
 
-void filter_hits_by_body(pc::Machine& machine, Kiro6mState& s) {
+void filter_hits_by_body(pc::Machine& machine, DirectionsToDateState& s) {
   const HitList& hits = s.arcs.hits;
   search_hits_by_point(machine, hits, hits.count(kDirectionCountSlot),
                        PointSearch{.draw_header =
@@ -217,7 +217,7 @@ void filter_hits_by_body(pc::Machine& machine, Kiro6mState& s) {
   wait_for_return(machine, AfterPrompt::ClearScreen);
 }
 
-int pd_result_menu(pc::Machine& machine, Kiro6mState& s) {
+int pd_result_menu(pc::Machine& machine, DirectionsToDateState& s) {
   pc::Screen& screen = machine.screen();
   for (;;) {
     screen.color(7, 0);
@@ -243,7 +243,7 @@ int pd_result_menu(pc::Machine& machine, Kiro6mState& s) {
   }
 }
 
-void kiro6m_main_flow(pc::Machine& machine, Kiro6mState& s) {
+void main_loop(pc::Machine& machine, DirectionsToDateState& s) {
   pc::Screen& screen = machine.screen();
   ChartState& chart = s.desk.chart;
   enter_time_interval(machine, s.labels, s.window);
@@ -283,21 +283,21 @@ void kiro6m_main_flow(pc::Machine& machine, Kiro6mState& s) {
   }
 }
 
-void kiro6m_start(pc::Machine& machine, Kiro6mState& s) {
+void startup(pc::Machine& machine, DirectionsToDateState& s) {
   read_menu_nur(machine, s);
   if (s.mode == kModeDirections) {
     draw_title_box(machine.screen());
     choose_combination(machine, kTitleBoxMenuRow, s);
   }
-  kiro6m_main_flow(machine, s);
+  main_loop(machine, s);
 }
 
-void kiro6m_entry(pc::Machine& machine) {
-  Kiro6mState s;
+void entry(pc::Machine& machine) {
+  DirectionsToDateState s;
   machine.set_rows(kScreenRows);
   machine.screen().color(7, 0);
-  s.desk.names = kiro6m_names();
-  kiro6m_start(machine, s);
+  s.desk.names = name_tables();
+  startup(machine, s);
 }
 
 }  // namespace kiro::directions_to_date

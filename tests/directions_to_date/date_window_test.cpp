@@ -31,7 +31,7 @@ const double kYearArc = 365 * kNaibodRateSingle;
 // lies the arc d before the one and d after the other.
 struct ArcFixture {
   ChartState chart;
-  NameTables names = kiro6m_names();
+  NameTables names = name_tables();
   ChartLabelTexts labels;
   DateWindow window;
   ArcState state;

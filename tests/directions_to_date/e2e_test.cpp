@@ -20,7 +20,7 @@ using testing_support::chart_file;
 using testing_support::frame_row;
 using testing_support::lines_of;
 
-struct Kiro6mEndToEnd : testing_support::EndToEndTest {
+struct DirectionsToDateEndToEnd : testing_support::EndToEndTest {
   void SetUp() override {
     // KIRO_6M starts KIRO and yelt from its own folder: there they are stand-ins.
     install("kiro_6m", {{"echo_program", "kiro"}, {"echo_program", "yelt"}});
@@ -78,7 +78,7 @@ const std::string kBothChartsKeys = std::string("4\n") +
                                     "s" + "\r" + "h" + "dsu\n" + "\r" + "phchc" + "c1\n" + "\r" +
                                     "n" + "x\n5\nE";
 
-TEST_F(Kiro6mEndToEnd, DirectionsOfBothChartsThenNewData) {
+TEST_F(DirectionsToDateEndToEnd, DirectionsOfBothChartsThenNewData) {
   const auto r = run(1, 9, 0, kBothChartsKeys);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
@@ -195,7 +195,7 @@ const std::string kStarKeys = std::string(
                               "2001\n" +
                               "p" + "e";
 
-TEST_F(Kiro6mEndToEnd, StarResearchThenTheEnd) {
+TEST_F(DirectionsToDateEndToEnd, StarResearchThenTheEnd) {
   const auto r = run(2, 7, 0, kStarKeys);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
@@ -247,7 +247,7 @@ TEST_F(Kiro6mEndToEnd, StarResearchThenTheEnd) {
 
 // The epoch alone: the planets computed and written, then in a second run read from its
 // planet file; both runs list the same directions, all in the epoch.
-TEST_F(Kiro6mEndToEnd, EpochFromItsPlanetFileListsTheSame) {
+TEST_F(DirectionsToDateEndToEnd, EpochFromItsPlanetFileListsTheSame) {
   const std::string keys = std::string("4\n") +
                            "0101"
                            "1990\n" +
@@ -271,7 +271,7 @@ TEST_F(Kiro6mEndToEnd, EpochFromItsPlanetFileListsTheSame) {
 }
 
 // The answer 0 of the combination menu hands over to yelt.
-TEST_F(Kiro6mEndToEnd, ExitAnswerStartsYelt) {
+TEST_F(DirectionsToDateEndToEnd, ExitAnswerStartsYelt) {
   const auto r = run(1, 7, 0,
                      "0\n"
                      "x\n5\nE");

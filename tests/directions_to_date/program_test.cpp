@@ -1,4 +1,4 @@
-// The result menu's own keys and the ones it hands to the main flow, the menu left standing
+// The result menu's own keys and the ones it hands to the main loop, the menu left standing
 // after a hardcopy, and the working speculum of a chart.
 #include "programs/directions_to_date/program.h"
 
@@ -29,7 +29,7 @@ struct MenuOutcome {
   bool ended = false;
 };
 
-MenuOutcome run_menu(TestMachine& t, Kiro6mState& s) {
+MenuOutcome run_menu(TestMachine& t, DirectionsToDateState& s) {
   MenuOutcome out;
   try {
     out.key = pd_result_menu(t.machine, s);
@@ -56,7 +56,7 @@ TEST(ResultMenu, ServesItsKeysAndReturnsTheOthers) {
   };
   for (const Case& c : cases) {
     TestMachine t(c.keys);
-    Kiro6mState s;
+    DirectionsToDateState s;
     const MenuOutcome out = run_menu(t, s);
     EXPECT_EQ(out.key, c.key) << c.keys;
     EXPECT_EQ(out.started, c.started) << c.keys;
@@ -66,7 +66,7 @@ TEST(ResultMenu, ServesItsKeysAndReturnsTheOthers) {
 
 TEST(ResultMenu, StandsAfterHardcopyAndIsLeftOnTheScreenByEnd) {
   TestMachine t("c");
-  Kiro6mState s;
+  DirectionsToDateState s;
   pc::Screen& screen = t.machine.screen();
   screen.locate(1, 1);
   screen.print("LISTING");
