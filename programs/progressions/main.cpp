@@ -4,5 +4,5 @@
 #include "programs/progressions/program.h"
 
 int main(int argc, char** argv) {
-  pc::run_program("KIRO_4", argc, argv, kiro::progressions::kiro4_entry);
+  pc::run_program("KIRO_4", argc, argv, kiro::progressions::entry);
 }

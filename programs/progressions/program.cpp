@@ -12,7 +12,7 @@ constexpr DigitEntryForm kDigitForm{.retry_fg = 14, .retry_bg = 5};
 
 }  // namespace
 
-MenuProgram kiro4_program(Kiro4State& tables) {
+MenuProgram menu_program(ProgressionsState& tables) {
   MenuProgram program;
   program.own_items[kProgressionsItem] = true;
   program.job = [&tables](pc::Machine& machine, DeskState& state) {
@@ -28,11 +28,11 @@ MenuProgram kiro4_program(Kiro4State& tables) {
   return program;
 }
 
-void kiro4_entry(pc::Machine& machine) {
+void entry(pc::Machine& machine) {
   DeskState state;
-  Kiro4State tables;
+  ProgressionsState tables;
   machine.screen().color(7, 0);
-  run_menu_program(machine, state, kiro4_program(tables));
+  run_menu_program(machine, state, menu_program(tables));
 }
 
 }  // namespace kiro::progressions

@@ -16,9 +16,9 @@ inline constexpr int kProgressionsItem = 4;
 // The whole program around the desk's main menu; `tables` lives as long as the program. Before
 // every export step the base chart's planets are brought in when the sub-menu was left without
 // a key, so that "D:HAUS0.IPH" never carries the planets unset.
-MenuProgram kiro4_program(Kiro4State& tables);
+MenuProgram menu_program(ProgressionsState& tables);
 
 // The program's entry: the colours 7 on 0, then the menu program.
-void kiro4_entry(pc::Machine& machine);
+void entry(pc::Machine& machine);
 
 }  // namespace kiro::progressions

@@ -37,14 +37,14 @@ void cast_progressed_frame(ChartState& chart, const NameTables& names, int base,
   chart_frame(chart, names);
 }
 
-void load_base_planets(pc::Machine& machine, DeskState& state, Kiro4State& tables) {
+void load_base_planets(pc::Machine& machine, DeskState& state, ProgressionsState& tables) {
   load_or_compute_planets(machine, state, [](pc::Machine& m, DeskState& s) {
     transit_aspects::compute_planets(m, s, kPlanetOptions);
   });
   tables.planets_loaded = 1;
 }
 
-void compute_progressed_charts(pc::Machine& machine, DeskState& state, Kiro4State& tables) {
+void compute_progressed_charts(pc::Machine& machine, DeskState& state, ProgressionsState& tables) {
   ChartState& chart = state.chart;
   NameTables& names = state.names;
   const int base = state.base_chart;

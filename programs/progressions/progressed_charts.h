@@ -18,12 +18,12 @@ void cast_progressed_frame(ChartState& chart, const NameTables& names, int base,
 
 // load_or_compute_planets with KIRO_4's ephemeris driver for the base chart; the planets are
 // then loaded for the run.
-void load_base_planets(pc::Machine& machine, DeskState& state, Kiro4State& tables);
+void load_base_planets(pc::Machine& machine, DeskState& state, ProgressionsState& tables);
 
 // Charts 2 and 3 of the selection u: their frames, a cleared screen, the titles " PRO" and
 // "  RE ", the base chart's planets when none are in yet (or none are stored), the planets of
 // both charts (the derived-charts-ready flag becomes 4), their right ascensions and
 // declinations, and for BIJA and SECOND the solar arc.
-void compute_progressed_charts(pc::Machine& machine, DeskState& state, Kiro4State& tables);
+void compute_progressed_charts(pc::Machine& machine, DeskState& state, ProgressionsState& tables);
 
 }  // namespace kiro::progressions

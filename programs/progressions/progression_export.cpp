@@ -8,7 +8,7 @@ ExportCode progression_export_code(short u) {
   return CINT((u + 5) / 2.0);
 }
 
-PairExport progression_pair_export(const Kiro4State& tables) {
+PairExport progression_pair_export(const ProgressionsState& tables) {
   return PairExport{
       .ready =
           [&tables](const DeskState& state) {

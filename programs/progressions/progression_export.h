@@ -17,6 +17,6 @@ ExportCode progression_export_code(short u);
 // The pair of the key last shown, once the progressed charts are computed and while a key is
 // chosen; line 1 of each file is the date text of its instant. Its code is logged when it is
 // not the code logged last.
-PairExport progression_pair_export(const Kiro4State& tables);
+PairExport progression_pair_export(const ProgressionsState& tables);
 
 }  // namespace kiro::progressions

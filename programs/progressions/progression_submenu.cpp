@@ -102,7 +102,7 @@ short read_submenu_key(pc::Machine& machine) {
   }
 }
 
-void progression_result_menu(pc::Machine& machine, DeskState& state, Kiro4State& tables) {
+void progression_result_menu(pc::Machine& machine, DeskState& state, ProgressionsState& tables) {
   const results::ResultMenuForm form{
       .leave_label = " CONTINUE ---> C ",
       .leave_key = 'C',
@@ -115,7 +115,7 @@ void progression_result_menu(pc::Machine& machine, DeskState& state, Kiro4State&
   results::directions_result_menu(machine, state, tables.search.orb, form);
 }
 
-void show_progressed_positions(pc::Machine& machine, DeskState& state, Kiro4State& tables) {
+void show_progressed_positions(pc::Machine& machine, DeskState& state, ProgressionsState& tables) {
   pc::Screen& screen = machine.screen();
   ChartState& chart = state.chart;
   ListingTexts& t = state.listing;
@@ -143,7 +143,7 @@ void show_progressed_positions(pc::Machine& machine, DeskState& state, Kiro4Stat
   }
 }
 
-void show_progressed_aspects(pc::Machine& machine, DeskState& state, Kiro4State& tables) {
+void show_progressed_aspects(pc::Machine& machine, DeskState& state, ProgressionsState& tables) {
   pc::Screen& screen = machine.screen();
   ChartState& chart = state.chart;
   NameTables& names = state.names;
@@ -182,7 +182,7 @@ void show_progressed_aspects(pc::Machine& machine, DeskState& state, Kiro4State&
   clear_aspect_hits(search.hits);
 }
 
-bool change_bar(pc::Machine& machine, DeskState& state, Kiro4State& tables) {
+bool change_bar(pc::Machine& machine, DeskState& state, ProgressionsState& tables) {
   pc::Screen& screen = machine.screen();
   screen.locate(kBarRow, kLabelColumn);
   screen.print(fn_blanks(kRuleWidth));
@@ -203,7 +203,7 @@ bool change_bar(pc::Machine& machine, DeskState& state, Kiro4State& tables) {
   }
 }
 
-void start_progressions(DeskState& state, Kiro4State& tables) {
+void start_progressions(DeskState& state, ProgressionsState& tables) {
   const ChartRecord& base = state.chart.record(state.base_chart);
   const ChartRecord& event = state.chart.record(kChartEvent);
   tables.table = progressed_instants(base.jd0 + base.ut / kHoursPerDay,
@@ -214,7 +214,7 @@ void start_progressions(DeskState& state, Kiro4State& tables) {
   t.middle = {base.long_display, base.lat_display};
 }
 
-void progression_submenu(pc::Machine& machine, DeskState& state, Kiro4State& tables) {
+void progression_submenu(pc::Machine& machine, DeskState& state, ProgressionsState& tables) {
   pc::Screen& screen = machine.screen();
   ChartState& chart = state.chart;
   screen.color(7, 0);

@@ -11,7 +11,7 @@ namespace kiro::progressions {
 // The derived-charts-ready value of KIRO_4: charts 2 and 3 hold the progressed charts.
 inline constexpr double kProgressedChartsReady = 4;
 
-struct Kiro4State {
+struct ProgressionsState {
   ProgressionTable table;
   // The selection u of the key last chosen (see progressed_instants.h).
   short u = kNoSelection;

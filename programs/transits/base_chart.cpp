@@ -8,7 +8,7 @@ namespace kiro::transits {
 
 using namespace transit_aspects;
 
-void load_base_planets(pc::Machine& machine, DeskState& state, Kiro5State& tables) {
+void load_base_planets(pc::Machine& machine, DeskState& state, TransitsState& tables) {
   const bool computed = kiro::load_or_compute_planets(
       machine, state, [](pc::Machine& m, DeskState& s) { compute_planets(m, s); });
   tables.computed_at_load = computed ? 1 : 0;

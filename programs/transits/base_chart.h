@@ -9,6 +9,6 @@ namespace kiro::transits {
 
 // The base chart's planets by the desk's load_or_compute_planets with KIRO_5's driver, the
 // flag of whether they were computed, then speculum_compute_bodies for the base chart.
-void load_base_planets(pc::Machine& machine, DeskState& state, Kiro5State& tables);
+void load_base_planets(pc::Machine& machine, DeskState& state, TransitsState& tables);
 
 }  // namespace kiro::transits

@@ -4,5 +4,5 @@
 #include "programs/transits/program.h"
 
 int main(int argc, char** argv) {
-  pc::run_program("KIRO_5", argc, argv, kiro::transits::kiro5_entry);
+  pc::run_program("KIRO_5", argc, argv, kiro::transits::entry);
 }

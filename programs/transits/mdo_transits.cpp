@@ -46,20 +46,20 @@ std::string mdo_point_line(ChartState& chart, const NameTables& names,
 
 // The prenatal chart's screen under the text of its computed RAMC, even while its speculum
 // holds a correction.
-void prenatal_view(DeskState& state, Kiro5State& tables) {
+void prenatal_view(DeskState& state, TransitsState& tables) {
   ChartRecord& r = state.chart.record(kChartPrenatal);
   tables.column_shift = 0;
   r.ramc_display = "RAMC : " + unsigned_text(state.chart.angle, r.ramc, state.names);
 }
 
-void prenatal_titles(DeskState& state, const Kiro5State& tables) {
+void prenatal_titles(DeskState& state, const TransitsState& tables) {
   state.listing.title = "MDO-TRANSIT , prenatal";
   state.listing.middle = {tables.prenatal_date_label, tables.prenatal_time_label};
 }
 
 }  // namespace
 
-void show_mdo_screen(pc::Machine& machine, DeskState& state, Kiro5State& tables, int k) {
+void show_mdo_screen(pc::Machine& machine, DeskState& state, TransitsState& tables, int k) {
   pc::Screen& screen = machine.screen();
   ChartState& chart = state.chart;
   const NameTables& names = state.names;
@@ -123,7 +123,7 @@ void mdo_transit_menu(pc::Machine& machine, DeskState& state, int k) {
   screen.print(fn_blanks(kBarWidth));
 }
 
-void correct_ramc_input(pc::Machine& machine, DeskState& state, Kiro5State& tables, int k) {
+void correct_ramc_input(pc::Machine& machine, DeskState& state, TransitsState& tables, int k) {
   pc::Screen& screen = machine.screen();
   ChartState& chart = state.chart;
   screen.locate(kDeltaRow, kDeltaColumn);
@@ -141,7 +141,7 @@ void correct_ramc_input(pc::Machine& machine, DeskState& state, Kiro5State& tabl
   tables.column_shift = kCorrectedShift;
 }
 
-void mdo_transits_run(pc::Machine& machine, DeskState& state, Kiro5State& tables) {
+void mdo_transits_run(pc::Machine& machine, DeskState& state, TransitsState& tables) {
   ChartState& chart = state.chart;
   if (tables.prenatal_ready == 0) prenatal_charts_setup(machine, state, tables);
   if (tables.base_quadrants_done == 0) {

@@ -12,7 +12,7 @@ namespace kiro::transits {
 
 // The MDO screen of chart k (2 or 3) under the header: the caption with the RAMC display, the
 // twelve points, and the mundane aspects found with the orb, at most 14.
-void show_mdo_screen(pc::Machine& machine, DeskState& state, Kiro5State& tables, int k);
+void show_mdo_screen(pc::Machine& machine, DeskState& state, TransitsState& tables, int k);
 
 // mdo_transit_menu: the bar on row 24 under the MDO screen of chart k: HARDCOPY [PrtSc],
 // PRENATAL unless k is 3, Correction RAMC, MENU unless k is 2. C sets view_mode 3, P sets
@@ -23,9 +23,9 @@ void mdo_transit_menu(pc::Machine& machine, DeskState& state, int k);
 // as packed D.MMSS of either sign moves the RAMC in radians of chart k from its computed RAMC,
 // its "corr. RAMC : " text is made, its bodies' speculum and quadrants are made again, and the
 // RAMC text moves six columns to the left.
-void correct_ramc_input(pc::Machine& machine, DeskState& state, Kiro5State& tables, int k);
+void correct_ramc_input(pc::Machine& machine, DeskState& state, TransitsState& tables, int k);
 
 // mdo_transits_run: item 6 from the current chart's screen until M.
-void mdo_transits_run(pc::Machine& machine, DeskState& state, Kiro5State& tables);
+void mdo_transits_run(pc::Machine& machine, DeskState& state, TransitsState& tables);
 
 }  // namespace kiro::transits

@@ -37,7 +37,7 @@ PrenatalInstant prenatal_instant(double birth, double event) {
   return p;
 }
 
-void prenatal_charts_setup(pc::Machine& machine, DeskState& state, Kiro5State& tables) {
+void prenatal_charts_setup(pc::Machine& machine, DeskState& state, TransitsState& tables) {
   ChartState& chart = state.chart;
   NameTables& names = state.names;
   ChartRecord& event = chart.record(kChartEvent);

@@ -27,6 +27,6 @@ PrenatalInstant prenatal_instant(double birth, double event);
 // progress when they were computed), their frames, right ascensions and declinations; the
 // prenatal labels; the LONG and LAT displays of charts 2 and 3 from chart 2's place; the event
 // labels as the header's left texts; then prenatal_ready = 1.
-void prenatal_charts_setup(pc::Machine& machine, DeskState& state, Kiro5State& tables);
+void prenatal_charts_setup(pc::Machine& machine, DeskState& state, TransitsState& tables);
 
 }  // namespace kiro::transits

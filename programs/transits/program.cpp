@@ -17,7 +17,7 @@ constexpr int kTransitsItem = 5;
 
 }  // namespace
 
-void transit_dispatch(pc::Machine& machine, DeskState& state, Kiro5State& tables) {
+void transit_dispatch(pc::Machine& machine, DeskState& state, TransitsState& tables) {
   load_base_planets(machine, state, tables);
   switch (CINT(state.menu.menu)) {
     case kTransitsItem:
@@ -41,7 +41,7 @@ PairExport transit_pair_export() {
   };
 }
 
-MenuProgram kiro5_program(Kiro5State& tables) {
+MenuProgram menu_program(TransitsState& tables) {
   MenuProgram program;
   program.own_items[kTransitsItem] = program.own_items[kMundaneItem] = true;
   program.job = [&tables](pc::Machine& machine, DeskState& state) {
@@ -54,10 +54,10 @@ MenuProgram kiro5_program(Kiro5State& tables) {
   return program;
 }
 
-void kiro5_entry(pc::Machine& machine) {
+void entry(pc::Machine& machine) {
   DeskState state;
-  Kiro5State tables;
-  run_menu_program(machine, state, kiro5_program(tables));
+  TransitsState tables;
+  run_menu_program(machine, state, menu_program(tables));
 }
 
 }  // namespace kiro::transits

@@ -17,15 +17,15 @@ inline constexpr ExportCode kTransitExportCode = 7;
 // transit_dispatch, the job after every load: the base chart's planets and speculum, then item
 // 5 (transits_run) or 6 (mdo_transits_run) by the hand-over record's menu; for any other menu
 // the derived charts are only set up.
-void transit_dispatch(pc::Machine& machine, DeskState& state, Kiro5State& tables);
+void transit_dispatch(pc::Machine& machine, DeskState& state, TransitsState& tables);
 
 // The current and prenatal transit charts once they are computed, with an empty first line in
 // each file; code 7 is logged when it is not the code logged last.
 PairExport transit_pair_export();
 
 // The whole program around the desk's main menu; `tables` lives as long as the program.
-MenuProgram kiro5_program(Kiro5State& tables);
+MenuProgram menu_program(TransitsState& tables);
 
-void kiro5_entry(pc::Machine& machine);
+void entry(pc::Machine& machine);
 
 }  // namespace kiro::transits

@@ -12,7 +12,7 @@ namespace kiro::transits {
 // The main-menu item of the MDO transits.
 inline constexpr int kMundaneItem = 6;
 
-struct Kiro5State {
+struct TransitsState {
   transit_aspects::TransitSearch search;
   // Rows 1 (base chart), 2 and 3 (charts 2 and 3) of the quadrant tables.
   results::SpeculumTable speculum;

@@ -30,7 +30,7 @@ bool item_has_moving_rows(const DeskState& state) {
 
 }  // namespace
 
-void directions_result_menu(pc::Machine& machine, DeskState& state, Kiro5State& tables) {
+void directions_result_menu(pc::Machine& machine, DeskState& state, TransitsState& tables) {
   if (tables.search.last_key == "M" || tables.search.last_key == "m") {
     state.view_mode = kViewMenu;
     return;
@@ -64,7 +64,7 @@ void directions_result_menu(pc::Machine& machine, DeskState& state, Kiro5State& 
   }
 }
 
-void show_transit_positions(pc::Machine& machine, DeskState& state, Kiro5State& tables) {
+void show_transit_positions(pc::Machine& machine, DeskState& state, TransitsState& tables) {
   pc::Screen& screen = machine.screen();
   ChartState& chart = state.chart;
   ListingTexts& t = state.listing;
@@ -95,7 +95,7 @@ void show_transit_positions(pc::Machine& machine, DeskState& state, Kiro5State& 
   }
 }
 
-void show_transit_aspects(pc::Machine& machine, DeskState& state, Kiro5State& tables) {
+void show_transit_aspects(pc::Machine& machine, DeskState& state, TransitsState& tables) {
   pc::Screen& screen = machine.screen();
   ChartState& chart = state.chart;
   NameTables& names = state.names;
@@ -127,7 +127,7 @@ void show_transit_aspects(pc::Machine& machine, DeskState& state, Kiro5State& ta
   clear_aspect_hits(search.hits);
 }
 
-void transits_run(pc::Machine& machine, DeskState& state, Kiro5State& tables) {
+void transits_run(pc::Machine& machine, DeskState& state, TransitsState& tables) {
   state.view_mode = kViewMenu;
   tables.search.last_key.clear();
   if (tables.prenatal_ready == 0) prenatal_charts_setup(machine, state, tables);

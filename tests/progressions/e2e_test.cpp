@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using testing_support::find_frame;
 using testing_support::frame_row;
 
-struct Kiro4Run : testing_support::EndToEndTest {
+struct ProgressionsEndToEnd : testing_support::EndToEndTest {
   testing_support::RunResult result;
   std::vector<std::string> frames;
 
@@ -44,7 +44,7 @@ struct Kiro4Run : testing_support::EndToEndTest {
   }
 };
 
-TEST_F(Kiro4Run, ScreensOfItemFour) {
+TEST_F(ProgressionsEndToEnd, ScreensOfItemFour) {
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, "");
   ASSERT_FALSE(frames.empty());
@@ -124,7 +124,7 @@ TEST_F(Kiro4Run, ScreensOfItemFour) {
   EXPECT_EQ(printed[28], frame_row(list, 9)) << "the first hit, as the list showed it";
 }
 
-TEST_F(Kiro4Run, FilesLeftOnDriveD) {
+TEST_F(ProgressionsEndToEnd, FilesLeftOnDriveD) {
   ASSERT_EQ(result.status, 0) << result.err;
   // The base chart, with its planets although the first sub-menu was left without a key.
   ASSERT_NO_FATAL_FAILURE(testing_support::expect_base_chart_exported(drive, "14h30m00s"));

@@ -24,12 +24,12 @@ inline const std::string kEvent = testing_support::chart_file(testing_support::k
 
 inline constexpr short kBija = 1, kSecond = 3, kTertOne = 5, kTertTwo = 7;
 
-struct Kiro4Fixture {
+struct ProgressionsFixture {
   testing_support::TestMachine t;
   DeskState state;
-  Kiro4State tables;
+  ProgressionsState tables;
 
-  explicit Kiro4Fixture(const std::string& event = kEvent) {
+  explicit ProgressionsFixture(const std::string& event = kEvent) {
     t.drive.write("RADIX.SEQ", kRadix);
     t.drive.write("EVENT.SEQ", event);
     t.drive.write("MENU_NUR.SEQ", " 1 4 7 0 0\r\n");

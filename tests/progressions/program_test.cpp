@@ -13,9 +13,9 @@ namespace {
 
 // A refused date is shown again in yellow on magenta before it is keyed anew, then the
 // colours are 7 on 0 again.
-TEST(Kiro4Program, RefusedDateShownInYellowOnMagenta) {
-  Kiro4State tables;
-  const MenuProgram program = kiro4_program(tables);
+TEST(ProgressionsProgram, RefusedDateShownInYellowOnMagenta) {
+  ProgressionsState tables;
+  const MenuProgram program = menu_program(tables);
   testing_support::TestMachine t("13011990\n");
   const DigitField field{11, 24, false, "03/10/2010"};
   EXPECT_THROW(enter_date_time_digits(t.machine, field, program.event_entry.digits), pc::Failure)
@@ -28,7 +28,7 @@ TEST(Kiro4Program, RefusedDateShownInYellowOnMagenta) {
 }
 
 // GRAPHIC: the prompt for the drawing program at row 10, column 18, then the end.
-TEST(Kiro4Program, GraphicPromptEndsTheProgram) {
+TEST(ProgressionsProgram, GraphicPromptEndsTheProgram) {
   testing_support::TempDrive drive;
   drive.write("RADIX.SEQ", testing_support::chart_file(testing_support::kParisRadix));
   drive.write("EVENT.SEQ", testing_support::chart_file(testing_support::kParisEvent));

@@ -24,7 +24,7 @@ double angle_off(double a, double b) {
 // Charts 2 and 3 stand at the birth place at their instants: JD0 a midnight, UT its hours.
 TEST(ProgressedCharts, CastAtTheBirthPlaceAtTheirInstants) {
   for (short u : {kBija, kSecond, kTertOne, kTertTwo}) {
-    Kiro4Fixture f;
+    ProgressionsFixture f;
     f.choose(u);
     const ChartRecord& base = f.state.chart.record(0);
     for (int k = kChartEvent; k <= kChartPrenatal; ++k) {
@@ -47,7 +47,7 @@ TEST(ProgressedCharts, CastAtTheBirthPlaceAtTheirInstants) {
 // Sun's arc in right ascension, each chart in its own direction, and keep the planets.
 TEST(ProgressedCharts, SolarArcOnlyForBijaAndSecond) {
   for (short u : {kBija, kSecond, kTertOne, kTertTwo}) {
-    Kiro4Fixture f;
+    ProgressionsFixture f;
     f.choose(u);
     ChartState& chart = f.state.chart;
     for (int k = kChartEvent; k <= kChartPrenatal; ++k) {
@@ -90,7 +90,8 @@ TEST(ProgressedCharts, SolarArcOnlyForBijaAndSecond) {
 // instant, the same frame and the same planets, whatever the key.
 TEST(ProgressedCharts, EventAtBirthGivesTheBaseChart) {
   for (short u : {kBija, kTertTwo}) {
-    Kiro4Fixture f("Birth\r\nLONDON\r\n03/10/1985\r\n14h30m00s\r\n 0.0500\r\n 51.3000\r\n 66\r\n");
+    ProgressionsFixture f(
+        "Birth\r\nLONDON\r\n03/10/1985\r\n14h30m00s\r\n 0.0500\r\n 51.3000\r\n 66\r\n");
     f.choose(u);
     const ChartState& chart = f.state.chart;
     for (int k = kChartEvent; k <= kChartPrenatal; ++k) {
@@ -108,7 +109,7 @@ TEST(ProgressedCharts, EventAtBirthGivesTheBaseChart) {
 // The base chart's planets come in once per run: computed and stored at the first key, not
 // read again at the next.
 TEST(ProgressedCharts, BasePlanetsLoadedOnce) {
-  Kiro4Fixture f;
+  ProgressionsFixture f;
   f.choose(kTertOne);
   EXPECT_EQ(f.tables.planets_loaded, 1);
   EXPECT_EQ(f.state.menu.positions_stored, 1);
@@ -120,7 +121,7 @@ TEST(ProgressedCharts, BasePlanetsLoadedOnce) {
   EXPECT_EQ(f.state.chart.positions.LON(0, kPointSun), sun);
 
   // A new run with the positions stored reads them from the file.
-  Kiro4Fixture g;
+  ProgressionsFixture g;
   g.state.menu.positions_stored = 1;
   EXPECT_THROW(g.choose(kSecond), pc::Failure) << "the planet file is read";
 }

@@ -12,7 +12,7 @@ namespace kiro::progressions {
 namespace {
 
 // Charts 2 and 3 with longitudes that tell them apart, and the ready flag given.
-void set_pair(Kiro4Fixture& f, short u, double ready) {
+void set_pair(ProgressionsFixture& f, short u, double ready) {
   for (int i = 1; i <= kPointLastCusp; ++i) {
     f.state.chart.positions.LON(kChartEvent, i) = i + 0.25;
     f.state.chart.positions.LON(kChartPrenatal, i) = 100 + i;
@@ -40,7 +40,7 @@ TEST(ProgressionExport, PairOfTheKeyShown) {
       {kBija, 5, 10, nullptr, nullptr},         // another program's ready value
   };
   for (const Case& c : cases) {
-    Kiro4Fixture f;
+    ProgressionsFixture f;
     set_pair(f, c.u, c.ready);
     write_haus_pair(f.t.machine.files(), f.state, progression_pair_export(f.tables));
     EXPECT_EQ(f.state.export_code, c.code) << "u " << c.u << " ready " << c.ready;
@@ -68,7 +68,7 @@ TEST(ProgressionExport, PairOfTheKeyShown) {
 // The log gets a code when it differs from the one this run logged last; the files are
 // rewritten every time.
 TEST(ProgressionExport, CodeLoggedWhenItChanges) {
-  Kiro4Fixture f;
+  ProgressionsFixture f;
   const short keys[] = {kBija, kBija, kTertOne, kBija};
   for (short u : keys) {
     set_pair(f, u, 4);

@@ -20,7 +20,7 @@ using testing_support::frame_row;
 
 const std::string kDeg(1, kDegreeSign);
 
-std::string sign_form(Kiro4Fixture& f, int k, int i) {
+std::string sign_form(ProgressionsFixture& f, int k, int i) {
   f.state.chart.angle.mode = kFormatSignForm;
   format_angle(f.state.chart.angle, f.state.chart.positions.LON(k, i), i, f.state.names);
   return f.state.chart.angle.texts.sign_form;
@@ -36,7 +36,7 @@ std::string frame_with(const testing_support::ScriptedBackend& backend, const st
 }
 
 TEST(ProgressionSubmenu, ScreenOfTheFourKeys) {
-  Kiro4Fixture f;
+  ProgressionsFixture f;
   f.state.ephemeris.derived_ready = kProgressedChartsReady;
   f.keys("xm");
   progression_submenu(f.t.machine, f.state, f.tables);
@@ -103,7 +103,7 @@ TEST(ProgressionResultMenu, BarByViewAndItsKeys) {
       {kViewPositions, "C", " ASPECTS ---> A     CONTINUE ---> C    ", kViewMenu},
   };
   for (const Case& c : cases) {
-    Kiro4Fixture f;
+    ProgressionsFixture f;
     f.state.view_mode = c.view;
     f.keys(c.keys);
     progression_result_menu(f.t.machine, f.state, f.tables);
@@ -112,7 +112,7 @@ TEST(ProgressionResultMenu, BarByViewAndItsKeys) {
     EXPECT_EQ(f.state.view_mode, c.chosen) << c.keys;
     EXPECT_TRUE(f.t.backend.keys_exhausted()) << "M is no key of this bar: " << c.keys;
   }
-  Kiro4Fixture f;
+  ProgressionsFixture f;
   f.keys("c");
   progression_result_menu(f.t.machine, f.state, f.tables);
   EXPECT_EQ(f.attr(24, 51), pc::make_attr(6, 3)) << "CONTINUE";
@@ -121,7 +121,7 @@ TEST(ProgressionResultMenu, BarByViewAndItsKeys) {
 
 // A asks the orb and puts the progressed longitudes into the moving rows of the search.
 TEST(ProgressionResultMenu, AspectsAskTheOrb) {
-  Kiro4Fixture f;
+  ProgressionsFixture f;
   f.choose(kTertTwo);
   f.keys("a0\n90\n");
   progression_result_menu(f.t.machine, f.state, f.tables);
@@ -136,7 +136,7 @@ TEST(ProgressionResultMenu, AspectsAskTheOrb) {
 
 TEST(ChangeBar, XExportsAtOnceMLeavesForTheMenu) {
   for (const char* keys : {"qx", "M"}) {
-    Kiro4Fixture f;
+    ProgressionsFixture f;
     f.choose(kBija);
     f.t.machine.screen().locate(24, 1);
     f.t.machine.screen().print(std::string(79, '#'));
@@ -161,7 +161,7 @@ TEST(ChangeBar, XExportsAtOnceMLeavesForTheMenu) {
 // The PRO chart, then after P the RE chart: each chart's own RAMC, planets and cusps, with
 // the birth place beside them (the event was at another place).
 TEST(ProgressedPositions, ProThenReChart) {
-  Kiro4Fixture f;
+  ProgressionsFixture f;
   f.choose(kBija);
   f.keys("hpm");
   show_progressed_positions(f.t.machine, f.state, f.tables);
@@ -215,7 +215,7 @@ TEST(ProgressedPositions, LeavesWithTheChoiceOfItsBar) {
   const Case cases[] = {
       {"a", kViewAspects}, {"c", kViewMenu}, {"pp", kViewPositions}, {"pa", kViewAspects}};
   for (const Case& c : cases) {
-    Kiro4Fixture f;
+    ProgressionsFixture f;
     f.choose(kSecond);
     f.keys(c.keys);
     show_progressed_positions(f.t.machine, f.state, f.tables);
@@ -225,7 +225,7 @@ TEST(ProgressedPositions, LeavesWithTheChoiceOfItsBar) {
 }
 
 struct ProgressedAspects : ::testing::Test {
-  Kiro4Fixture f;
+  ProgressionsFixture f;
   void SetUp() override {
     f.choose(kTertOne);
     f.keys("120\n");
@@ -290,7 +290,7 @@ TEST_F(ProgressedAspects, MUnderTheListAndEscInTheViewer) {
 // The whole job: X after a key exports its pair and shows the sub-menu again; M there leaves
 // no pair; M in the change bar keeps the pair of the key shown.
 TEST(ProgressionSubmenu, ExportOfTheKeysShown) {
-  Kiro4Fixture f;
+  ProgressionsFixture f;
   f.keys("bcxm");
   progression_submenu(f.t.machine, f.state, f.tables);
   EXPECT_EQ(f.t.drive.read("COKE.SEQ"), " 3\r\n");

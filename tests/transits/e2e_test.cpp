@@ -19,7 +19,7 @@ using kiro::transits::read_file;
 using testing_support::find_frame;
 using testing_support::frame_row;
 
-struct Kiro5Run : testing_support::EndToEndTest {
+struct TransitsEndToEnd : testing_support::EndToEndTest {
   testing_support::RunResult result;
   std::vector<std::string> frames;
 
@@ -41,7 +41,7 @@ struct Kiro5Run : testing_support::EndToEndTest {
   }
 };
 
-TEST_F(Kiro5Run, ItemFive) {
+TEST_F(TransitsEndToEnd, ItemFive) {
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, "");
   ASSERT_FALSE(frames.empty());
@@ -102,7 +102,7 @@ TEST_F(Kiro5Run, ItemFive) {
   ASSERT_LT(f, frames.size()) << "the result bar after the list";
 }
 
-TEST_F(Kiro5Run, ItemSixAndTheHandOver) {
+TEST_F(TransitsEndToEnd, ItemSixAndTheHandOver) {
   ASSERT_EQ(result.status, 0) << result.err;
   size_t f = find_frame(frames, 0, "M A I N - M E N U");
   ASSERT_LT(f, frames.size());
@@ -144,7 +144,7 @@ TEST_F(Kiro5Run, ItemSixAndTheHandOver) {
   ASSERT_LT(f, frames.size()) << "the other program started";
 }
 
-TEST_F(Kiro5Run, PrinterAndDriveD) {
+TEST_F(TransitsEndToEnd, PrinterAndDriveD) {
   ASSERT_EQ(result.status, 0) << result.err;
   const std::vector<std::string> printed = lines_of(read_file(drive.printer()));
   // Chart 2's positions, the aspects, then the MDO screen.

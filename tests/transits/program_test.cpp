@@ -108,9 +108,9 @@ TEST(TransitPairExport, CodeSevenOnceTheChartsAreReady) {
   }
 }
 
-TEST(Kiro5Program, ItemsStartupEventEntryAndGraphicPrompt) {
-  Kiro5State tables;
-  const MenuProgram program = kiro5_program(tables);
+TEST(TransitsProgram, ItemsStartupEventEntryAndGraphicPrompt) {
+  TransitsState tables;
+  const MenuProgram program = menu_program(tables);
   for (int item = 1; item <= 7; ++item) {
     EXPECT_EQ(program.own_items[static_cast<size_t>(item)], item == 5 || item == 6) << item;
   }
@@ -149,8 +149,8 @@ TEST(TransitDispatch, ByMenuAndPrenatalChartsOncePerEvent) {
   }
 
   TransitFixture f;
-  Kiro5State& tables = f.tables;
-  const MenuProgram program = kiro5_program(tables);
+  TransitsState& tables = f.tables;
+  const MenuProgram program = menu_program(tables);
   f.keys("m");
   transit_dispatch(f.t.machine, f.state, tables);
   f.state.chart.positions.LON(kChartPrenatal, kPointSun) = -1;

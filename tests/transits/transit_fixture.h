@@ -37,7 +37,7 @@ inline const std::string kEvent = testing_support::chart_file(testing_support::k
 struct TransitFixture {
   testing_support::TestMachine t;
   DeskState state;
-  Kiro5State tables;
+  TransitsState tables;
 
   explicit TransitFixture(int menu = 5, int charts = 7) {
     t.drive.write("RADIX.SEQ", kRadix);
