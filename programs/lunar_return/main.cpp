@@ -3,5 +3,5 @@
 #include "programs/lunar_return/program.h"
 
 int main(int argc, char** argv) {
-  pc::run_program("KIRO_2", argc, argv, kiro::lunar_return::kiro2_entry);
+  pc::run_program("KIRO_2", argc, argv, kiro::lunar_return::entry);
 }

@@ -57,7 +57,7 @@ void frame_return_charts(DeskState& state) {
     ChartRecord& c = chart.current();
     c.ut = c.ut - c.delta_t / kSecondsPerHour;
     check_instant(c.jd0 + c.ut / kHoursPerDay, {event});
-    chart_frame(chart, state.names, kKiro2Frame);
+    chart_frame(chart, state.names, kFrameForm);
     chart_equatorial(chart);
   }
 }
@@ -72,7 +72,7 @@ void date_return_charts(DeskState& state, LunarReturns& returns) {
   }
 }
 
-void lunar_return_driver(pc::Machine& machine, DeskState& state, Kiro2State& k2) {
+void lunar_return_driver(pc::Machine& machine, DeskState& state, LunarReturnState& lunar) {
   pc::Screen& s = machine.screen();
   set_event_displays(state);
   load_or_compute_planets(machine, state);
@@ -80,9 +80,9 @@ void lunar_return_driver(pc::Machine& machine, DeskState& state, Kiro2State& k2)
   prompts::show_please_wait_screen(s, prompts::kPleaseWaitRow, kPleaseWaitColumn);
 
   read_fundamental_args(state.ephemeris.args);
-  lunar_return_search(s, state, k2.returns, event_jd0);
+  lunar_return_search(s, state, lunar.returns, event_jd0);
   for (int i = kCurrentReturn; i <= kPrenatalReturn; ++i) {
-    if (!k2.returns[static_cast<size_t>(i)].met) {
+    if (!lunar.returns[static_cast<size_t>(i)].met) {
       hold_unfound_return(
           machine, state.names.ChartLabels[static_cast<size_t>(i + kChartEvent)] + " RETURN");
     }
@@ -101,12 +101,12 @@ void lunar_return_driver(pc::Machine& machine, DeskState& state, Kiro2State& k2)
   compute_planets_events(state.chart, state.ephemeris, {s, machine.files(), state.names}, planets);
   wait_for_return(machine, AfterPrompt::EraseRow);
   frame_return_charts(state);
-  date_return_charts(state, k2.returns);
+  date_return_charts(state, lunar.returns);
 
-  set_result_texts(state, k2.returns);
+  set_result_texts(state, lunar.returns);
   state.view_mode = kViewPositions;
   for (int c = kChartEvent; c <= kChartPrenatal; ++c) {
-    set_return_chart_texts(state, k2.returns, c);
+    set_return_chart_texts(state, lunar.returns, c);
     show_return_chart(s, state, c);
     positions_footer_menu(machine, state, c, lunar_positions_bar([&] {
                             hardcopy_lunar_return(machine.printer(), state, c);
@@ -116,18 +116,18 @@ void lunar_return_driver(pc::Machine& machine, DeskState& state, Kiro2State& k2)
   }
 }
 
-PairExport lunar_pair_export(const Kiro2State& k2) {
+PairExport lunar_pair_export(const LunarReturnState& lunar) {
   PairExport pair;
   pair.ready = ready_flag(kChartsReady);
   pair.code = [](const DeskState&) { return kLunarExportCode; };
-  pair.labels = [&k2](const DeskState&) {
-    return std::array<std::string, 2>{k2.returns[kCurrentReturn].date_text,
-                                      k2.returns[kPrenatalReturn].date_text};
+  pair.labels = [&lunar](const DeskState&) {
+    return std::array<std::string, 2>{lunar.returns[kCurrentReturn].date_text,
+                                      lunar.returns[kPrenatalReturn].date_text};
   };
   return pair;
 }
 
-EventEntryForm kiro2_event_entry() {
+EventEntryForm event_entry_form() {
   EventEntryForm form;
   form.reset_drawing_files = false;
   form.before_write = set_default_event_location;
@@ -135,23 +135,23 @@ EventEntryForm kiro2_event_entry() {
   return form;
 }
 
-MenuProgram kiro2_program(Kiro2State& k2) {
+MenuProgram menu_program(LunarReturnState& lunar) {
   MenuProgram program;
   program.own_items[kOwnItem] = true;
-  program.job = [&k2](pc::Machine& machine, DeskState& state) {
-    lunar_return_driver(machine, state, k2);
+  program.job = [&lunar](pc::Machine& machine, DeskState& state) {
+    lunar_return_driver(machine, state, lunar);
   };
-  program.frame = kKiro2Frame;
+  program.frame = kFrameForm;
   program.startup.aspect_angles = false;
-  program.pair = lunar_pair_export(k2);
-  program.event_entry = kiro2_event_entry();
+  program.pair = lunar_pair_export(lunar);
+  program.event_entry = event_entry_form();
   return program;
 }
 
-void kiro2_entry(pc::Machine& machine) {
+void entry(pc::Machine& machine) {
   DeskState state;
-  Kiro2State k2;
-  run_menu_program(machine, state, kiro2_program(k2));
+  LunarReturnState lunar;
+  run_menu_program(machine, state, menu_program(lunar));
 }
 
 }  // namespace kiro::lunar_return

@@ -28,12 +28,12 @@ inline constexpr const char* kDefaultLatText = " 49.4514";
 inline constexpr const char* kDefaultDeltaTText = " 59";
 
 // KIRO_2's own state beside the desk's.
-struct Kiro2State {
+struct LunarReturnState {
   LunarReturns returns;
 };
 
 // The chart frame of every chart of the program.
-inline constexpr FrameForm kKiro2Frame{.j2000_direct = true};
+inline constexpr FrameForm kFrameForm{.j2000_direct = true};
 
 // The event's LONG and LAT displays, built as a chart's are.
 void set_event_displays(DeskState& state);
@@ -53,19 +53,19 @@ void date_return_charts(DeskState& state, LunarReturns& returns);
 // The job after every load: the base chart's planets, the search under " PLEASE WAIT ", the
 // return charts' planets, the wait prompt, the frames, then the current return chart and, on
 // P, the prenatal one.
-void lunar_return_driver(pc::Machine& machine, DeskState& state, Kiro2State& k2);
+void lunar_return_driver(pc::Machine& machine, DeskState& state, LunarReturnState& lunar);
 
 // The return charts for the drawing program once their planets were computed: line 1 of each
 // file the date of its return.
-PairExport lunar_pair_export(const Kiro2State& k2);
+PairExport lunar_pair_export(const LunarReturnState& lunar);
 
 // The event entry of key M: the built-in location, no reset of the drawing files, the event
 // parsed again after it was written.
-EventEntryForm kiro2_event_entry();
+EventEntryForm event_entry_form();
 
-MenuProgram kiro2_program(Kiro2State& k2);
+MenuProgram menu_program(LunarReturnState& lunar);
 
 // The program's entry: the menu program from its start.
-void kiro2_entry(pc::Machine& machine);
+void entry(pc::Machine& machine);
 
 }  // namespace kiro::lunar_return

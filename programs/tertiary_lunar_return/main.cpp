@@ -2,14 +2,6 @@
 #include "platform/machine.h"
 #include "programs/tertiary_lunar_return/program.h"
 
-namespace {
-
-void kiro3_entry(pc::Machine& machine) {
-  kiro::tertiary_lunar_return::kiro3_main(machine);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  pc::run_program("KIRO_3", argc, argv, kiro3_entry);
+  pc::run_program("KIRO_3", argc, argv, kiro::tertiary_lunar_return::entry);
 }

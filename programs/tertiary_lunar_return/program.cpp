@@ -4,21 +4,21 @@
 
 namespace kiro::tertiary_lunar_return {
 
-MenuProgram kiro3_program(Kiro3State& k3) {
+MenuProgram menu_program(TertiaryLunarReturnState& tert) {
   MenuProgram program;
   program.own_items[kOwnItem] = true;
-  program.job = [&k3](pc::Machine& machine, DeskState& state) {
-    tert_lunar_run(machine, state, k3);
+  program.job = [&tert](pc::Machine& machine, DeskState& state) {
+    tert_lunar_run(machine, state, tert);
   };
-  program.pair = tert_pair_export(k3);
+  program.pair = tert_pair_export(tert);
   program.graphic = {"PLOTAR", 18};
   return program;
 }
 
-void kiro3_main(pc::Machine& machine) {
+void entry(pc::Machine& machine) {
   DeskState state;
-  Kiro3State k3;
-  run_menu_program(machine, state, kiro3_program(k3));
+  TertiaryLunarReturnState tert;
+  run_menu_program(machine, state, menu_program(tert));
 }
 
 }  // namespace kiro::tertiary_lunar_return

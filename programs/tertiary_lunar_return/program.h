@@ -10,10 +10,10 @@ namespace kiro::tertiary_lunar_return {
 
 inline constexpr int kOwnItem = 7;
 
-// The program around the job; it keeps a reference to k3.
-MenuProgram kiro3_program(Kiro3State& k3);
+// The program around the job; it keeps a reference to `tert`.
+MenuProgram menu_program(TertiaryLunarReturnState& tert);
 
 // The program from its start: the desk's start-up, the load and the job, then the main menu.
-[[noreturn]] void kiro3_main(pc::Machine& machine);
+[[noreturn]] void entry(pc::Machine& machine);
 
 }  // namespace kiro::tertiary_lunar_return

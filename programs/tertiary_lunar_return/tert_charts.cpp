@@ -14,16 +14,17 @@ constexpr int kOperationalRuleWidth = 18;
 // The operational dates stand below the positions, after an empty row.
 constexpr int kOperationalRowOffset = 20;
 
-std::string operational_line(const Kiro3State& k3, int r) {
-  const auto& points = k3.points[static_cast<size_t>(r)];
+std::string operational_line(const TertiaryLunarReturnState& tert, int r) {
+  const auto& points = tert.points[static_cast<size_t>(r)];
   return "Operational Date : from  " + points[kFrom].operational.date + "  to  " +
          points[kTo].operational.date;
 }
 
-void show_return_chart(pc::Screen& s, DeskState& state, const Kiro3State& k3, int c) {
+void show_return_chart(pc::Screen& s, DeskState& state, const TertiaryLunarReturnState& tert,
+                       int c) {
   const int r = c - kChartEvent;
   ChartState& chart = state.chart;
-  const DatedInstant& found = k3.points[static_cast<size_t>(r)][kFrom].found;
+  const DatedInstant& found = tert.points[static_cast<size_t>(r)][kFrom].found;
   state.listing.middle = {" date : " + found.date, " time : " + found.time};
   chart.point = 0;
   format_angle(chart.angle, chart.record(c).ramc, chart.point, state.names);
@@ -33,7 +34,7 @@ void show_return_chart(pc::Screen& s, DeskState& state, const Kiro3State& k3, in
   show_positions_screen(s, state, c);
   const int R = state.listing.row_offset;
   s.locate(R + kOperationalRowOffset, kListingColumn);
-  s.print(operational_line(k3, r));
+  s.print(operational_line(tert, r));
   s.locate(R + kOperationalRowOffset + 1, kListingColumn);
   s.print(fn_rule_double(kOperationalRuleWidth));
 }
@@ -45,7 +46,7 @@ ChartInstant return_chart_instant(double x) {
   return {day - 0.5, (x + 0.5 - day) * kHoursPerDay};
 }
 
-void cast_return_charts(pc::Machine& machine, DeskState& state, Kiro3State& k3) {
+void cast_return_charts(pc::Machine& machine, DeskState& state, TertiaryLunarReturnState& tert) {
   ChartState& chart = state.chart;
   // The search left the Moon-only flag set; the charts need every body.
   state.ephemeris.moon_only = 0;
@@ -62,7 +63,8 @@ void cast_return_charts(pc::Machine& machine, DeskState& state, Kiro3State& k3) 
   state.names.ChartTitles[kChartPrenatal] = "PREN";
   for (int r = kCurrent; r <= kPrenatal; ++r) {
     const int c = r + kChartEvent;
-    const ChartInstant at = return_chart_instant(k3.points[static_cast<size_t>(r)][kFrom].found.jd);
+    const ChartInstant at =
+        return_chart_instant(tert.points[static_cast<size_t>(r)][kFrom].found.jd);
     chart.record(c).jd0 = at.jd0;
     chart.record(c).ut = at.ut;
     chart.K = static_cast<short>(c);
@@ -77,32 +79,33 @@ void cast_return_charts(pc::Machine& machine, DeskState& state, Kiro3State& k3) 
   // Both charts complete before either is shown: the pair exported from the first chart's key
   // bar, or by the main menu after it, carries the prenatal chart's Part of Fortune too.
   for (chart.K = kChartEvent; chart.K <= kChartPrenatal; ++chart.K) chart_equatorial(chart);
-  k3.cast = {
-      static_cast<ExportCode>((k3.select + 11) / 2),
-      {k3.points[kCurrent][kFrom].operational.date, k3.points[kPrenatal][kFrom].operational.date}};
+  tert.cast = {static_cast<ExportCode>((tert.select + 11) / 2),
+               {tert.points[kCurrent][kFrom].operational.date,
+                tert.points[kPrenatal][kFrom].operational.date}};
 }
 
-PairExport tert_pair_export(const Kiro3State& k3) {
+PairExport tert_pair_export(const TertiaryLunarReturnState& tert) {
   PairExport pair;
   pair.ready = ready_flag(kChartsReady);
-  pair.code = [&k3](const DeskState&) { return k3.cast.code; };
-  pair.labels = [&k3](const DeskState&) { return k3.cast.labels; };
+  pair.code = [&tert](const DeskState&) { return tert.cast.code; };
+  pair.labels = [&tert](const DeskState&) { return tert.cast.labels; };
   return pair;
 }
 
-bool tert_lunar_positions(pc::Machine& machine, DeskState& state, Kiro3State& k3) {
-  cast_return_charts(machine, state, k3);
-  const std::string title = std::string(tert_key(k3.select).label) + "  LUNAR RETURN , Sid.       ";
+bool tert_lunar_positions(pc::Machine& machine, DeskState& state, TertiaryLunarReturnState& tert) {
+  cast_return_charts(machine, state, tert);
+  const std::string title =
+      std::string(tert_key(tert.select).label) + "  LUNAR RETURN , Sid.       ";
   state.listing = {};
   state.listing.title = title + "Current";
   state.listing.left = {state.event_date_label, state.event_time_label};
-  const PairExport pair = tert_pair_export(k3);
+  const PairExport pair = tert_pair_export(tert);
   for (int c = kChartEvent; c <= kChartPrenatal; ++c) {
     const int r = c - kChartEvent;
-    show_return_chart(machine.screen(), state, k3, c);
+    show_return_chart(machine.screen(), state, tert, c);
     const PositionsBar bar = submenu_positions_bar(
         [&] {
-          const auto& points = k3.points[static_cast<size_t>(r)];
+          const auto& points = tert.points[static_cast<size_t>(r)];
           print_positions_hardcopy(machine.printer(), state, c, {}, [&](pc::Printer& printer) {
             print_operational_dates(printer, points[kFrom].operational.date,
                                     points[kTo].operational.date);

@@ -24,15 +24,15 @@ ChartInstant return_chart_instant(double x);
 
 // Charts 2 and 3 from the from points of the last search: place, frame and planets (with the
 // "WORKING PLANETS" progress), and the pair they make for the drawing program.
-void cast_return_charts(pc::Machine& machine, DeskState& state, Kiro3State& k3);
+void cast_return_charts(pc::Machine& machine, DeskState& state, TertiaryLunarReturnState& tert);
 
 // The pair for the drawing program: ready once the return charts were computed, with the code
 // and labels of the charts as they were cast.
-PairExport tert_pair_export(const Kiro3State& k3);
+PairExport tert_pair_export(const TertiaryLunarReturnState& tert);
 
 // Key P under the listing: the charts cast, then the current and the prenatal chart's
 // positions. True when the user asked for the sub-menu (S, after the pair was exported);
 // false when the job ends (M, or leaving the prenatal chart other than by H or S).
-bool tert_lunar_positions(pc::Machine& machine, DeskState& state, Kiro3State& k3);
+bool tert_lunar_positions(pc::Machine& machine, DeskState& state, TertiaryLunarReturnState& tert);
 
 }  // namespace kiro::tertiary_lunar_return

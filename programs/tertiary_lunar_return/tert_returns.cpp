@@ -85,7 +85,7 @@ void set_event_place_texts(DeskState& state) {
   event.lat_display = "LAT  : " + sign_or_blank_text(state, event.latitude);
 }
 
-void show_sub_menu(pc::Screen& s, DeskState& state, const Kiro3State& k3) {
+void show_sub_menu(pc::Screen& s, DeskState& state, const TertiaryLunarReturnState& tert) {
   const ChartRecord& event = state.chart.record(kChartEvent);
   state.listing = {};
   state.listing.title = "LUNAR RETURN , Sid.        SUB-MENU";
@@ -98,8 +98,8 @@ void show_sub_menu(pc::Screen& s, DeskState& state, const Kiro3State& k3) {
   s.tab(kListingColumn);
   s.print_line(fn_rule_single(kListingRuleWidth));
   for (size_t j = 0; j < kTertKeys.size(); ++j) {
-    const DatedInstant& current = k3.operational[j][kCurrent];
-    const DatedInstant& prenatal = k3.operational[j][kPrenatal];
+    const DatedInstant& current = tert.operational[j][kCurrent];
+    const DatedInstant& prenatal = tert.operational[j][kPrenatal];
     s.tab(kKeyLabelColumn);
     s.print(kTertKeys[j].label);
     s.tab(kCurrentColumn);
@@ -116,16 +116,17 @@ void show_sub_menu(pc::Screen& s, DeskState& state, const Kiro3State& k3) {
 
 // The data the operational instants are made of: the dates and times of the base chart and of
 // the event.
-std::vector<InstantData> operational_sources(const DeskState& state, const Kiro3State& k3) {
+std::vector<InstantData> operational_sources(const DeskState& state,
+                                             const TertiaryLunarReturnState& tert) {
   const int b = state.base_chart;
   InstantData event = without_delta_t(event_instant_data(state.chart.record(kChartEvent)));
-  event.ut = k3.event_ut;
+  event.ut = tert.event_ut;
   return {without_delta_t(chart_instant_data(state.chart.record(b), b)), event};
 }
 
 // The header of the listing and its captions, rows 1 to 8.
-void show_listing_frame(pc::Screen& s, DeskState& state, const Kiro3State& k3) {
-  const TertKey& key = tert_key(k3.select);
+void show_listing_frame(pc::Screen& s, DeskState& state, const TertiaryLunarReturnState& tert) {
+  const TertKey& key = tert_key(tert.select);
   const int b = state.base_chart;
   const ChartRecord& event = state.chart.record(kChartEvent);
   state.chart.point = 0;
@@ -135,7 +136,7 @@ void show_listing_frame(pc::Screen& s, DeskState& state, const Kiro3State& k3) {
                     state.chart.point);
   const std::string precession_text =
       std::string("Precession :") + kPlusMinus +
-      unsigned_text(state.chart.angle, k3.prec, state.names, state.chart.point);
+      unsigned_text(state.chart.angle, tert.prec, state.names, state.chart.point);
   state.listing = {};
   state.listing.title = std::string(key.label) + "  LUNAR RETURN ,Sid.";
   state.listing.left = {moon_text, precession_text};
@@ -155,14 +156,14 @@ void show_listing_frame(pc::Screen& s, DeskState& state, const Kiro3State& k3) {
 
 }  // namespace
 
-void tert_lunar_search(pc::Screen& s, DeskState& state, Kiro3State& k3, int r,
+void tert_lunar_search(pc::Screen& s, DeskState& state, TertiaryLunarReturnState& tert, int r,
                        const DatedInstant& op) {
   Ephemeris& eph = state.ephemeris;
   const ChartRecord& event = state.chart.record(kChartEvent);
-  const TertKey& key = tert_key(k3.select);
+  const TertKey& key = tert_key(tert.select);
   const double sgn = 1 - 2 * r;
-  const double target = state.chart.positions.LON(state.base_chart, kPointMoon) + sgn * k3.prec;
-  const double E = event_instant(state, k3);
+  const double target = state.chart.positions.LON(state.base_chart, kPointMoon) + sgn * tert.prec;
+  const double E = event_instant(state, tert);
   const int row = kReturnRowStep * r + kReturnRowBase;
 
   s.locate(row, kReturnLabelColumn);
@@ -178,7 +179,7 @@ void tert_lunar_search(pc::Screen& s, DeskState& state, Kiro3State& k3, int r,
   const QuarterPoint quarter = quarter_point(moon_at_op, target, r);
   double point = quarter.point;
   for (int i = kFrom; i <= kTo; ++i) {
-    TertReturnPoint& p = k3.points[static_cast<size_t>(r)][static_cast<size_t>(i)];
+    TertReturnPoint& p = tert.points[static_cast<size_t>(r)][static_cast<size_t>(i)];
     // The direction in time from the operational date to the start of this search.
     const double u = (1 - 2 * i) * sgn;
     double start = 0;
@@ -186,7 +187,7 @@ void tert_lunar_search(pc::Screen& s, DeskState& state, Kiro3State& k3, int r,
       start = op.jd - (moon_at_op - point) / kFromStepFactor;
     } else {
       point = point + kQuarter * sgn;
-      start = k3.points[static_cast<size_t>(r)][kFrom].found.jd + kToStepDays * sgn;
+      start = tert.points[static_cast<size_t>(r)][kFrom].found.jd + kToStepDays * sgn;
     }
     auto difference = [&](double x) {
       return trial_difference(moon_at_op, moon_longitude_at(eph, x), point, u);
@@ -259,8 +260,8 @@ double birth_instant(const DeskState& state) {
   return base.jd0 + base.ut / kHoursPerDay;
 }
 
-double event_instant(const DeskState& state, const Kiro3State& k3) {
-  return date_string_to_jd(state.chart.record(kChartEvent).date) + k3.event_ut / kHoursPerDay;
+double event_instant(const DeskState& state, const TertiaryLunarReturnState& tert) {
+  return date_string_to_jd(state.chart.record(kChartEvent).date) + tert.event_ut / kHoursPerDay;
 }
 
 DatedInstant operational_instant(DeskState& state, double x) {
@@ -273,18 +274,18 @@ DatedInstant found_instant(DeskState& state, double x) {
   return dated(state, x, day, (x + 0.5 - day) * kHoursPerDay);
 }
 
-void compute_operational_dates(DeskState& state, Kiro3State& k3) {
+void compute_operational_dates(DeskState& state, TertiaryLunarReturnState& tert) {
   const double B = birth_instant(state);
-  const double D = event_instant(state, k3) - B;
+  const double D = event_instant(state, tert) - B;
   for (size_t j = 0; j < kTertKeys.size(); ++j) {
-    k3.operational[j][kCurrent] = operational_instant(state, B + D / kTertKeys[j].days);
-    k3.operational[j][kPrenatal] = operational_instant(state, B - D / kTertKeys[j].days);
+    tert.operational[j][kCurrent] = operational_instant(state, B + D / kTertKeys[j].days);
+    tert.operational[j][kPrenatal] = operational_instant(state, B - D / kTertKeys[j].days);
   }
 }
 
-void precession_between(DeskState& state, Kiro3State& k3) {
-  k3.prec =
-      sidereal_correction(birth_instant(state), k3.operational[key_index(k3.select)][kCurrent].jd);
+void precession_between(DeskState& state, TertiaryLunarReturnState& tert) {
+  tert.prec = sidereal_correction(birth_instant(state),
+                                  tert.operational[key_index(tert.select)][kCurrent].jd);
 }
 
 QuarterPoint quarter_point(double moon_at_op, double target, int r) {
@@ -293,17 +294,17 @@ QuarterPoint quarter_point(double moon_at_op, double target, int r) {
   return {target + kQuarter * k, static_cast<short>(quarters > 3 ? 0 : quarters)};
 }
 
-bool tert_lunar_menu(pc::Machine& machine, DeskState& state, Kiro3State& k3) {
-  compute_operational_dates(state, k3);
+bool tert_lunar_menu(pc::Machine& machine, DeskState& state, TertiaryLunarReturnState& tert) {
+  compute_operational_dates(state, tert);
   set_event_place_texts(state);
-  show_sub_menu(machine.screen(), state, k3);
+  show_sub_menu(machine.screen(), state, tert);
   for (;;) {
     switch (wait_key_upper(machine)) {
       case '1':
-        k3.select = kSelectTert1;
+        tert.select = kSelectTert1;
         return true;
       case '2':
-        k3.select = kSelectTert2;
+        tert.select = kSelectTert2;
         return true;
       case 'M':
         return false;
@@ -313,21 +314,21 @@ bool tert_lunar_menu(pc::Machine& machine, DeskState& state, Kiro3State& k3) {
   }
 }
 
-void tert_lunar_listing(pc::Machine& machine, DeskState& state, Kiro3State& k3) {
+void tert_lunar_listing(pc::Machine& machine, DeskState& state, TertiaryLunarReturnState& tert) {
   pc::Screen& s = machine.screen();
-  const DatedInstant op0 = k3.operational[key_index(k3.select)][kCurrent];
+  const DatedInstant op0 = tert.operational[key_index(tert.select)][kCurrent];
   const DatedInstant op1 = operational_instant(state, 2 * birth_instant(state) - op0.jd);
-  for (const DatedInstant& op : {op0, op1}) check_instant(op.jd, operational_sources(state, k3));
-  precession_between(state, k3);
-  show_listing_frame(s, state, k3);
+  for (const DatedInstant& op : {op0, op1}) check_instant(op.jd, operational_sources(state, tert));
+  precession_between(state, tert);
+  show_listing_frame(s, state, tert);
   read_fundamental_args(state.ephemeris.args);
   s.locate(kBottomRuleRow, kBottomRuleColumn);
   s.print(fn_rule_double(kBottomRuleWidth));
-  tert_lunar_search(s, state, k3, kCurrent, op0);
-  tert_lunar_search(s, state, k3, kPrenatal, op1);
-  for (size_t r = 0; r < k3.points.size(); ++r) {
-    for (size_t i = 0; i < k3.points[r].size(); ++i) {
-      if (!k3.points[r][i].met) {
+  tert_lunar_search(s, state, tert, kCurrent, op0);
+  tert_lunar_search(s, state, tert, kPrenatal, op1);
+  for (size_t r = 0; r < tert.points.size(); ++r) {
+    for (size_t i = 0; i < tert.points[r].size(); ++i) {
+      if (!tert.points[r][i].met) {
         prompts::hold_unfound_return(
             machine, std::string(kReturnLabels[r]) + (i == kFrom ? " from" : " to") + " POINT");
       }
@@ -339,20 +340,20 @@ void tert_lunar_listing(pc::Machine& machine, DeskState& state, Kiro3State& k3) 
   lunar_footer_menu(machine, state);
 }
 
-void tert_lunar_loop(pc::Machine& machine, DeskState& state, Kiro3State& k3) {
-  while (tert_lunar_menu(machine, state, k3)) {
-    tert_lunar_listing(machine, state, k3);
-    if (state.view_mode == kViewPositions && !tert_lunar_positions(machine, state, k3)) return;
+void tert_lunar_loop(pc::Machine& machine, DeskState& state, TertiaryLunarReturnState& tert) {
+  while (tert_lunar_menu(machine, state, tert)) {
+    tert_lunar_listing(machine, state, tert);
+    if (state.view_mode == kViewPositions && !tert_lunar_positions(machine, state, tert)) return;
   }
 }
 
-void tert_lunar_run(pc::Machine& machine, DeskState& state, Kiro3State& k3) {
+void tert_lunar_run(pc::Machine& machine, DeskState& state, TertiaryLunarReturnState& tert) {
   // Only a record holding exactly 1 names a planet file to read; any other value has the
   // planets computed (and the file written), as 0 has.
   if (state.menu.positions_stored != 1) state.menu.positions_stored = 0;
   load_or_compute_planets(machine, state);
-  k3.event_ut = state.chart.record(kChartEvent).ut;
-  tert_lunar_loop(machine, state, k3);
+  tert.event_ut = state.chart.record(kChartEvent).ut;
+  tert_lunar_loop(machine, state, tert);
 }
 
 }  // namespace kiro::tertiary_lunar_return

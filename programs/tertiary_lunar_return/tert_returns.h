@@ -73,7 +73,7 @@ struct CastPair {
 };
 
 // KIRO_3's own state beside the desk's.
-struct Kiro3State {
+struct TertiaryLunarReturnState {
   short select = 0;  // S: the key of the last search
   // The event's UT as loaded; chart 2 later holds the current return chart, whose UT differs.
   double event_ut = 0;
@@ -85,7 +85,7 @@ struct Kiro3State {
 
 // The instants of the job: the birth instant of the base chart and the event instant.
 double birth_instant(const DeskState& state);
-double event_instant(const DeskState& state, const Kiro3State& k3);
+double event_instant(const DeskState& state, const TertiaryLunarReturnState& tert);
 
 // x with its date text and with the time text of (x - INT(x + 0.5)) × 24 + 12 hours, as the
 // operational dates have them; a time that rounds up to 24h is 00h00m00s of the next day.
@@ -95,10 +95,10 @@ DatedInstant operational_instant(DeskState& state, double x);
 DatedInstant found_instant(DeskState& state, double x);
 
 // B + D / key and B - D / key for both keys, D the days from birth to the event.
-void compute_operational_dates(DeskState& state, Kiro3State& k3);
+void compute_operational_dates(DeskState& state, TertiaryLunarReturnState& tert);
 
 // prec for the chosen key: the sidereal correction of the current operational date.
-void precession_between(DeskState& state, Kiro3State& k3);
+void precession_between(DeskState& state, TertiaryLunarReturnState& tert);
 
 // The quarter point of return r that encloses its operational date with the next one: for the
 // current return the last point the Moon passed at or before it, for the prenatal return the
@@ -122,23 +122,23 @@ double start_difference(double moon_at_op, double moon, double point, double u);
 // prenatal one) and the to point (the next quarter point in the direction s from op), each
 // found by the search with its progress on row 21 and listed on its row. Needs prec and the
 // fundamental arguments loaded; leaves the Moon-only flag set.
-void tert_lunar_search(pc::Screen& screen, DeskState& state, Kiro3State& k3, int r,
+void tert_lunar_search(pc::Screen& screen, DeskState& state, TertiaryLunarReturnState& tert, int r,
                        const DatedInstant& op);
 
 // The listing of the chosen key: header, captions, and for both returns the search with its
 // progress on row 21 and the rows of the points.
-void tert_lunar_listing(pc::Machine& machine, DeskState& state, Kiro3State& k3);
+void tert_lunar_listing(pc::Machine& machine, DeskState& state, TertiaryLunarReturnState& tert);
 
 // The sub-menu: the operational dates of both keys and the key choice; false for M (the job
 // ends), otherwise S holds the key chosen.
-bool tert_lunar_menu(pc::Machine& machine, DeskState& state, Kiro3State& k3);
+bool tert_lunar_menu(pc::Machine& machine, DeskState& state, TertiaryLunarReturnState& tert);
 
 // The job from the sub-menu on: sub-menu, listing and key bar, the return charts, until the
 // user leaves for the main menu.
-void tert_lunar_loop(pc::Machine& machine, DeskState& state, Kiro3State& k3);
+void tert_lunar_loop(pc::Machine& machine, DeskState& state, TertiaryLunarReturnState& tert);
 
 // The job's entry after every load: the base chart's planets (read from their file when the
 // hand-over record says exactly 1, computed otherwise), then the loop.
-void tert_lunar_run(pc::Machine& machine, DeskState& state, Kiro3State& k3);
+void tert_lunar_run(pc::Machine& machine, DeskState& state, TertiaryLunarReturnState& tert);
 
 }  // namespace kiro::tertiary_lunar_return

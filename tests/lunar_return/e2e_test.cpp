@@ -28,7 +28,7 @@ std::string field_after(const std::string& row, const std::string& label) {
   return row.substr(from, row.find("  ", from) - from);
 }
 
-struct Kiro2Run : testing_support::EndToEndTest {
+struct LunarReturnEndToEnd : testing_support::EndToEndTest {
   testing_support::RunResult result;
   std::vector<std::string> frames;
 
@@ -47,7 +47,7 @@ struct Kiro2Run : testing_support::EndToEndTest {
   }
 };
 
-TEST_F(Kiro2Run, ScreensOfItemThreeAndTheHandOver) {
+TEST_F(LunarReturnEndToEnd, ScreensOfItemThreeAndTheHandOver) {
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, "");
   ASSERT_FALSE(frames.empty());
@@ -112,7 +112,7 @@ TEST_F(Kiro2Run, ScreensOfItemThreeAndTheHandOver) {
   EXPECT_EQ(printed[21], "");
 }
 
-TEST_F(Kiro2Run, FilesLeftOnDriveD) {
+TEST_F(LunarReturnEndToEnd, FilesLeftOnDriveD) {
   ASSERT_EQ(result.status, 0) << result.err;
   // The base chart for the drawing program: its TIME text and the 18 longitudes, the first ten
   // those of its planet file.
@@ -140,9 +140,9 @@ TEST_F(Kiro2Run, FilesLeftOnDriveD) {
 
 // A current return found within the event's DELTA T after 0h: its chart's UT is below zero,
 // and every date and time shown, printed or exported names the chart's own instant.
-struct Kiro2ReturnBeforeMidnight : testing_support::EndToEndTest {};
+struct LunarReturnBeforeMidnight : testing_support::EndToEndTest {};
 
-TEST_F(Kiro2ReturnBeforeMidnight, DatedByItsChart) {
+TEST_F(LunarReturnBeforeMidnight, DatedByItsChart) {
   install("kiro_2", {});
   drive.write("RADIX.SEQ",
               "JOHN SAMPLE\r\nHERE\r\n01/01/1990\r\n19h00m00s\r\n -8.2800\r\n 49.2900\r\n 56\r\n");
@@ -170,9 +170,9 @@ TEST_F(Kiro2ReturnBeforeMidnight, DatedByItsChart) {
 // its first steps and meets the crossing half a day before the mirrored date. The Moon reaches
 // the natal Moon 0.37 day after that date, so it is the return of the first lunar month at or
 // after it, and it stands, with all the run shows and writes as before returns kept a rule.
-struct Kiro2FarPrenatalReturn : testing_support::EndToEndTest {};
+struct FarPrenatalLunarReturn : testing_support::EndToEndTest {};
 
-TEST_F(Kiro2FarPrenatalReturn, InTheMonthOfTheMirroredDate) {
+TEST_F(FarPrenatalLunarReturn, InTheMonthOfTheMirroredDate) {
   install("kiro_2", {});
   drive.write("RADIX.SEQ",
               "JOHN SAMPLE\r\nHERE\r\n11/17/1940\r\n00h31m56s\r\n -49.4817\r\n"

@@ -35,8 +35,8 @@ struct Dates {
   std::string event_time = "12h00m00s";
 };
 
-struct Kiro2Fixture {
-  explicit Kiro2Fixture(std::string keys = {}, double charts = 7, double positions_stored = 1)
+struct LunarReturnFixture {
+  explicit LunarReturnFixture(std::string keys = {}, double charts = 7, double positions_stored = 1)
       : t(std::move(keys)) {
     fill_name_tables(state.names, StartupOptions{.aspect_angles = false});
     state.menu = {.item = 1,
@@ -59,7 +59,7 @@ struct Kiro2Fixture {
     t.drive.write("EPOCH.SEQ", chart_file(epoch));
     t.drive.write("EVENT.SEQ",
                   chart_file(testing_support::kParisEvent.at(d.event_date, d.event_time)));
-    load_selected_chart(t.machine.files(), state, kKiro2Frame);
+    load_selected_chart(t.machine.files(), state, kFrameForm);
     read_event_file(t.machine.files(), state);
     parse_event_data(state);
   }
@@ -97,7 +97,7 @@ struct Kiro2Fixture {
 
   testing_support::TestMachine t;
   DeskState state;
-  Kiro2State k2;
+  LunarReturnState lunar;
 };
 
 // The angle from b to a, in (-180, 180].

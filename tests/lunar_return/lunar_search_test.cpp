@@ -18,7 +18,7 @@ namespace {
 
 using testing::angle_between;
 using testing::Dates;
-using testing::Kiro2Fixture;
+using testing::LunarReturnFixture;
 
 constexpr double kSiderealMonth = 27.3217;    // days
 constexpr double kPrecessionPerYear = 50.26;  // arc seconds
@@ -58,23 +58,24 @@ TEST(LunarReturnSearch, WhereTheReturnsLand) {
       {"an event before birth", before_birth, 100, NAN, -9, -6.5},
   };
   for (const Case& c : cases) {
-    Kiro2Fixture f;
+    LunarReturnFixture f;
     f.load(c.dates);
     const double E = f.event_instant();
     const double B = f.birth_instant();
     const double P = 2 * B - E;
-    const double N = std::isnan(c.natal_moon) ? fn_norm_deg(Kiro2Fixture::moon_at(E) - c.moon_past)
-                                              : c.natal_moon;
+    const double N = std::isnan(c.natal_moon)
+                         ? fn_norm_deg(LunarReturnFixture::moon_at(E) - c.moon_past)
+                         : c.natal_moon;
     f.state.chart.positions.LON(0, kPointMoon) = N;
     read_fundamental_args(f.state.ephemeris.args);
-    lunar_return_search(f.screen(), f.state, f.k2.returns, f.event_jd0());
+    lunar_return_search(f.screen(), f.state, f.lunar.returns, f.event_jd0());
 
     for (int i = kCurrentReturn; i <= kPrenatalReturn; ++i) {
-      const LunarReturnRecord& r = f.k2.returns[static_cast<size_t>(i)];
+      const LunarReturnRecord& r = f.lunar.returns[static_cast<size_t>(i)];
       const std::string label = std::string(c.what) + (i == 0 ? ", current" : ", prenatal");
       EXPECT_LT(r.steps, kReturnMaxSteps) << label;
       EXPECT_EQ(f.screen().text_at(20 + i, 65, 4), "O.K.") << label;
-      EXPECT_NEAR(angle_between(Kiro2Fixture::moon_at(r.found), N + r.correction), 0, 1e-5)
+      EXPECT_NEAR(angle_between(LunarReturnFixture::moon_at(r.found), N + r.correction), 0, 1e-5)
           << label;
       // The correction of the years from birth to the return, positive after birth; the two
       // nutation terms at either instant move it by up to 37 arc seconds.
@@ -86,8 +87,8 @@ TEST(LunarReturnSearch, WhereTheReturnsLand) {
       EXPECT_EQ(chart.jd0, INT(r.found + 0.5) - 0.5) << label;
       EXPECT_EQ(r.date_text, jd_to_date_string(r.found)) << label;
     }
-    const LunarReturnRecord& current = f.k2.returns[kCurrentReturn];
-    const LunarReturnRecord& prenatal = f.k2.returns[kPrenatalReturn];
+    const LunarReturnRecord& current = f.lunar.returns[kCurrentReturn];
+    const LunarReturnRecord& prenatal = f.lunar.returns[kPrenatalReturn];
     EXPECT_EQ(current.start, E) << c.what;
     EXPECT_EQ(prenatal.start, P) << c.what;
     EXPECT_GT(current.found - E, c.current_from) << c.what;
@@ -109,13 +110,13 @@ TEST(LunarReturnSearch, NearbyInstantsBitForBit) {
                {359.63, 0x1.2bb6642aaaee5p+21, 0x1.297ce210fee8p+21},
                {0.34, 0x1.2bb664a2992acp+21, 0x1.297ce27efba8ap+21}};
   for (const auto& c : cases) {
-    Kiro2Fixture f;
+    LunarReturnFixture f;
     f.load();
     f.state.chart.positions.LON(0, kPointMoon) = c.natal_moon;
     read_fundamental_args(f.state.ephemeris.args);
-    lunar_return_search(f.screen(), f.state, f.k2.returns, f.event_jd0());
-    EXPECT_EQ(f.k2.returns[kCurrentReturn].found, c.current) << c.natal_moon;
-    EXPECT_EQ(f.k2.returns[kPrenatalReturn].found, c.prenatal) << c.natal_moon;
+    lunar_return_search(f.screen(), f.state, f.lunar.returns, f.event_jd0());
+    EXPECT_EQ(f.lunar.returns[kCurrentReturn].found, c.current) << c.natal_moon;
+    EXPECT_EQ(f.lunar.returns[kPrenatalReturn].found, c.prenatal) << c.natal_moon;
   }
 }
 
@@ -125,19 +126,19 @@ TEST(LunarReturnSearch, NearbyInstantsBitForBit) {
 // mirrored date.
 TEST(LunarReturnSearch, EventsCenturiesAwayFindTheirReturns) {
   for (const char* event : {"07/18/1033", "03/26/2533"}) {
-    Kiro2Fixture f({}, 7, 0);
+    LunarReturnFixture f({}, 7, 0);
     f.load({.birth_date = "01/01/1990", .birth_time = "12h00m00s", .event_date = event});
     load_or_compute_planets(f.machine(), f.state);
     const double N = f.state.chart.positions.LON(0, kPointMoon);
     read_fundamental_args(f.state.ephemeris.args);
-    lunar_return_search(f.screen(), f.state, f.k2.returns, f.event_jd0());
+    lunar_return_search(f.screen(), f.state, f.lunar.returns, f.event_jd0());
     for (int i = kCurrentReturn; i <= kPrenatalReturn; ++i) {
-      const LunarReturnRecord& r = f.k2.returns[static_cast<size_t>(i)];
+      const LunarReturnRecord& r = f.lunar.returns[static_cast<size_t>(i)];
       const std::string label = std::string(event) + (i == 0 ? ", current" : ", prenatal");
       EXPECT_GT(std::fabs(r.correction), 7) << label;
       EXPECT_TRUE(r.met) << label;
       EXPECT_EQ(f.screen().text_at(20 + i, 65, 4), "O.K.") << label;
-      EXPECT_NEAR(angle_between(Kiro2Fixture::moon_at(r.found), N + r.correction), 0, 1e-5)
+      EXPECT_NEAR(angle_between(LunarReturnFixture::moon_at(r.found), N + r.correction), 0, 1e-5)
           << label;
       // Days back from the event to the current return, on from the mirrored date to the
       // prenatal one: within a month, or a day beyond it by the Moon's way over the correction.
@@ -152,9 +153,9 @@ TEST(LunarReturnSearch, EventsCenturiesAwayFindTheirReturns) {
 // moves 3 to 4 degrees in that time): a difference going from below 0 to 0 or above.
 int crossings_between(double a, double b, double target) {
   int n = 0;
-  double before = wrapped_difference(Kiro2Fixture::moon_at(a), target);
+  double before = wrapped_difference(LunarReturnFixture::moon_at(a), target);
   for (double x = a + 0.25; x <= b; x += 0.25) {
-    const double f = wrapped_difference(Kiro2Fixture::moon_at(x), target);
+    const double f = wrapped_difference(LunarReturnFixture::moon_at(x), target);
     if (before < 0 && f >= 0) ++n;
     before = f;
   }
@@ -164,7 +165,7 @@ int crossings_between(double a, double b, double target) {
 // The instant next to `near` at which the Moon passes `longitude`.
 double passage_of(double longitude, double near) {
   double x = near;
-  for (int n = 0; n < 20; ++n) x -= angle_between(Kiro2Fixture::moon_at(x), longitude) / 13;
+  for (int n = 0; n < 20; ++n) x -= angle_between(LunarReturnFixture::moon_at(x), longitude) / 13;
   return x;
 }
 
@@ -215,18 +216,18 @@ TEST(LunarReturnSearch, FarReturnsKeepTheirRule) {
        0x1.530cab0b9d3ep+21},
   };
   for (const auto& c : cases) {
-    Kiro2Fixture f;
+    LunarReturnFixture f;
     f.load(c.dates);
     f.state.chart.positions.LON(0, kPointMoon) = c.natal_moon;
     read_fundamental_args(f.state.ephemeris.args);
-    lunar_return_search(f.screen(), f.state, f.k2.returns, f.event_jd0());
+    lunar_return_search(f.screen(), f.state, f.lunar.returns, f.event_jd0());
     for (int i = kCurrentReturn; i <= kPrenatalReturn; ++i) {
-      const LunarReturnRecord& r = f.k2.returns[static_cast<size_t>(i)];
+      const LunarReturnRecord& r = f.lunar.returns[static_cast<size_t>(i)];
       const std::string label = std::string(c.what) + (i == 0 ? ", current" : ", prenatal");
       const double target = c.natal_moon + r.correction;
       EXPECT_TRUE(r.met) << label;
       EXPECT_EQ(f.screen().text_at(20 + i, 65, 4), "O.K.") << label;
-      EXPECT_NEAR(angle_between(Kiro2Fixture::moon_at(r.found), target), 0, 1e-5) << label;
+      EXPECT_NEAR(angle_between(LunarReturnFixture::moon_at(r.found), target), 0, 1e-5) << label;
       // The rule: the Moon passes the natal Moon, the correction before the return, on the
       // start's side, and not again between that passage and the start.
       const double passage = passage_of(c.natal_moon, r.found - r.correction / 13);
@@ -250,8 +251,8 @@ TEST(LunarReturnSearch, FarReturnsKeepTheirRule) {
       EXPECT_EQ(f.screen().text_at(20 + i, 51, static_cast<int>(target_text.size())), target_text)
           << label;
     }
-    EXPECT_EQ(f.k2.returns[kCurrentReturn].found, c.current) << c.what;
-    EXPECT_EQ(f.k2.returns[kPrenatalReturn].found, c.prenatal) << c.what;
+    EXPECT_EQ(f.lunar.returns[kCurrentReturn].found, c.current) << c.what;
+    EXPECT_EQ(f.lunar.returns[kPrenatalReturn].found, c.prenatal) << c.what;
   }
 }
 
@@ -261,7 +262,7 @@ TEST(LunarReturnMoon, ReferenceInstants) {
     double jd, longitude;
   } cases[] = {{2451545.5, 229.305428}, {2451556.29, 0.072016}};
   for (const auto& c : cases) {
-    EXPECT_NEAR(Kiro2Fixture::moon_at(c.jd), c.longitude, 5e-7) << "JD " << c.jd;
+    EXPECT_NEAR(LunarReturnFixture::moon_at(c.jd), c.longitude, 5e-7) << "JD " << c.jd;
   }
   // Its samples come from one running cell, not from the day of the solar returns' clock.
   EXPECT_EQ(kLunarReturnMoon.timing.clock, SampleClock::kRunningCell);
@@ -271,7 +272,7 @@ TEST(LunarReturnSearch, BracketAtAReturn) {
   Ephemeris eph;
   read_fundamental_args(eph.args);
   const double E = 2455266.0;
-  const double N = Kiro2Fixture::moon_at(E);
+  const double N = LunarReturnFixture::moon_at(E);
   for (double s : {1.0, -1.0}) {
     const LunarBracket b = lunar_return_bracket(eph, N, E, s);
     // The sign test is strict: d0 stays 0, and x1 lies half a day away from the start.
@@ -312,11 +313,11 @@ TEST(LunarReturnSearch, ChartTimeOfAFoundInstant) {
 
 // The caption block and the two progress lines below " PLEASE WAIT ".
 TEST(LunarReturnSearch, SearchScreen) {
-  Kiro2Fixture f;
+  LunarReturnFixture f;
   f.load();
   f.state.chart.positions.LON(0, kPointMoon) = 219.0295;
   read_fundamental_args(f.state.ephemeris.args);
-  lunar_return_search(f.screen(), f.state, f.k2.returns, f.event_jd0());
+  lunar_return_search(f.screen(), f.state, f.lunar.returns, f.event_jd0());
   const pc::Screen& s = f.screen();
   EXPECT_EQ(s.row_text(18).substr(10, 13), "PRECESSION : ");
   EXPECT_EQ(s.row_text(18).substr(37, 23),
@@ -338,10 +339,10 @@ TEST(LunarReturnSearch, SearchScreen) {
   EXPECT_EQ(s.row_text(21).substr(40, 20),
             "L - Pr. : 218\xf8"
             "41'02\"");
-  EXPECT_LT(f.k2.returns[kPrenatalReturn].correction, 0);
-  EXPECT_EQ(f.k2.returns[kCurrentReturn].date_text, "03/04/2010");
-  EXPECT_EQ(f.k2.returns[kPrenatalReturn].date_text, "03/16/1960");
-  EXPECT_EQ(f.k2.returns[kCurrentReturn].precession_text,
+  EXPECT_LT(f.lunar.returns[kPrenatalReturn].correction, 0);
+  EXPECT_EQ(f.lunar.returns[kCurrentReturn].date_text, "03/04/2010");
+  EXPECT_EQ(f.lunar.returns[kPrenatalReturn].date_text, "03/16/1960");
+  EXPECT_EQ(f.lunar.returns[kCurrentReturn].precession_text,
             "PRECESSION   :  0\xf8"
             "21'26\"");
   EXPECT_EQ(f.state.names.ChartLabels[2], "curr.");

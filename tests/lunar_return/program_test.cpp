@@ -22,8 +22,8 @@ using namespace prompts;
 
 namespace {
 
-using testing::Kiro2Fixture;
 using testing::lines_of;
+using testing::LunarReturnFixture;
 using testing_support::frame_row;
 
 constexpr double kNatalMoon = 219.0295;
@@ -47,7 +47,7 @@ int listings_printed(const std::vector<std::string>& printed) {
 }
 
 TEST(ReturnCharts, FramesAtTheFoundInstants) {
-  Kiro2Fixture f;
+  LunarReturnFixture f;
   f.load();
   ChartState& chart = f.state.chart;
   // Return instants as the search leaves them: chart 2 found 36 seconds after 0h, less than
@@ -102,10 +102,10 @@ TEST(LunarReturnDriver, KeyBarsOfTheReturnCharts) {
       {"hpm", 1, 1, 1},
   };
   for (const Case& c : cases) {
-    Kiro2Fixture f(std::string("x") + c.keys);
+    LunarReturnFixture f(std::string("x") + c.keys);
     f.write_natal_moon(kNatalMoon);
     f.load();
-    lunar_return_driver(f.machine(), f.state, f.k2);
+    lunar_return_driver(f.machine(), f.state, f.lunar);
     const std::vector<std::string>& frames = f.frames();
     const std::vector<std::string> current = frames_titled(frames, kCurrentTitle);
     const std::vector<std::string> prenatal = frames_titled(frames, kPrenatalTitle);
@@ -125,10 +125,10 @@ TEST(LunarReturnDriver, KeyBarsOfTheReturnCharts) {
 }
 
 TEST(LunarReturnDriver, HardcopyLabelHiddenOncePrinted) {
-  Kiro2Fixture f("xhpm");
+  LunarReturnFixture f("xhpm");
   f.write_natal_moon(kNatalMoon);
   f.load();
-  lunar_return_driver(f.machine(), f.state, f.k2);
+  lunar_return_driver(f.machine(), f.state, f.lunar);
   const std::vector<std::string> current = frames_titled(f.frames(), kCurrentTitle);
   ASSERT_EQ(current.size(), 2u);
   EXPECT_EQ(frame_row(current[1], 24), "       PRENATAL ---> P     MENU ---> M");
@@ -154,10 +154,10 @@ TEST(LunarReturnDriver, SearchScreenAndHeader) {
       {7, 0, true, "RADIX : 03/10/1985"},
   };
   for (const Case& c : cases) {
-    Kiro2Fixture f("xM", c.charts, c.positions_stored);
+    LunarReturnFixture f("xM", c.charts, c.positions_stored);
     f.write_natal_moon(kNatalMoon);
     f.load();
-    lunar_return_driver(f.machine(), f.state, f.k2);
+    lunar_return_driver(f.machine(), f.state, f.lunar);
     const std::vector<std::string>& frames = f.frames();
     size_t wait = 0;
     while (wait < frames.size() &&
@@ -184,7 +184,7 @@ TEST(LunarReturnDriver, SearchScreenAndHeader) {
     EXPECT_EQ(s.text_at(1, 66, 11), name) << "ends at column 76";
     EXPECT_EQ(s.text_at(2, 7, 70), std::string(70, '\xcd'));
     EXPECT_EQ(s.text_at(3, 7, 26), "ENTERED DATE : 03/10/2010 ");
-    EXPECT_EQ(s.text_at(3, 34, 22), "curr.date : " + f.k2.returns[kCurrentReturn].date_text);
+    EXPECT_EQ(s.text_at(3, 34, 22), "curr.date : " + f.lunar.returns[kCurrentReturn].date_text);
     EXPECT_EQ(s.text_at(3, 59, 18), c.date_display) << c.charts;
     EXPECT_EQ(s.text_at(4, 7, 24), "    \"   TIME : 12h00m00s");
     EXPECT_EQ(s.text_at(4, 34, 12), "  \"  time : ");
@@ -212,10 +212,10 @@ TEST(LunarReturnDriver, SearchScreenAndHeader) {
 
 // Printed and shown alike: the listing is the screen's rows 1 to 20, then two empty lines.
 TEST(LunarReturnDriver, PrintedListingFollowsTheScreen) {
-  Kiro2Fixture f("xPHM");
+  LunarReturnFixture f("xPHM");
   f.write_natal_moon(kNatalMoon);
   f.load();
-  lunar_return_driver(f.machine(), f.state, f.k2);
+  lunar_return_driver(f.machine(), f.state, f.lunar);
   const std::vector<std::string> prenatal = frames_titled(f.frames(), kPrenatalTitle);
   ASSERT_FALSE(prenatal.empty());
   const std::vector<std::string> printed = lines_of(testing::read_file(f.t.drive.printer()));
@@ -230,10 +230,10 @@ TEST(LunarReturnDriver, PrintedListingFollowsTheScreen) {
 }
 
 TEST(LunarPairExport, WrittenOnceTheChartsAreReady) {
-  Kiro2Fixture f("xM");
+  LunarReturnFixture f("xM");
   f.write_natal_moon(kNatalMoon);
   f.load();
-  const PairExport pair = lunar_pair_export(f.k2);
+  const PairExport pair = lunar_pair_export(f.lunar);
   const pc::Files& files = f.machine().files();
   // Before the job: the base chart alone.
   write_haus0_file(files, f.state, pair);
@@ -242,7 +242,7 @@ TEST(LunarPairExport, WrittenOnceTheChartsAreReady) {
   EXPECT_FALSE(f.t.drive.exists("HAUS2.IPH"));
   EXPECT_FALSE(f.t.drive.exists("COKE.SEQ"));
 
-  lunar_return_driver(f.machine(), f.state, f.k2);
+  lunar_return_driver(f.machine(), f.state, f.lunar);
   write_haus0_file(files, f.state, pair);
   write_haus0_file(files, f.state, pair);
   EXPECT_EQ(f.t.drive.read("COKE.SEQ"), " 2\r\n") << "logged once";
@@ -250,7 +250,7 @@ TEST(LunarPairExport, WrittenOnceTheChartsAreReady) {
     const char* name = c == kChartEvent ? "HAUS2.IPH" : "HAUS21.IPH";
     const std::vector<std::string> lines = lines_of(f.t.drive.read(name));
     ASSERT_EQ(lines.size(), 19u) << name;
-    EXPECT_EQ(lines[0], f.k2.returns[static_cast<size_t>(c - kChartEvent)].date_text) << name;
+    EXPECT_EQ(lines[0], f.lunar.returns[static_cast<size_t>(c - kChartEvent)].date_text) << name;
     for (int i = 1; i <= 18; ++i) {
       EXPECT_EQ(pc::number_value(lines[static_cast<size_t>(i)]), f.state.chart.positions.LON(c, i))
           << name << i;
@@ -262,14 +262,14 @@ TEST(LunarPairExport, WrittenOnceTheChartsAreReady) {
 
 // M in the main menu: the event stamped with the built-in location and parsed again; the
 // drawing files are not reset, so the pair keeps the last returns until item 3 runs again.
-TEST(Kiro2EventEntry, BuiltInLocationAndNoReset) {
+TEST(LunarReturnEventEntry, BuiltInLocationAndNoReset) {
   const std::string entry = "Party\nLYON\n\n\n 10.3000\n\n 12\nc";
-  Kiro2Fixture f("xM" + std::string("M") + entry + "E");
+  LunarReturnFixture f("xM" + std::string("M") + entry + "E");
   f.write_natal_moon(kNatalMoon);
   f.load();
-  Kiro2State& k2 = f.k2;
-  const MenuProgram program = kiro2_program(k2);
-  lunar_return_driver(f.machine(), f.state, k2);
+  LunarReturnState& lunar = f.lunar;
+  const MenuProgram program = menu_program(lunar);
+  lunar_return_driver(f.machine(), f.state, lunar);
   EXPECT_THROW(main_menu(f.machine(), f.state, program), pc::ProgramEnd);
 
   const std::vector<std::string> event = lines_of(f.t.drive.read("EVENT.SEQ"));
@@ -294,8 +294,8 @@ TEST(Kiro2EventEntry, BuiltInLocationAndNoReset) {
 }
 
 // An event written by another program keeps its own place when it is loaded here.
-TEST(Kiro2EventEntry, LoadedEventKeepsItsLocation) {
-  Kiro2Fixture f;
+TEST(LunarReturnEventEntry, LoadedEventKeepsItsLocation) {
+  LunarReturnFixture f;
   f.load();
   const ChartRecord& e = f.state.chart.record(kChartEvent);
   EXPECT_EQ(e.long_text, " -2.2100");

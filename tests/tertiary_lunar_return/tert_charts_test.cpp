@@ -47,7 +47,7 @@ struct ChartRun {
   explicit ChartRun(const std::string& keys) : f(keys) {
     f.load();
     f.write_natal_moon(62.2947);
-    tert_lunar_run(f.machine(), f.state, f.k3);
+    tert_lunar_run(f.machine(), f.state, f.tert);
   }
   const std::vector<std::string>& frames() const { return f.t.backend.frames(); }
   TertFixture f;
@@ -84,7 +84,7 @@ TEST(ReturnCharts, CastAtTheFromPointsInTheEventsPlace) {
   for (int r = kCurrent; r <= kPrenatal; ++r) {
     const int c = r + kChartEvent;
     const ChartRecord& chart = s.chart.record(c);
-    const double x = run.f.k3.points[static_cast<size_t>(r)][kFrom].found.jd;
+    const double x = run.f.tert.points[static_cast<size_t>(r)][kFrom].found.jd;
     EXPECT_EQ(chart.delta_t, 0) << c;
     EXPECT_NEAR(chart.jd0 + chart.ut / 24, x, 1e-9) << c << ": UT is the found instant";
     EXPECT_NEAR(chart.etfrac, chart.ut / 24, 1e-15) << c;
@@ -105,7 +105,7 @@ TEST(ReturnCharts, CastAtTheFromPointsInTheEventsPlace) {
         << c << ": Mercury computed, the Moon-only flag cleared";
     EXPECT_NE(s.chart.positions.LON(c, kPointFortune), 0) << c << ": Part of Fortune";
   }
-  EXPECT_EQ(run.f.k3.event_ut, 10.5) << "the event's UT as loaded";
+  EXPECT_EQ(run.f.tert.event_ut, 10.5) << "the event's UT as loaded";
 }
 
 // Each way out of the two charts' key bar; H prints and stays, S exports and goes back to the
@@ -139,7 +139,7 @@ TEST(ReturnCharts, KeyBarWaysOut) {
 TEST(ReturnCharts, Screens) {
   ChartRun run("1PPM");
   ASSERT_EQ(run.frames().size(), 4u);
-  const Kiro3State& k3 = run.f.k3;
+  const TertiaryLunarReturnState& tert = run.f.tert;
   const char* titles[] = {
       "      TERT 1   LUNAR RETURN , Sid.       Current               Anna Beispiel",
       "      TERT 1   LUNAR RETURN , Sid.       Prenatal              Anna Beispiel"};
@@ -148,7 +148,7 @@ TEST(ReturnCharts, Screens) {
       "       HARDCOPY ---> H    SUB-MENU ---> S    MENU ---> M"};
   for (int r = kCurrent; r <= kPrenatal; ++r) {
     const std::string& frame = run.frames()[static_cast<size_t>(2 + r)];
-    const auto& points = k3.points[static_cast<size_t>(r)];
+    const auto& points = tert.points[static_cast<size_t>(r)];
     EXPECT_EQ(row(frame, 1), titles[r]);
     EXPECT_EQ(row(frame, 3), "      EVENT DATE : 06/15/1990     date : " +
                                  points[kFrom].found.date + "       RADIX : 05/17/1950");
@@ -171,7 +171,7 @@ TEST(ReturnCharts, Screens) {
 
 TEST(ReturnCharts, PrintedListingEndsWithTheOperationalDates) {
   ChartRun run("1PPHM");
-  const auto& points = run.f.k3.points[kPrenatal];
+  const auto& points = run.f.tert.points[kPrenatal];
   const std::vector<std::string> lines =
       testing_support::lines_of(printed(run.f), testing_support::LineEnd::kKeepCr);
   ASSERT_EQ(lines.size(), 24u) << "7 header and caption lines, 12 points, the closing block";
@@ -197,14 +197,14 @@ TEST(ReturnCharts, PairOfTheKeyLoggedOncePerCode) {
   for (const char* name : {"HAUS8.IPH", "HAUS81.IPH", "HAUS9.IPH", "HAUS91.IPH"}) {
     EXPECT_TRUE(run.f.t.drive.exists(name)) << name;
   }
-  const Kiro3State& k3 = run.f.k3;
+  const TertiaryLunarReturnState& tert = run.f.tert;
   const PositionTable& lon = run.f.state.chart.positions;
   for (int r = kCurrent; r <= kPrenatal; ++r) {
     const std::string name = r == kCurrent ? "HAUS9.IPH" : "HAUS91.IPH";
     std::istringstream file(run.f.t.drive.read(name));
     std::string line;
     std::getline(file, line);
-    EXPECT_EQ(line, k3.points[static_cast<size_t>(r)][kFrom].operational.date + "\r") << name;
+    EXPECT_EQ(line, tert.points[static_cast<size_t>(r)][kFrom].operational.date + "\r") << name;
     for (int i = 1; i <= kExportedPoints; ++i) {
       std::getline(file, line);
       EXPECT_EQ(line, pc::number_text(lon.LON(r + kChartEvent, i)) + "\r")
@@ -226,10 +226,10 @@ TEST(ReturnCharts, SubMenuAfterTheChartsKeepsTheEventInstant) {
 TEST(ReturnCharts, MenuExportKeepsThePairOfTheChartsCast) {
   ChartRun run("1PS2SM");
   const std::string tert1_label = run.f.t.drive.read("HAUS8.IPH").substr(0, 10);
-  EXPECT_NE(tert1_label, run.f.k3.points[kCurrent][kFrom].operational.date)
+  EXPECT_NE(tert1_label, run.f.tert.points[kCurrent][kFrom].operational.date)
       << "TERT 2 was searched last";
   run.f.machine().files().remove_matching("D:HAUS8*.IPH");
-  write_haus0_file(run.f.machine().files(), run.f.state, tert_pair_export(run.f.k3));
+  write_haus0_file(run.f.machine().files(), run.f.state, tert_pair_export(run.f.tert));
   EXPECT_EQ(run.f.t.drive.read("HAUS8.IPH").substr(0, 10), tert1_label);
   EXPECT_TRUE(run.f.t.drive.exists("HAUS81.IPH"));
   EXPECT_FALSE(run.f.t.drive.exists("HAUS9.IPH"));

@@ -51,7 +51,7 @@ struct TertFixture {
 
   // The correction of the key for the loaded dates, as the listing will compute it.
   double precession(short select) {
-    Kiro3State probe;
+    TertiaryLunarReturnState probe;
     probe.event_ut = state.chart.record(kChartEvent).ut;
     probe.select = select;
     compute_operational_dates(state, probe);
@@ -82,7 +82,7 @@ struct TertFixture {
 
   testing_support::TestMachine t;
   DeskState state;
-  Kiro3State k3;
+  TertiaryLunarReturnState tert;
 };
 
 // The angle from b to a reduced to (-180, 180].

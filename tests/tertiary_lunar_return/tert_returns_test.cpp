@@ -24,8 +24,8 @@ constexpr double kEvent = 2448057.5 + 10.5 / 24;
 TEST(OperationalDates, ReferenceValues) {
   TertFixture f;
   f.load();
-  f.k3.event_ut = f.state.chart.record(kChartEvent).ut;
-  compute_operational_dates(f.state, f.k3);
+  f.tert.event_ut = f.state.chart.record(kChartEvent).ut;
+  compute_operational_dates(f.state, f.tert);
   // Dates and times evaluated apart from this code.
   const struct {
     int key, r;
@@ -37,7 +37,8 @@ TEST(OperationalDates, ReferenceValues) {
                {1, kCurrent, kBirth + (kEvent - kBirth) / 13.3682664, "05/16/1953", "15h32m39s"},
                {1, kPrenatal, kBirth - (kEvent - kBirth) / 13.3682664, "05/18/1947", "13h27m21s"}};
   for (const auto& c : cases) {
-    const DatedInstant& op = f.k3.operational[static_cast<size_t>(c.key)][static_cast<size_t>(c.r)];
+    const DatedInstant& op =
+        f.tert.operational[static_cast<size_t>(c.key)][static_cast<size_t>(c.r)];
     EXPECT_NEAR(op.jd, c.jd, 1e-8) << c.date;
     EXPECT_EQ(op.date, c.date);
     EXPECT_EQ(op.time, c.time) << c.date;
@@ -48,9 +49,9 @@ TEST(OperationalDates, EventHoursAndEventsBeforeBirth) {
   const auto dates_of = [](const Dates& d) {
     TertFixture f;
     f.load(d);
-    f.k3.event_ut = f.state.chart.record(kChartEvent).ut;
-    compute_operational_dates(f.state, f.k3);
-    return f.k3.operational;
+    f.tert.event_ut = f.state.chart.record(kChartEvent).ut;
+    compute_operational_dates(f.state, f.tert);
+    return f.tert.operational;
   };
   Dates midnight;
   midnight.event_time = "00h00m00s";
@@ -175,17 +176,17 @@ TEST(TertSearch, FindsTheQuarterPointsAroundTheOperationalDates) {
     f.load(c.dates);
     const double natal = c.natal + c.prec_sign * f.precession(kTertKeys[j].select);
     f.write_natal_moon(natal);
-    tert_lunar_run(f.machine(), f.state, f.k3);
+    tert_lunar_run(f.machine(), f.state, f.tert);
 
     const double key = kTertKeys[j].days;
     const double B = birth_instant(f.state);
-    const double ops[2] = {f.k3.operational[j][kCurrent].jd,
-                           2 * B - f.k3.operational[j][kCurrent].jd};
+    const double ops[2] = {f.tert.operational[j][kCurrent].jd,
+                           2 * B - f.tert.operational[j][kCurrent].jd};
     for (int r = kCurrent; r <= kPrenatal; ++r) {
       const double s = 1 - 2 * r;
-      const double target = natal + s * f.k3.prec;
-      const TertReturnPoint& from = f.k3.points[static_cast<size_t>(r)][kFrom];
-      const TertReturnPoint& to = f.k3.points[static_cast<size_t>(r)][kTo];
+      const double target = natal + s * f.tert.prec;
+      const TertReturnPoint& from = f.tert.points[static_cast<size_t>(r)][kFrom];
+      const TertReturnPoint& to = f.tert.points[static_cast<size_t>(r)][kTo];
       const std::string where = std::string(c.what) + ", " + kReturnLabels[static_cast<size_t>(r)];
       for (const TertReturnPoint* p : {&from, &to}) {
         const double off = angle_between(f.moon_at(p->found.jd), target);
@@ -229,10 +230,10 @@ TEST(TertSearch, NearbyInstantsBitForBit) {
     TertFixture f(c.key);
     f.load();
     f.write_natal_moon(62.2947);
-    tert_lunar_run(f.machine(), f.state, f.k3);
+    tert_lunar_run(f.machine(), f.state, f.tert);
     for (size_t r = 0; r < 2; ++r) {
       for (size_t i = 0; i < 2; ++i)
-        EXPECT_EQ(f.k3.points[r][i].found.jd, c.found[r][i]) << c.key << r << i;
+        EXPECT_EQ(f.tert.points[r][i].found.jd, c.found[r][i]) << c.key << r << i;
     }
   }
 }
@@ -251,7 +252,7 @@ TEST(TertScreens, SubMenuAndListing) {
   TertFixture f("1SM");
   f.load();
   f.write_natal_moon(62.2947);
-  tert_lunar_run(f.machine(), f.state, f.k3);
+  tert_lunar_run(f.machine(), f.state, f.tert);
   const auto& frames = f.t.backend.frames();
   ASSERT_EQ(frames.size(), 3u) << "sub-menu, listing, sub-menu";
   const std::string& menu = frames[0];
@@ -319,7 +320,7 @@ TEST(TertScreens, EpochBaseChartNamesItsMoon) {
   f.state.menu.charts = 8;
   f.load();
   f.write_natal_moon(200.5);
-  tert_lunar_run(f.machine(), f.state, f.k3);
+  tert_lunar_run(f.machine(), f.state, f.tert);
   const std::string& listing = f.t.backend.frames().at(1);
   EXPECT_EQ(row(listing, 1).substr(0, 33), "      TERT 2   LUNAR RETURN ,Sid.");
   EXPECT_EQ(row(listing, 3).substr(0, 30), "      EPOCH MOON : 200°30'00\"");
@@ -332,9 +333,9 @@ TEST(TertScreens, SubMenuTakesOnlyItsKeys) {
   TertFixture f(std::string("3x\0Gm", 5));
   f.load();
   f.write_natal_moon(62.2947);
-  tert_lunar_run(f.machine(), f.state, f.k3);
+  tert_lunar_run(f.machine(), f.state, f.tert);
   EXPECT_EQ(f.t.backend.frames().size(), 1u) << "the sub-menu only";
-  EXPECT_EQ(f.k3.select, 0) << "no search";
+  EXPECT_EQ(f.tert.select, 0) << "no search";
 }
 
 // The hand-over record names a stored planet file only with exactly 1: the job reads it then,
@@ -345,7 +346,7 @@ TEST(TertRun, PlanetsReadOnlyWhenStoredIsExactlyOne) {
     f.state.menu.positions_stored = stored;
     f.load();
     if (stored == 1) f.write_natal_moon(62.2947);
-    ASSERT_NO_THROW(tert_lunar_run(f.machine(), f.state, f.k3)) << stored;
+    ASSERT_NO_THROW(tert_lunar_run(f.machine(), f.state, f.tert)) << stored;
     const double moon = f.state.chart.positions.LON(0, kPointMoon);
     if (stored == 1) {
       EXPECT_EQ(moon, 62.2947) << "read from the file";
@@ -365,14 +366,14 @@ TEST(TertScreens, ProgressLine) {
   f.load();
   f.write_natal_moon(62.2947);
   load_or_compute_planets(f.machine(), f.state);
-  f.k3.event_ut = f.state.chart.record(kChartEvent).ut;
-  f.k3.select = kSelectTert1;
-  compute_operational_dates(f.state, f.k3);
-  precession_between(f.state, f.k3);
+  f.tert.event_ut = f.state.chart.record(kChartEvent).ut;
+  f.tert.select = kSelectTert1;
+  compute_operational_dates(f.state, f.tert);
+  precession_between(f.state, f.tert);
   read_fundamental_args(f.state.ephemeris.args);
-  const DatedInstant op = f.k3.operational[0][kCurrent];
-  tert_lunar_search(f.screen(), f.state, f.k3, kCurrent, op);
-  tert_lunar_search(f.screen(), f.state, f.k3, kPrenatal,
+  const DatedInstant op = f.tert.operational[0][kCurrent];
+  tert_lunar_search(f.screen(), f.state, f.tert, kCurrent, op);
+  tert_lunar_search(f.screen(), f.state, f.tert, kPrenatal,
                     operational_instant(f.state, 2 * birth_instant(f.state) - op.jd));
   const std::string line = f.screen().row_text(21);
   const struct {
