@@ -108,7 +108,8 @@ void positions_menu_keys(pc::Machine& machine, DeskState& state) {
   put(screen, kBarRow, kPageBarColumn, fn_blanks(kPageBarWidth));
 }
 
-ListExit show_direction_aspects(pc::Machine& machine, DeskState& state, Kiro1State& tables) {
+ListExit show_direction_aspects(pc::Machine& machine, DeskState& state,
+                                PrimaryDirectionsState& tables) {
   ChartState& chart = state.chart;
   const int k = chart.K;
   state.listing.second_title = "PRIMARY (Aspects)";
@@ -130,7 +131,7 @@ ListExit show_direction_aspects(pc::Machine& machine, DeskState& state, Kiro1Sta
   return exit;
 }
 
-void aspect_list_menu(pc::Machine& machine, DeskState& state, Kiro1State& tables) {
+void aspect_list_menu(pc::Machine& machine, DeskState& state, PrimaryDirectionsState& tables) {
   pc::Screen& screen = machine.screen();
   const HitList& hits = tables.hits;
   const int n = hits.count(kCountSlot);
@@ -166,7 +167,8 @@ void aspect_list_menu(pc::Machine& machine, DeskState& state, Kiro1State& tables
   }
 }
 
-void primary_directions_run(pc::Machine& machine, DeskState& state, Kiro1State& tables) {
+void primary_directions_run(pc::Machine& machine, DeskState& state,
+                            PrimaryDirectionsState& tables) {
   ChartState& chart = state.chart;
   const int k = chart.K;
   DirectionsState& d = tables.directions;

@@ -22,7 +22,7 @@ namespace kiro::primary_directions {
 inline constexpr int kCountSlot = 2;
 
 // KIRO_1's own tables beside the desk's state.
-struct Kiro1State {
+struct PrimaryDirectionsState {
   results::SpeculumTable speculum;
   results::DirectionsState directions;
   results::HitList hits;
@@ -41,13 +41,13 @@ void positions_menu_keys(pc::Machine& machine, DeskState& state);
 // viewer and, unless Esc left it, followed by the key bar under the list. The hit list is
 // cleared afterwards.
 results::ListExit show_direction_aspects(pc::Machine& machine, DeskState& state,
-                                         Kiro1State& tables);
+                                         PrimaryDirectionsState& tables);
 
 // The key bar under the list: H prints the aspects, D searches them by point, C leaves.
-void aspect_list_menu(pc::Machine& machine, DeskState& state, Kiro1State& tables);
+void aspect_list_menu(pc::Machine& machine, DeskState& state, PrimaryDirectionsState& tables);
 
 // The item-2 driver: the directions of chart K (the chart-index cell), then the result menu
 // and its pages until the user goes back to the main menu.
-void primary_directions_run(pc::Machine& machine, DeskState& state, Kiro1State& tables);
+void primary_directions_run(pc::Machine& machine, DeskState& state, PrimaryDirectionsState& tables);
 
 }  // namespace kiro::primary_directions

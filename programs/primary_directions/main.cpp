@@ -4,5 +4,5 @@
 #include "programs/primary_directions/program.h"
 
 int main(int argc, char** argv) {
-  pc::run_program("KIRO_1", argc, argv, kiro::primary_directions::kiro1_entry);
+  pc::run_program("KIRO_1", argc, argv, kiro::primary_directions::entry);
 }

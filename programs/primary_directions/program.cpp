@@ -57,7 +57,7 @@ void show_positions_page(pc::Screen& screen, DeskState& state) {
 
 }  // namespace
 
-void compute_kiro1_planets(pc::Machine& machine, DeskState& state) {
+void compute_base_planets(pc::Machine& machine, DeskState& state) {
   PlanetForm form;
   if (state.menu.item < kItemOwnColumns) {
     form.progress.title = kTitleByChart;
@@ -68,7 +68,7 @@ void compute_kiro1_planets(pc::Machine& machine, DeskState& state) {
                   state.menu.positions_stored, form);
 }
 
-void positions_page_loop(pc::Machine& machine, DeskState& state, Kiro1State& tables) {
+void positions_page_loop(pc::Machine& machine, DeskState& state, PrimaryDirectionsState& tables) {
   pc::Screen& screen = machine.screen();
   Page page = Page::None;
   for (;;) {
@@ -101,9 +101,9 @@ void positions_page_loop(pc::Machine& machine, DeskState& state, Kiro1State& tab
   }
 }
 
-void kiro1_job(pc::Machine& machine, DeskState& state, Kiro1State& tables) {
+void directions_dispatch(pc::Machine& machine, DeskState& state, PrimaryDirectionsState& tables) {
   machine.screen().color(7, 0);
-  load_or_compute_planets(machine, state, compute_kiro1_planets);
+  load_or_compute_planets(machine, state, compute_base_planets);
   state.chart.K = state.base_chart;
   speculum_compute_chart(state.chart, tables.speculum);
   state.view_mode = kViewMenu;
@@ -114,7 +114,7 @@ void kiro1_job(pc::Machine& machine, DeskState& state, Kiro1State& tables) {
   }
 }
 
-PairExport directions_pair_export(const Kiro1State& tables) {
+PairExport directions_pair_export(const PrimaryDirectionsState& tables) {
   return PairExport{
       .ready =
           [&tables](const DeskState&) { return tables.directions.copied == kDirectionsCopied; },
@@ -124,11 +124,11 @@ PairExport directions_pair_export(const Kiro1State& tables) {
   };
 }
 
-MenuProgram kiro1_program(Kiro1State& tables) {
+MenuProgram menu_program(PrimaryDirectionsState& tables) {
   MenuProgram program;
   program.own_items[1] = program.own_items[2] = true;
   program.job = [&tables](pc::Machine& machine, DeskState& state) {
-    kiro1_job(machine, state, tables);
+    directions_dispatch(machine, state, tables);
   };
   program.frame.cusp_frame = false;  // the speculum writes the cusps' poles and ascensions
   program.pair = directions_pair_export(tables);
@@ -136,11 +136,11 @@ MenuProgram kiro1_program(Kiro1State& tables) {
   return program;
 }
 
-void kiro1_entry(pc::Machine& machine) {
+void entry(pc::Machine& machine) {
   DeskState state;
-  Kiro1State tables;
+  PrimaryDirectionsState tables;
   machine.screen().color(7, 0);
-  run_menu_program(machine, state, kiro1_program(tables));
+  run_menu_program(machine, state, menu_program(tables));
 }
 
 }  // namespace kiro::primary_directions

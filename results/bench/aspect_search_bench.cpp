@@ -36,7 +36,7 @@ struct Run {
 };
 
 // The argument is the orb in minutes of arc.
-void BM_Kiro1AspectSearchAndSort(benchmark::State& state) {
+void BM_DirectionAspectSearchAndSort(benchmark::State& state) {
   Run run;
   DirectionSearch search{.orb = static_cast<double>(state.range(0)) / 60};
   for (auto _ : state) {
@@ -49,7 +49,7 @@ void BM_Kiro1AspectSearchAndSort(benchmark::State& state) {
   }
   state.counters["hits"] = run.hits.count(search.count_slot);
 }
-BENCHMARK(BM_Kiro1AspectSearchAndSort)->Arg(60)->Arg(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DirectionAspectSearchAndSort)->Arg(60)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

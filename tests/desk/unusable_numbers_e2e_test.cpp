@@ -53,9 +53,9 @@ struct Case {
 
 // The keys that bring each program to its charts: KIRO_2's wait prompt, KIRO_3's TERT 1,
 // KIRO_4's BIJA, KIRO_8's list of one event, KIRO_7M's list, orb and output, KIRO_6M's window.
-const std::string kKiro8Event = "3\n06151990\nWedding\ne";
-const std::string kKiro7mEvent = "06122005\nWedding\ne12\ns";
-const std::string kKiro6mWindow = "4\n01011990\n01011993\ns";
+const std::string kSolarReturnEvent = "3\n06151990\nWedding\ne";
+const std::string kDualTestEvent = "06122005\nWedding\ne12\ns";
+const std::string kDirectionsToDateWindow = "4\n01011990\n01011993\ns";
 
 const Case kCases[] = {
     {"radix DELTA T", "kiro_1", " 1 1 7 0 0", "p", [](DriveData& d) { d.radix.delta_t = " 1e20"; },
@@ -112,7 +112,7 @@ const Case kCases[] = {
     {"event year -3e4 of the prenatal chart", "kiro_5", " 5 5 7 0 0", "p",
      [](DriveData& d) { d.event.date = "03/10/-3e4"; }, "not a usable number: D:EVENT.SEQ DATE",
      false},
-    {"epoch year 1e308 of both charts", "kiro_8", " 5 7 9 0 0", kKiro8Event,
+    {"epoch year 1e308 of both charts", "kiro_8", " 5 7 9 0 0", kSolarReturnEvent,
      [](DriveData& d) { d.epoch.date = "06/12/1e308"; }, "not a usable number: D:EPOCH.SEQ DATE",
      true},
     {"listed event year 1e308", "kiro_8", " 5 7 7 0 0", "3\n06151e308\nWedding\ne",
@@ -120,28 +120,28 @@ const Case kCases[] = {
     {"listed event year -3e4 of the prenatal return", "kiro_8", " 5 7 7 0 0",
      "3\n0615-3e4\nWedding\ne", [](DriveData&) {}, "not a usable number: D:EVENTS.IZT event 1 DATE",
      false},
-    {"stored Sun the search runs off from", "kiro_8", " 5 7 7 1 0", kKiro8Event,
+    {"stored Sun the search runs off from", "kiro_8", " 5 7 7 1 0", kSolarReturnEvent,
      [](DriveData& d) {
        d.planet_longitudes = {{1, kMinusMax}};
      },
      "not a usable number: D:PL_RADIX.SEQ line 1", false},
-    {"radix year 1e308", "kiro_7m", " 3 1 7 0 0", kKiro7mEvent,
+    {"radix year 1e308", "kiro_7m", " 3 1 7 0 0", kDualTestEvent,
      [](DriveData& d) { d.radix.date = "03/10/1e308"; }, "not a usable number: D:RADIX.SEQ DATE",
      true},
-    {"epoch DELTA T of both charts", "kiro_7m", " 3 1 9 0 0", kKiro7mEvent,
+    {"epoch DELTA T of both charts", "kiro_7m", " 3 1 9 0 0", kDualTestEvent,
      [](DriveData& d) { d.epoch.delta_t = " 1e20"; }, "not a usable number: D:EPOCH.SEQ DELTA T",
      true},
-    {"Part of Fortune of stored planets", "kiro_7m", " 3 1 7 1 0", kKiro7mEvent,
+    {"Part of Fortune of stored planets", "kiro_7m", " 3 1 7 1 0", kDualTestEvent,
      [](DriveData& d) {
        d.planet_longitudes = {{1, kMinusMax}, {2, kMax}};
      },
      "not a usable number: D:PL_RADIX.SEQ line 1", false},
     {"test event year 1e308: arcs only", "kiro_7m", " 3 1 7 0 0", "06121e308\nWedding\ne12\ns",
      [](DriveData&) {}, "", false},
-    {"radix DELTA T", "kiro_6m", " 1 1 7 0 0", kKiro6mWindow,
+    {"radix DELTA T", "kiro_6m", " 1 1 7 0 0", kDirectionsToDateWindow,
      [](DriveData& d) { d.radix.delta_t = " 1e20"; }, "not a usable number: D:RADIX.SEQ DELTA T",
      true},
-    {"Part of Fortune of stored planets", "kiro_6m", " 1 1 7 1 0", kKiro6mWindow,
+    {"Part of Fortune of stored planets", "kiro_6m", " 1 1 7 1 0", kDirectionsToDateWindow,
      [](DriveData& d) {
        d.planet_longitudes = {{1, kMax}, {2, kMinusMax}};
      },

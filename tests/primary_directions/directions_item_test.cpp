@@ -19,7 +19,7 @@ namespace {
 using testing_support::TestMachine;
 
 TEST(Kiro1ListingHeader, RowsTwoToSixAndTheCaption) {
-  Kiro1Fixture f;
+  PrimaryDirectionsFixture f;
   f.state.listing.title = "Marriage";
   f.state.listing.second_title = "PRIMARY (Aspects)";
   f.state.listing.left = {"EVENT DATE : 12/31/2000", "LEFT 2"};
@@ -59,7 +59,7 @@ TEST(DirectionsResultMenu, BarByModeAndKeys) {
       {kViewPositions, std::string("\0Pm", 3), " ASPECTS ---> A     MENU ---> M ", kViewMenu},
   };
   for (const Case& c : cases) {
-    Kiro1Fixture f;
+    PrimaryDirectionsFixture f;
     f.state.view_mode = c.mode;
     TestMachine t(c.keys);
     directions_result_menu(t.machine, f.state, f.tables.orb);
@@ -68,7 +68,7 @@ TEST(DirectionsResultMenu, BarByModeAndKeys) {
     EXPECT_EQ(f.state.view_mode, c.chosen) << c.bar;
   }
   // The first item is drawn in 1 on 3 and the gaps in 7 on 0.
-  Kiro1Fixture f;
+  PrimaryDirectionsFixture f;
   TestMachine t("m");
   directions_result_menu(t.machine, f.state, f.tables.orb);
   EXPECT_EQ(t.machine.screen().cell(24, 11).attr, pc::make_attr(1, 3));
@@ -105,7 +105,7 @@ TEST(PositionsMenuKeys, ChoosesAndClearsItsRow) {
   };
   const Case cases[] = {{"xm", kViewMenu}, {"c", kViewMenu}, {"A", kViewAspects}};
   for (const Case& c : cases) {
-    Kiro1Fixture f;
+    PrimaryDirectionsFixture f;
     f.state.view_mode = kViewPositions;
     TestMachine t(c.keys);
     positions_menu_keys(t.machine, f.state);
@@ -119,7 +119,7 @@ TEST(PositionsMenuKeys, ChoosesAndClearsItsRow) {
 }
 
 TEST(PrimaryDirectionsRun, DirectionsPage) {
-  Kiro1Fixture f;
+  PrimaryDirectionsFixture f;
   TestMachine t("pm");
   primary_directions_run(t.machine, f.state, f.tables);
   EXPECT_EQ(f.state.view_mode, kViewMenu);
@@ -168,7 +168,7 @@ TEST(PrimaryDirectionsRun, DirectionsPage) {
 }
 
 TEST(PrimaryDirectionsRun, CopiesOncePerRun) {
-  Kiro1Fixture f;
+  PrimaryDirectionsFixture f;
   f.tables.directions.copied = kDirectionsCopied;
   TestMachine t("pc");
   primary_directions_run(t.machine, f.state, f.tables);
@@ -183,7 +183,7 @@ double shown_value(const std::string& line) {
 }
 
 TEST(PrimaryDirectionsRun, AspectsListedSortedPrintedAndSearched) {
-  Kiro1Fixture f;
+  PrimaryDirectionsFixture f;
   // Result menu A, orb 90', RETURN in the viewer, H prints, D searches the Sun, C; then M.
   TestMachine t("a90\n\nhdsu\ncm");
   primary_directions_run(t.machine, f.state, f.tables);
@@ -235,7 +235,7 @@ TEST(PrimaryDirectionsRun, AspectsListedSortedPrintedAndSearched) {
 }
 
 TEST(PrimaryDirectionsRun, EscapeInTheViewerLeavesAtOnce) {
-  Kiro1Fixture f;
+  PrimaryDirectionsFixture f;
   TestMachine t("a90\n\x1b");
   primary_directions_run(t.machine, f.state, f.tables);
   EXPECT_EQ(f.tables.hits.counter, 0);
@@ -243,7 +243,7 @@ TEST(PrimaryDirectionsRun, EscapeInTheViewerLeavesAtOnce) {
 }
 
 TEST(PrimaryDirectionsRun, FromThePageToTheAspects) {
-  Kiro1Fixture f;
+  PrimaryDirectionsFixture f;
   // P, then A on the page's bar asks for the orb; the list; C; then the result menu without
   // ASPECTS, where M leaves.
   TestMachine t("pa-5\n\ncm");

@@ -20,7 +20,7 @@ using testing_support::find_frame;
 using testing_support::frame_row;
 using testing_support::lines_of;
 
-struct Kiro1Run : testing_support::EndToEndTest {
+struct PrimaryDirectionsEndToEnd : testing_support::EndToEndTest {
   testing_support::RunResult result;
 
   void SetUp() override {
@@ -39,7 +39,7 @@ struct Kiro1Run : testing_support::EndToEndTest {
   }
 };
 
-TEST_F(Kiro1Run, ItemsOneAndTwoThenAnotherProgram) {
+TEST_F(PrimaryDirectionsEndToEnd, ItemsOneAndTwoThenAnotherProgram) {
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, "");
   const std::vector<std::string> frames = result.frames();
@@ -127,7 +127,7 @@ TEST_F(Kiro1Run, ItemsOneAndTwoThenAnotherProgram) {
   EXPECT_EQ(printed[28], frame_row(list, 9)) << "the first hit, as the list showed it";
 }
 
-TEST_F(Kiro1Run, FilesLeftOnDriveD) {
+TEST_F(PrimaryDirectionsEndToEnd, FilesLeftOnDriveD) {
   ASSERT_EQ(result.status, 0) << result.err;
   // The base chart for the drawing program: its TIME text and the 18 longitudes, the first ten
   // those of its planet file.

@@ -21,11 +21,11 @@ namespace kiro::primary_directions {
 inline const std::string kDeg(1, kDegreeSign);
 
 // The radix of a sample chart at latitude 48.85 with its speculum, and an event 365 days later.
-struct Kiro1Fixture {
+struct PrimaryDirectionsFixture {
   DeskState state;
-  Kiro1State tables;
+  PrimaryDirectionsState tables;
 
-  Kiro1Fixture() {
+  PrimaryDirectionsFixture() {
     fill_name_tables(state.names, StartupOptions{});
     ChartState& chart = state.chart;
     chart.K = 0;

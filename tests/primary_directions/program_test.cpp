@@ -44,7 +44,7 @@ TEST(PositionsPageLoop, BarPagesAndPrinting) {
       {"spm", " HARDCOPY ---> H     SPECULUM ---> S     MENU ---> M ", 0, "RADIX  PLANETS"},
   };
   for (const Case& c : cases) {
-    Kiro1Fixture f;
+    PrimaryDirectionsFixture f;
     TestMachine t(c.keys);
     positions_page_loop(t.machine, f.state, f.tables);
     const pc::Screen& s = t.machine.screen();
@@ -58,7 +58,7 @@ TEST(PositionsPageLoop, BarPagesAndPrinting) {
 }
 
 TEST(PositionsPageLoop, PositionsPage) {
-  Kiro1Fixture f;
+  PrimaryDirectionsFixture f;
   TestMachine t("pm");
   positions_page_loop(t.machine, f.state, f.tables);
   const pc::Screen& s = t.machine.screen();
@@ -78,7 +78,7 @@ TEST(PositionsPageLoop, PositionsPage) {
 }
 
 TEST(DirectionsPairExport, CodeOneAtEveryExportOnceTheDirectionsAreCopied) {
-  Kiro1Fixture f;
+  PrimaryDirectionsFixture f;
   TestMachine t;
   const pc::Files& files = t.machine.files();
   const PairExport pair = directions_pair_export(f.tables);
@@ -113,9 +113,9 @@ TEST(DirectionsPairExport, CodeOneAtEveryExportOnceTheDirectionsAreCopied) {
   EXPECT_EQ(converse[18], " 300.25\r");
 }
 
-TEST(Kiro1Program, ItemsGraphicPromptAndFrame) {
-  Kiro1State tables;
-  const MenuProgram program = kiro1_program(tables);
+TEST(PrimaryDirectionsProgram, ItemsGraphicPromptAndFrame) {
+  PrimaryDirectionsState tables;
+  const MenuProgram program = menu_program(tables);
   for (int item = 1; item <= 7; ++item) {
     EXPECT_EQ(program.own_items[static_cast<size_t>(item)], item <= 2) << "item " << item;
   }

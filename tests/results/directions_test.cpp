@@ -16,7 +16,7 @@ namespace {
 const std::string kDeg(1, kDegreeSign);
 constexpr double kObliquity = 23.44;
 
-NameTables kiro1_names() {
+NameTables default_names() {
   NameTables names;
   fill_name_tables(names, StartupOptions{});
   return names;
@@ -83,7 +83,7 @@ TEST(PrimaryDirections, ArcByTheNaibodRate) {
        "ARC :+26\xf8"
        "59'10\""},
   };
-  const NameTables names = kiro1_names();
+  const NameTables names = default_names();
   for (const Case& c : cases) {
     ChartState chart = framed_chart(1, "01/01/2000", 100, 45, c.event);
     SpeculumTable s;
@@ -116,7 +116,7 @@ TEST(PrimaryDirections, DirectedRamc) {
        "123\xf8"
        "15'00\""},
   };
-  const NameTables names = kiro1_names();
+  const NameTables names = default_names();
   for (const Case& c : cases) {
     ChartState chart = framed_chart(0, "01/01/2000", c.ramc, 45, c.event);
     SpeculumTable s;
@@ -135,7 +135,7 @@ TEST(PrimaryDirections, AtArcZeroEveryPointIsItsOwnLongitude) {
   // With no arc a body on the ecliptic, moved under its own pole, comes back to its own
   // longitude, east or west, above or below the horizon; the MC and the ascendant are those of
   // the standard formulas. Reported: the largest difference.
-  const NameTables names = kiro1_names();
+  const NameTables names = default_names();
   double worst = 0;
   std::string where;
   for (double ramc : {0.5, 75.0, 160.0, 250.0, 333.0}) {
@@ -195,7 +195,7 @@ TEST(DirectedLongitude, LimitWhereTheSineOfTheObliqueAscensionIsZero) {
         << c.what;
   }
   // The MC of a chart whose RAMC is 0 moved by no arc: exactly 0, not a hair below.
-  const NameTables names = kiro1_names();
+  const NameTables names = default_names();
   ChartState chart = framed_chart(0, "01/01/2000", 0, 45, "01/01/2000");
   SpeculumTable s;
   speculum_compute_chart(chart, s);

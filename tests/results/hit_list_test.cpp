@@ -17,7 +17,7 @@ namespace {
 
 const std::string kDeg(1, kDegreeSign);
 
-NameTables kiro1_names() {
+NameTables default_names() {
   NameTables names;
   fill_name_tables(names, StartupOptions{});
   return names;
@@ -25,7 +25,7 @@ NameTables kiro1_names() {
 
 // One pass of the radix search over the pair Sun (directed) and Moon (chart point).
 struct OnePair {
-  NameTables names = kiro1_names();
+  NameTables names = default_names();
   ChartState chart;
   DirectedLongitudes directed{};
   HitList hits;
@@ -95,7 +95,7 @@ TEST(AspectSearch, OutsideTheOrbOrWithANegativeOrbNothingIsFound) {
   EXPECT_EQ(just_outside.hits.count(2), 0);
 
   // A negative orb over the whole chart: 612 pairs, none a hit, also exact conjunctions.
-  NameTables names = kiro1_names();
+  NameTables names = default_names();
   ChartState chart;
   DirectedLongitudes directed{};
   for (int i = 1; i <= kPointLastCusp; ++i) {
@@ -111,7 +111,7 @@ TEST(AspectSearch, OutsideTheOrbOrWithANegativeOrbNothingIsFound) {
 }
 
 TEST(AspectSearch, SkipsTheSamePointAndStopsAtCapacity) {
-  NameTables names = kiro1_names();
+  NameTables names = default_names();
   ChartState chart;
   DirectedLongitudes directed{};
   for (int i = 1; i <= kPointLastCusp; ++i) {
@@ -140,7 +140,7 @@ TEST(AspectSearch, SkipsTheSamePointAndStopsAtCapacity) {
 }
 
 TEST(AspectSearch, AFullListKeepsTheHitsClosestToExact) {
-  NameTables names = kiro1_names();
+  NameTables names = default_names();
   ChartState chart;
   DirectedLongitudes directed{};
   for (int i = 1; i <= kPointLastCusp; ++i) {

@@ -40,7 +40,7 @@ HitList sorted_hits(int n) {
   return hits;
 }
 
-HitListView kiro1_view() {
+HitListView view_to_main_menu() {
   return HitListView{.base_row = 8, .bar = {}, .escape = EscapeAction::MainMenu};
 }
 
@@ -74,7 +74,7 @@ TEST(HitListViewer, WindowAfterTheKeys) {
   for (const Case& c : cases) {
     TestMachine t(c.keys + "\n");
     HitList hits = sorted_hits(c.n);
-    const ListExit exit = show_hit_list(t.machine, hits, c.n, kiro1_view());
+    const ListExit exit = show_hit_list(t.machine, hits, c.n, view_to_main_menu());
     EXPECT_EQ(exit, ListExit::Returned) << c.what;
     EXPECT_EQ(hits.leave_code, kLeftByReturn) << c.what;
     EXPECT_EQ(t.backend.beeps(), c.beeps) << c.what;
@@ -90,7 +90,7 @@ TEST(HitListViewer, WindowAfterTheKeys) {
 TEST(HitListViewer, KeyBarOfKiro1) {
   TestMachine t("\n");
   HitList hits = sorted_hits(3);
-  show_hit_list(t.machine, hits, 3, kiro1_view());
+  show_hit_list(t.machine, hits, 3, view_to_main_menu());
   const pc::Screen& s = t.machine.screen();
   EXPECT_EQ(s.text_at(24, 2, 59),
             " SCROLL SCREEN --\x1a [\x19] or [\x18] , PgDn or PgUp , End or Home ");
@@ -107,7 +107,7 @@ TEST(HitListViewer, EscapeByTheProgramsForm) {
     // KIRO_1: Esc leaves the list for the main menu; no further key is read.
     TestMachine t("\x1b");
     HitList hits = sorted_hits(20);
-    EXPECT_EQ(show_hit_list(t.machine, hits, 20, kiro1_view()), ListExit::MainMenu);
+    EXPECT_EQ(show_hit_list(t.machine, hits, 20, view_to_main_menu()), ListExit::MainMenu);
   }
   {
     // The form of the later programs: another bar, the cursor waiting in the corner, and Esc
@@ -146,8 +146,8 @@ TEST(HitListViewer, NoteOfAFullListOnScreenAndPaper) {
     int note_row;  // 0: no note
   };
   const Case cases[] = {
-      {"below the limit nothing is added", kiro1_view(), 20, 0},
-      {"bar under the window: the note on the row after it", kiro1_view(), 57, 25},
+      {"below the limit nothing is added", view_to_main_menu(), 20, 0},
+      {"bar under the window: the note on the row after it", view_to_main_menu(), 57, 25},
       {"bar on row 25: the note under the window", {.base_row = 8, .bar = {.row = 25}}, 57, 24},
       {"window from row 8", {.base_row = 7, .bar = {}}, 57, 23},
   };
