@@ -17,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::chart_file;
+using testing_support::ended_as_expected;
 using testing_support::frame_row;
 using testing_support::lines_of;
 
@@ -80,10 +81,8 @@ const std::string kBothChartsKeys = std::string("4\n") +
 
 TEST_F(Kiro6mEndToEnd, DirectionsOfBothChartsThenNewData) {
   const auto r = run(1, 9, 0, kBothChartsKeys);
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  ASSERT_TRUE(ended_as_expected(r, "directions of both charts"));
   const std::vector<std::string> frames = r.frames();
-  ASSERT_FALSE(frames.empty());
   EXPECT_EQ(frame_row(frames.front(), 4),
             "                        \xe2\x95\x91     PRIMARY DIRECTIONS      \xe2\x95\x91");
   EXPECT_NE(frames.front().find("CHOOSE one of the following combinations (Exit=0)"),
@@ -197,8 +196,7 @@ const std::string kStarKeys = std::string(
 
 TEST_F(Kiro6mEndToEnd, StarResearchThenTheEnd) {
   const auto r = run(2, 7, 0, kStarKeys);
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  ASSERT_TRUE(ended_as_expected(r, "star research"));
   const std::vector<std::string> frames = r.frames();
 
   const std::vector<std::string> control = with(frames, "REVISION of INPUT wanted (Y/N)");
@@ -255,10 +253,10 @@ TEST_F(Kiro6mEndToEnd, EpochFromItsPlanetFileListsTheSame) {
                            "1993\n" +
                            "s" + "\r" + "e";
   const auto computed = run(1, 8, 0, keys);
-  ASSERT_EQ(computed.status, 0) << computed.err;
+  ASSERT_TRUE(ended_as_expected(computed, "the epoch's planets computed"));
   EXPECT_FALSE(fs::exists(drive.cwd() / "PL_RADIX.SEQ"));
   const auto read = run(1, 8, 1, keys);
-  ASSERT_EQ(read.status, 0) << read.err;
+  ASSERT_TRUE(ended_as_expected(read, "the epoch's planets read"));
   const auto first = with(computed.frames(), "DIRECTION   ASPECT");
   const auto second = with(read.frames(), "DIRECTION   ASPECT");
   ASSERT_EQ(first.size(), 1u);
@@ -275,7 +273,7 @@ TEST_F(Kiro6mEndToEnd, ExitAnswerStartsYelt) {
   const auto r = run(1, 7, 0,
                      "0\n"
                      "x\n5\nE");
-  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_TRUE(ended_as_expected(r, "the exit answer"));
   const std::vector<std::string> frames = r.frames();
   EXPECT_FALSE(with(frames, "--- frame 1 ECHO").empty());
   EXPECT_TRUE(with(frames, "I N P U T continued").empty());

@@ -15,6 +15,7 @@ namespace kiro::dual_test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ended_as_expected;
 using testing_support::frame_row;
 
 struct Kiro7mEndToEnd : testing_support::EndToEndTest {
@@ -73,10 +74,8 @@ const std::string kDualTestKeys = std::string(
 
 TEST_F(Kiro7mEndToEnd, DualTestOfBothChartsThenNewData) {
   const auto r = run(3, kDualTestKeys);
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  ASSERT_TRUE(ended_as_expected(r, "dual test of both charts"));
   const std::vector<std::string> frames = r.frames();
-  ASSERT_FALSE(frames.empty());
   EXPECT_EQ(frames.front().substr(0, 20), "--- frame 1 KIRO_7M\n");
   EXPECT_NE(frames.front().find("C = CONTINUE ,  R = REPEAT ,  E = END"), std::string::npos);
 
@@ -146,10 +145,8 @@ const std::string kCorrectionKeys = std::string("3\n") +
 
 TEST_F(Kiro7mEndToEnd, CorrectionAtANewTimeThenNewData) {
   const auto r = run(4, kCorrectionKeys);
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  ASSERT_TRUE(ended_as_expected(r, "correction at a new time"));
   const std::vector<std::string> frames = r.frames();
-  ASSERT_FALSE(frames.empty());
   EXPECT_NE(frames.front().find("CORRECTION"), std::string::npos) << "the combination comes first";
 
   const std::vector<std::string> lists = with(frames, "C O R R E C T I O N");
@@ -194,8 +191,7 @@ TEST_F(Kiro7mEndToEnd, TheFirstStoreMakesTheStatisticsFile) {
     fs::remove(drive.cwd() / "STATIST.DAT");
     if (c.file_there) std::ofstream(drive.cwd() / "STATIST.DAT", std::ios::binary);
     const auto r = run(3, kStoreOnceKeys);
-    EXPECT_EQ(r.status, 0) << c.what << ": " << r.err;
-    EXPECT_EQ(r.err, "") << c.what;
+    EXPECT_TRUE(ended_as_expected(r, c.what));
     const std::vector<std::string> lines = statist();
     ASSERT_EQ(lines.size(), 1u) << c.what;
     EXPECT_EQ(lines[0].substr(0, 4), "$#, ") << c.what;

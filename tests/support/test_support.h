@@ -79,6 +79,7 @@ struct TestMachine {
 };
 
 struct RunResult {
+  std::string program;  // the executable's file name
   int status = -1;
   std::string out;
   std::string err;
@@ -91,6 +92,18 @@ struct RunResult {
 RunResult run_executable(const std::filesystem::path& exe, const std::string& keys,
                          const std::map<std::string, std::string>& env,
                          const std::filesystem::path& cwd = {});
+
+// How a case expects a run to end: its exit status, and its standard error, which holds no
+// error report unless the case expects one.
+struct RunEnd {
+  int status = 0;
+  std::string error;
+};
+
+// Whether the run ended as the case `what` expects, having shown a frame where it ended with
+// status 0; the failure names the program and the case and shows what the run gave.
+::testing::AssertionResult ended_as_expected(const RunResult& run, const std::string& what,
+                                             const RunEnd& end = {});
 
 // The drive's environment for run_executable.
 std::map<std::string, std::string> drive_env(const TempDrive& drive,
