@@ -100,6 +100,15 @@ size_t find_frame(const std::vector<std::string>& frames, size_t from, const std
   return frames.size();
 }
 
+std::vector<std::string> frames_with(const std::vector<std::string>& frames,
+                                     const std::string& text) {
+  std::vector<std::string> found;
+  for (const std::string& f : frames) {
+    if (f.find(text) != std::string::npos) found.push_back(f);
+  }
+  return found;
+}
+
 void install_programs(const fs::path& folder,
                       const std::vector<std::pair<std::string, std::string>>& from_to) {
   fs::create_directories(folder);

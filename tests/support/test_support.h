@@ -117,6 +117,10 @@ std::string read_file(const std::filesystem::path& path);
 // The first frame at or after `from` holding `text`; frames.size() when none.
 size_t find_frame(const std::vector<std::string>& frames, size_t from, const std::string& text);
 
+// The frames that hold `text`, in order.
+std::vector<std::string> frames_with(const std::vector<std::string>& frames,
+                                     const std::string& text);
+
 // Copies built executables into `folder` under the names a program starts them by (a stand-in
 // for a started program is a renamed copy of another executable), so that a program starts its
 // siblings there.
