@@ -1,5 +1,6 @@
 #include "results/hit_list.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -15,6 +16,32 @@ constexpr int kAngleWidth = 4;
 
 std::string right_aligned(const std::string& s, size_t width) {
   return s.size() < width ? std::string(width - s.size(), ' ') + s : s;
+}
+
+// The order in which the entries of a full list give way: the larger |value| first, of equals
+// the later entry, as a scan from entry 1 finds the farthest when it moves on to every entry at
+// least as far. Such a scan never moves to a NaN nor away from one: a NaN in entry 1, where it
+// starts, gives way first, a NaN elsewhere last.
+enum GiveWayClass { kNanPassedOver, kNumber, kNanAtTheStart };
+
+std::pair<GiveWayClass, double> give_way_rank(const HitList& hits, short k) {
+  const double v = std::fabs(hits.at(k).value);
+  if (!std::isnan(v)) return {kNumber, v};
+  return {k == 1 ? kNanAtTheStart : kNanPassedOver, 0};
+}
+
+// The heap's order: entry a gives way after entry b.
+auto gives_way_later(const HitList& hits) {
+  return [&hits](short a, short b) {
+    return std::pair{give_way_rank(hits, a), a} < std::pair{give_way_rank(hits, b), b};
+  };
+}
+
+void build_give_way_heap(HitList& hits) {
+  const auto heap = hits.give_way_heap.begin();
+  for (short k = 1; k <= hits.counter; ++k) heap[k - 1] = k;
+  hits.heap_size = hits.counter;
+  std::make_heap(heap, heap + hits.heap_size, gives_way_later(hits));
 }
 
 }  // namespace
@@ -62,19 +89,24 @@ void start_hit_count(HitList& hits) {
 
 bool record_aspect_hit(HitList& hits, double value, int capacity) {
   ++hits.found;
+  short entry = 0;
   if (hits.counter < capacity && hits.counter < kHitCapacity) {
-    hits.recorded = ++hits.counter;
+    entry = ++hits.counter;
+    hits.heap_size = 0;
+    hits.at(entry).value = value;
   } else {
-    short farthest = 1;
-    for (short k = 2; k <= hits.counter; ++k) {
-      if (std::fabs(hits.at(k).value) >= std::fabs(hits.at(farthest).value)) farthest = k;
-    }
-    if (hits.counter == 0 || std::fabs(value) >= std::fabs(hits.at(farthest).value)) return false;
-    hits.recorded = farthest;
+    if (hits.counter == 0) return false;
+    if (hits.heap_size != hits.counter) build_give_way_heap(hits);
+    const auto heap = hits.give_way_heap.begin();
+    entry = heap[0];
+    if (std::fabs(value) >= std::fabs(hits.at(entry).value)) return false;
+    // The farthest leaves the heap while its entry takes the hit, which then goes back in.
+    std::pop_heap(heap, heap + hits.heap_size, gives_way_later(hits));
+    hits.at(entry).value = value;
+    std::push_heap(heap, heap + hits.heap_size, gives_way_later(hits));
   }
-  AspectHit& h = hits.at(hits.recorded);
-  h.order = hits.recorded;
-  h.value = value;
+  hits.recorded = entry;
+  hits.at(entry).order = entry;
   return true;
 }
 
@@ -126,6 +158,7 @@ void format_aspect_line(HitList& hits, const AspectLineText& a, AngleFormat& ang
 }
 
 void sort_aspect_hits(HitList& hits, int n) {
+  hits.heap_size = 0;
   for (int i = 2; i <= n; ++i) {
     for (int j = 1; j <= i; ++j) {
       AspectHit& hi = hits.at(i);

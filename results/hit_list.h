@@ -40,6 +40,11 @@ struct HitList {
   int found = 0;
   // The entry the latest kept hit went into, where its line is built.
   short recorded = 0;
+  // The entries of a full list as a heap, the first to give way on top, so that a new hit
+  // costs no scan of every entry; in use while it holds as many entries as the counter, built
+  // anew when the list is full again.
+  std::array<short, kHitCapacity> give_way_heap{};
+  short heap_size = 0;
   // A search stores its final counter in the slot its caller names; the sort, the viewer and
   // the listings take the list length from there.
   std::array<short, kCountSlots> count_slots{};
@@ -77,8 +82,8 @@ void start_hit_count(HitList& hits);
 // number. A full list (`capacity` hits, at most 120: a program with a smaller table holds
 // fewer) keeps the hits of the smallest |value|, the closest to exact (the earliest dates where
 // the value is a Julian day): a hit closer than the farthest one kept takes that one's entry,
-// the latest found of equals giving way first. False, with nothing recorded, when the hit is
-// not kept. `recorded` names the entry taken.
+// of equals the one in the later entry giving way first. False, with nothing recorded, when
+// the hit is not kept. `recorded` names the entry taken.
 bool record_aspect_hit(HitList& hits, double value, int capacity = kHitCapacity);
 
 // "LIST FULL: <found> HITS FOUND, <n> LISTED" when the searches found more hits than the list

@@ -169,6 +169,20 @@ HeliocentricState corrected_orbit(const KeplerOrbit& o, const Corrections& c,
   return {to_ecliptic(sun, apply(frame.PM, position)), to_ecliptic(sun, apply(frame.PM, velocity))};
 }
 
+OuterElements read_outer_elements(DataReader& data, const OrbitConstants& k) {
+  data.read_text();
+  OuterElements el;
+  el.N = data.read_number();
+  el.a = data.read_number();
+  el.e = data.read_number();
+  el.omega = data.read_number() * k.DEG;
+  el.incl = data.read_number() * k.DEG;
+  el.node = data.read_number() * k.DEG;
+  el.inv_mass = data.read_number();
+  el.M0 = data.read_number() * k.DEG;
+  return el;
+}
+
 bool outer_planets_driver(Q79Ephemeris& q, std::span<const DataItem> block, pc::Screen& screen,
                           std::span<const std::string> point_names) {
   const OuterFrame frame = outer_frame(q.k, q.time.d);
@@ -178,17 +192,7 @@ bool outer_planets_driver(Q79Ephemeris& q, std::span<const DataItem> block, pc::
     const int row = body + kRowBase;
     screen.locate(row, kNameColumn);
     screen.print_line(point_names[static_cast<size_t>(body)]);
-    // The record: name, order count and elements.
-    data.read_text();
-    OuterElements el;
-    el.N = data.read_number();
-    el.a = data.read_number();
-    el.e = data.read_number();
-    el.omega = data.read_number() * k.DEG;
-    el.incl = data.read_number() * k.DEG;
-    el.node = data.read_number() * k.DEG;
-    el.inv_mass = data.read_number();
-    el.M0 = data.read_number() * k.DEG;
+    const OuterElements el = read_outer_elements(data, k);
     const KeplerOrbit orbit = kepler_orbit(k, frame, el, q.time.d);
     const Corrections c = chebyshev_corrections(data, el.N, frame.x, orbit.f, &screen, row);
     if (data.read_number() != kOuterEndMark) {

@@ -37,6 +37,10 @@ struct OuterElements {
   double N = 0, a = 0, e = 0, omega = 0, incl = 0, node = 0, inv_mass = 0, M0 = 0;
 };
 
+// The head of a body's record: its name (passed over), the order count and the elements, the
+// angles turned from degrees by k.DEG.
+OuterElements read_outer_elements(DataReader& data, const OrbitConstants& k);
+
 // The unperturbed orbit at d: orbit vectors in the equator of 1950 (scaled by a, b and a),
 // the mean motion, the eccentric anomaly and the position and its derivative by the mean
 // anomaly.

@@ -190,8 +190,8 @@ TEST(UnusableNumbers, EveryProgramEndsWithTheReportNamingFileAndField) {
         testing_support::run_executable(testing_support::bin_dir() / c.program, c.keys,
                                         testing_support::drive_env(drive), drive.cwd());
     if (*c.report != '\0') {
-      EXPECT_EQ(r.status, 1);
-      EXPECT_EQ(r.err, upper(c.program) + ": " + c.report + "\n");
+      EXPECT_TRUE(testing_support::ended_as_expected(
+          r, c.what, {1, upper(c.program) + ": " + c.report + "\n"}));
     } else {
       EXPECT_NE(r.status, 1) << r.err;
       EXPECT_EQ(r.err.find("not a usable number"), std::string::npos) << r.err;

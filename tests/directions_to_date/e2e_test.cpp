@@ -17,7 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::chart_file;
+using testing_support::ended_as_expected;
 using testing_support::frame_row;
+using testing_support::frames_with;
 using testing_support::lines_of;
 
 struct DirectionsToDateEndToEnd : testing_support::EndToEndTest {
@@ -35,15 +37,6 @@ struct DirectionsToDateEndToEnd : testing_support::EndToEndTest {
                     {.item = item, .menu = 1, .charts = charts, .positions_stored = stored}) +
                     "\r\n");
     return run_program(keys);
-  }
-
-  static std::vector<std::string> with(const std::vector<std::string>& frames,
-                                       const std::string& text) {
-    std::vector<std::string> found;
-    for (const std::string& f : frames) {
-      if (f.find(text) != std::string::npos) found.push_back(f);
-    }
-    return found;
   }
 
   std::vector<std::string> printed() const {
@@ -80,17 +73,15 @@ const std::string kBothChartsKeys = std::string("4\n") +
 
 TEST_F(DirectionsToDateEndToEnd, DirectionsOfBothChartsThenNewData) {
   const auto r = run(1, 9, 0, kBothChartsKeys);
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  ASSERT_TRUE(ended_as_expected(r, "directions of both charts"));
   const std::vector<std::string> frames = r.frames();
-  ASSERT_FALSE(frames.empty());
   EXPECT_EQ(frame_row(frames.front(), 4),
             "                        \xe2\x95\x91     PRIMARY DIRECTIONS      \xe2\x95\x91");
   EXPECT_NE(frames.front().find("CHOOSE one of the following combinations (Exit=0)"),
             std::string::npos);
 
   const std::vector<std::string> lists =
-      with(frames, "    DATE     DIRECTION   ASPECT      ECL     MODE");
+      frames_with(frames, "    DATE     DIRECTION   ASPECT      ECL     MODE");
   ASSERT_EQ(lists.size(), 3u) << "combination 4, the search for the Sun, combination 1";
   const std::string& first = lists[0];
   EXPECT_EQ(frame_row(first, 2),
@@ -150,7 +141,7 @@ TEST_F(DirectionsToDateEndToEnd, DirectionsOfBothChartsThenNewData) {
 
   // The positions of the radix and then the epoch, each printed from its bar.
   const std::vector<std::string> positions =
-      with(frames, "POSITIONS                       JOHN SAMPLE");
+      frames_with(frames, "POSITIONS                       JOHN SAMPLE");
   ASSERT_EQ(positions.size(), 2u);
   EXPECT_EQ(frame_row(positions[0], 2).substr(0, 20), "      RADIX  PLANETS");
   EXPECT_EQ(frame_row(positions[1], 2).substr(0, 20), "      EPOCH  PLANETS");
@@ -172,7 +163,7 @@ TEST_F(DirectionsToDateEndToEnd, DirectionsOfBothChartsThenNewData) {
   EXPECT_TRUE(cusps);
 
   // N started KIRO; the hand-over record was never written, the planets were.
-  EXPECT_FALSE(with(frames, "--- frame 1 ECHO").empty());
+  EXPECT_FALSE(frames_with(frames, "--- frame 1 ECHO").empty());
   EXPECT_EQ(p.back(), "PRINTED x");
   EXPECT_EQ(drive.read("MENU_NUR.SEQ"),
             kiro::menu_state_line({.item = 1, .menu = 1, .charts = 9}) + "\r\n");
@@ -197,11 +188,10 @@ const std::string kStarKeys = std::string(
 
 TEST_F(DirectionsToDateEndToEnd, StarResearchThenTheEnd) {
   const auto r = run(2, 7, 0, kStarKeys);
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  ASSERT_TRUE(ended_as_expected(r, "star research"));
   const std::vector<std::string> frames = r.frames();
 
-  const std::vector<std::string> control = with(frames, "REVISION of INPUT wanted (Y/N)");
+  const std::vector<std::string> control = frames_with(frames, "REVISION of INPUT wanted (Y/N)");
   ASSERT_EQ(control.size(), 2u);
   // RA a hair below 90 keeps its 60 packed minutes.
   EXPECT_EQ(frame_row(control[0], 15),
@@ -213,7 +203,7 @@ TEST_F(DirectionsToDateEndToEnd, StarResearchThenTheEnd) {
   EXPECT_EQ(frame_row(control[1], 16).substr(30, 17), "    DE =  12.0000");
 
   const std::vector<std::string> lists =
-      with(frames, "    DATE     DIRECTION   ASPECT      ECL     MODE");
+      frames_with(frames, "    DATE     DIRECTION   ASPECT      ECL     MODE");
   ASSERT_EQ(lists.size(), 1u);
   EXPECT_EQ(frame_row(lists[0], 5).substr(0, 30), "           STAR  : *  REGULUS ");
   const std::vector<std::string> rows = hit_rows(lists[0]);
@@ -239,7 +229,7 @@ TEST_F(DirectionsToDateEndToEnd, StarResearchThenTheEnd) {
   }
 
   // E ends the program with the menu of the star research standing.
-  const std::vector<std::string> menus = with(frames, "New STAR                 ");
+  const std::vector<std::string> menus = frames_with(frames, "New STAR                 ");
   ASSERT_EQ(menus.size(), 2u) << "after the list and after the printed listing";
   EXPECT_EQ(menus.back(), frames.back());
   EXPECT_EQ(frames.back().find("New COMBINATIONS"), std::string::npos);
@@ -255,12 +245,12 @@ TEST_F(DirectionsToDateEndToEnd, EpochFromItsPlanetFileListsTheSame) {
                            "1993\n" +
                            "s" + "\r" + "e";
   const auto computed = run(1, 8, 0, keys);
-  ASSERT_EQ(computed.status, 0) << computed.err;
+  ASSERT_TRUE(ended_as_expected(computed, "the epoch's planets computed"));
   EXPECT_FALSE(fs::exists(drive.cwd() / "PL_RADIX.SEQ"));
   const auto read = run(1, 8, 1, keys);
-  ASSERT_EQ(read.status, 0) << read.err;
-  const auto first = with(computed.frames(), "DIRECTION   ASPECT");
-  const auto second = with(read.frames(), "DIRECTION   ASPECT");
+  ASSERT_TRUE(ended_as_expected(read, "the epoch's planets read"));
+  const auto first = frames_with(computed.frames(), "DIRECTION   ASPECT");
+  const auto second = frames_with(read.frames(), "DIRECTION   ASPECT");
   ASSERT_EQ(first.size(), 1u);
   ASSERT_EQ(second.size(), 1u);
   EXPECT_NE(frame_row(first[0], 4).find("EPOCH : 06/12/1984"), std::string::npos);
@@ -275,10 +265,10 @@ TEST_F(DirectionsToDateEndToEnd, ExitAnswerStartsYelt) {
   const auto r = run(1, 7, 0,
                      "0\n"
                      "x\n5\nE");
-  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_TRUE(ended_as_expected(r, "the exit answer"));
   const std::vector<std::string> frames = r.frames();
-  EXPECT_FALSE(with(frames, "--- frame 1 ECHO").empty());
-  EXPECT_TRUE(with(frames, "I N P U T continued").empty());
+  EXPECT_FALSE(frames_with(frames, "--- frame 1 ECHO").empty());
+  EXPECT_TRUE(frames_with(frames, "I N P U T continued").empty());
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ namespace kiro::dual_test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ended_as_expected;
 using testing_support::frame_row;
+using testing_support::frames_with;
 
 struct DualTestEndToEnd : testing_support::EndToEndTest {
   void SetUp() override {
@@ -32,16 +34,6 @@ struct DualTestEndToEnd : testing_support::EndToEndTest {
         "MENU_NUR.SEQ",
         menu_state_line({.item = item, .menu = 1, .charts = item == 3 ? 9.0 : 7.0}) + "\r\n");
     return run_program(keys);
-  }
-
-  // The frames of a run that hold `text`.
-  static std::vector<std::string> with(const std::vector<std::string>& frames,
-                                       const std::string& text) {
-    std::vector<std::string> found;
-    for (const std::string& f : frames) {
-      if (f.find(text) != std::string::npos) found.push_back(f);
-    }
-    return found;
   }
 
   std::vector<std::string> statist() const {
@@ -73,15 +65,13 @@ const std::string kDualTestKeys = std::string(
 
 TEST_F(DualTestEndToEnd, DualTestOfBothChartsThenNewData) {
   const auto r = run(3, kDualTestKeys);
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  ASSERT_TRUE(ended_as_expected(r, "dual test of both charts"));
   const std::vector<std::string> frames = r.frames();
-  ASSERT_FALSE(frames.empty());
   EXPECT_EQ(frames.front().substr(0, 20), "--- frame 1 KIRO_7M\n");
   EXPECT_NE(frames.front().find("C = CONTINUE ,  R = REPEAT ,  E = END"), std::string::npos);
 
   // The lists of both events, with the pairings of both charts.
-  const std::vector<std::string> lists = with(frames, "D U A L - T E S T");
+  const std::vector<std::string> lists = frames_with(frames, "D U A L - T E S T");
   ASSERT_GE(lists.size(), 3u) << "event 1, scrolled down once, event 2";
   EXPECT_EQ(frame_row(lists[0], 2).substr(0, 21), "     1.EVENT :Wedding");
   EXPECT_EQ(frame_row(lists[0], 25),
@@ -94,7 +84,7 @@ TEST_F(DualTestEndToEnd, DualTestOfBothChartsThenNewData) {
   EXPECT_TRUE(both_charts);
 
   // The statistics page, then its line stored after the old one.
-  const std::vector<std::string> stats = with(frames, "ORBIS :    <1");
+  const std::vector<std::string> stats = frames_with(frames, "ORBIS :    <1");
   ASSERT_EQ(stats.size(), 1u);
   const std::vector<std::string> lines = statist();
   ASSERT_EQ(lines.size(), 2u);
@@ -119,7 +109,7 @@ TEST_F(DualTestEndToEnd, DualTestOfBothChartsThenNewData) {
   EXPECT_EQ(p.back(), "PRINTED x");
 
   // N started KIRO; the hand-over record was never written, the planets were.
-  EXPECT_FALSE(with(frames, "--- frame 1 ECHO").empty());
+  EXPECT_FALSE(frames_with(frames, "--- frame 1 ECHO").empty());
   EXPECT_EQ(drive.read("MENU_NUR.SEQ"),
             menu_state_line({.item = 3, .menu = 1, .charts = 9}) + "\r\n");
   EXPECT_EQ(lines_of(drive.read("PL_RADIX.SEQ")).size(), 10u);
@@ -146,17 +136,15 @@ const std::string kCorrectionKeys = std::string("3\n") +
 
 TEST_F(DualTestEndToEnd, CorrectionAtANewTimeThenNewData) {
   const auto r = run(4, kCorrectionKeys);
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  ASSERT_TRUE(ended_as_expected(r, "correction at a new time"));
   const std::vector<std::string> frames = r.frames();
-  ASSERT_FALSE(frames.empty());
   EXPECT_NE(frames.front().find("CORRECTION"), std::string::npos) << "the combination comes first";
 
-  const std::vector<std::string> lists = with(frames, "C O R R E C T I O N");
+  const std::vector<std::string> lists = frames_with(frames, "C O R R E C T I O N");
   ASSERT_EQ(lists.size(), 2u) << "the first run and the run at the new time";
   EXPECT_NE(frame_row(lists[0], 5).find("UT : 14h30m00s"), std::string::npos);
   EXPECT_NE(frame_row(lists[1], 5).find("UT : 14h31m00s"), std::string::npos);
-  const std::vector<std::string> prompt = with(frames, " New time (GMT) ---> ");
+  const std::vector<std::string> prompt = frames_with(frames, " New time (GMT) ---> ");
   ASSERT_FALSE(prompt.empty());
   EXPECT_NE(frame_row(prompt.back(), 12).find(" New time (GMT) ---> 14h31m00"), std::string::npos);
 
@@ -171,7 +159,7 @@ TEST_F(DualTestEndToEnd, CorrectionAtANewTimeThenNewData) {
   EXPECT_NE(p[3].find("UT : 14h31m00s"), std::string::npos) << "the listing of the new time";
   EXPECT_EQ(p[7], frame_row(lists[1], 9));
 
-  EXPECT_FALSE(with(frames, "--- frame 1 ECHO").empty());
+  EXPECT_FALSE(frames_with(frames, "--- frame 1 ECHO").empty());
   EXPECT_EQ(drive.read("RADIX.SEQ"), kRadixFile) << "the trial time is not written";
 }
 
@@ -194,8 +182,7 @@ TEST_F(DualTestEndToEnd, TheFirstStoreMakesTheStatisticsFile) {
     fs::remove(drive.cwd() / "STATIST.DAT");
     if (c.file_there) std::ofstream(drive.cwd() / "STATIST.DAT", std::ios::binary);
     const auto r = run(3, kStoreOnceKeys);
-    EXPECT_EQ(r.status, 0) << c.what << ": " << r.err;
-    EXPECT_EQ(r.err, "") << c.what;
+    EXPECT_TRUE(ended_as_expected(r, c.what));
     const std::vector<std::string> lines = statist();
     ASSERT_EQ(lines.size(), 1u) << c.what;
     EXPECT_EQ(lines[0].substr(0, 4), "$#, ") << c.what;

@@ -50,11 +50,7 @@ struct ProgramRun {
   const std::vector<std::string>& frames() const { return t.backend.frames(); }
   // The frames that hold `text`, in order.
   std::vector<std::string> frames_with(const std::string& text) const {
-    std::vector<std::string> found;
-    for (const std::string& f : frames()) {
-      if (f.find(text) != std::string::npos) found.push_back(f);
-    }
-    return found;
+    return testing_support::frames_with(frames(), text);
   }
   std::vector<std::string> printed() const { return lines_of(read_file(t.drive.printer())); }
 };

@@ -10,6 +10,7 @@ namespace {
 using eph_test::printed_lines;
 using testing_support::bin_dir;
 using testing_support::drive_env;
+using testing_support::ended_as_expected;
 using testing_support::frame_row;
 using testing_support::run_executable;
 using testing_support::TempDrive;
@@ -30,10 +31,8 @@ TEST(Q79Run, DefaultsHardcopyNewEventEnd) {
                           "\n\nc"
                           "e",
                           drive_env(d, "2000-01-01 10:00:00"));
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  ASSERT_TRUE(ended_as_expected(r, "two events, the second printed"));
   const auto frames = r.frames();
-  ASSERT_FALSE(frames.empty());
   EXPECT_EQ(frames[0].substr(0, frames[0].find('\n')), "--- frame 1 Q_79");
   EXPECT_EQ(frame_row(frames[0], 11), "           DATE        01/01/2000");
   ASSERT_EQ(frames.size(), 7u) << "per event: entry, Repeat/Continue box, table; the bar after H";
@@ -63,10 +62,8 @@ TEST(RaruvRun, DefaultsTwoHardcopiesEnd) {
                           "H"
                           "e",
                           drive_env(d, "2000-01-01 10:00:00"));
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  ASSERT_TRUE(ended_as_expected(r, "one event, printed"));
   const auto frames = r.frames();
-  ASSERT_FALSE(frames.empty());
   EXPECT_EQ(frames[0].substr(0, frames[0].find('\n')), "--- frame 1 RARUV");
   EXPECT_EQ(frame_row(frames[0], 13), "           DELTA T     _");
   ASSERT_EQ(frames.size(), 4u) << "entry, Repeat/Continue box, table with the bar, the end";
@@ -88,8 +85,7 @@ TEST(RaruvRun, DefaultsTwoHardcopiesEnd) {
 TEST(Q79Run, KeysRunningOutEndWithTheErrorReport) {
   TempDrive d;
   auto r = run_executable(bin_dir() / "q_79", "\n", drive_env(d));
-  EXPECT_EQ(r.status, 3);
-  EXPECT_EQ(r.err, "Q_79: end of keyboard input\n");
+  EXPECT_TRUE(ended_as_expected(r, "keys run out", {3, "Q_79: end of keyboard input\n"}));
 }
 
 }  // namespace

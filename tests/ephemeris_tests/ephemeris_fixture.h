@@ -72,16 +72,8 @@ inline kiro::ephemeris_tests::HeliocentricState outer_heliocentric(
   kiro::ephemeris_tests::DataReader data(block);
   kiro::ephemeris_tests::HeliocentricState h;
   for (int b = 6; b <= body; ++b) {
-    data.read_text();
-    kiro::ephemeris_tests::OuterElements el;
-    el.N = data.read_number();
-    el.a = data.read_number();
-    el.e = data.read_number();
-    el.omega = data.read_number() * k.DEG;
-    el.incl = data.read_number() * k.DEG;
-    el.node = data.read_number() * k.DEG;
-    el.inv_mass = data.read_number();
-    el.M0 = data.read_number() * k.DEG;
+    const kiro::ephemeris_tests::OuterElements el =
+        kiro::ephemeris_tests::read_outer_elements(data, k);
     const kiro::ephemeris_tests::KeplerOrbit o =
         kiro::ephemeris_tests::kepler_orbit(k, frame, el, d);
     const kiro::ephemeris_tests::Corrections c =

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 using namespace kiro_testing;
 using testing_support::bin_dir;
 using testing_support::drive_env;
+using testing_support::ended_as_expected;
 using testing_support::frame_row;
 using testing_support::run_executable;
 using testing_support::RunResult;
@@ -49,8 +50,7 @@ TEST(KiroRun, FirstRunMakesTheDriveWithTheSample) {
   const fs::path drive = d.root() / "share" / "kiro" / "D";
   env["KIRO_DRIVE_D"] = drive.string();
   auto r = run_executable(bin_dir() / "kiro", "E", env);
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(ended_as_expected(r, "E on a new drive"));
   auto read = [&](const char* name) {
     std::ifstream in(drive / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -81,11 +81,10 @@ TEST(KiroRun, ProgramsBesideItDecideWhatIsBuilt) {
   fs::permissions(folder / "kiro_1", fs::perms::owner_all);
 
   auto r = run_executable(folder / "kiro", "1", drive_env(d));
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "KIRO_1: file not found: D:EVENT.SEQ\n") << "KIRO_1 was started";
+  EXPECT_TRUE(ended_as_expected(r, "KIRO_1 started", {1, "KIRO_1: file not found: D:EVENT.SEQ\n"}));
 
   r = run_executable(folder / "kiro", "3SE", drive_env(d));
-  EXPECT_EQ(r.status, 0) << r.err << ": the programs not built were not started";
+  ASSERT_TRUE(ended_as_expected(r, "the programs not built not started"));
   const std::string screen = r.frames().front();
   EXPECT_TRUE(frame_row(screen, 16).starts_with(" POSITIONS/SPECULUM KIRO_1   ----\u2192 1"))
       << "a program that failed stays offered";
@@ -100,8 +99,7 @@ TEST(KiroRun, ChainThroughKiro1AndBack) {
   // KIRO: item 2. KIRO_1: aspects with an orb of 60', RETURN leaves the list, C the key bar,
   // M the result menu, N back to KIRO. KIRO: item 1. KIRO_1: M to its main menu, E ends.
   auto r = run_executable(bin_dir() / "kiro", "2A60\n\nCMN1ME", drive_env(d));
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(ended_as_expected(r, "items 2 and 1 of KIRO_1"));
   EXPECT_EQ(programs_shown(r), (std::vector<std::string>{"KIRO", "KIRO_1", "KIRO", "KIRO_1"}));
 
   const auto frames = r.frames();
@@ -173,8 +171,7 @@ TEST(KiroRun, AnEntryIsOnTheDriveAsSoonAsItsLastFieldIsIn) {
     TempDrive d;
     left_by_a_menu_program(d);
     const RunResult r = run_executable(bin_dir() / "kiro", c.keys, drive_env(d));
-    EXPECT_EQ(r.status, 3) << c.what;
-    EXPECT_EQ(r.err, "KIRO: end of keyboard input\n") << c.what;
+    EXPECT_TRUE(ended_as_expected(r, c.what, {3, "KIRO: end of keyboard input\n"}));
     EXPECT_TRUE(shows(r.frames().back(), "Repeat DATA Input")) << c.what;
     EXPECT_EQ(d.read("RADIX.SEQ"), c.radix) << c.what;
     EXPECT_EQ(d.read("EPOCH.SEQ"), c.epoch) << c.what;
@@ -199,8 +196,8 @@ TEST(KiroRun, AReadOnlyFileThatAChangedChartDeletesIsAnError) {
     fs::permissions(d.drive() / c.read_only, fs::perms(0444));
     const std::map<std::string, std::string> before = drive_files(d);
     const RunResult r = run_executable(bin_dir() / "kiro", c.keys + kNewName + "CE", drive_env(d));
-    EXPECT_EQ(r.status, 1) << c.read_only;
-    EXPECT_EQ(r.err, std::string("KIRO: cannot write file: D:") + c.read_only + "\n");
+    EXPECT_TRUE(ended_as_expected(
+        r, c.read_only, {1, std::string("KIRO: cannot write file: D:") + c.read_only + "\n"}));
     EXPECT_EQ(drive_files(d), before) << c.keys << ", " << c.read_only << ": no file changed";
   }
 }
@@ -210,7 +207,7 @@ std::vector<std::string> radix_after(const std::string& keys) {
   TempDrive d;
   fs::remove_all(d.drive());
   const RunResult r = run_executable(bin_dir() / "kiro", keys, drive_env(d));
-  EXPECT_EQ(r.status, 0) << keys << r.err;
+  EXPECT_TRUE(ended_as_expected(r, keys));
   return testing_support::lines_of(d.read("RADIX.SEQ"));
 }
 
@@ -240,7 +237,7 @@ TEST(KiroRun, ANameTypedOverLosesItsOldTextAtTheFirstKey) {
   TempDrive d;
   fs::remove_all(d.drive());
   const RunResult r = run_executable(bin_dir() / "kiro", "RAbc\r\r\r\r\r\r\rCE", drive_env(d));
-  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(ended_as_expected(r, "a name typed over"));
   const auto frames = r.frames();
   const std::string name_row = "           Name          : ";
   // The frames while typing: the name as far as it is typed, no tail of the old one.

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 using kiro::lunar_return::testing::lines_of;
 using kiro::lunar_return::testing::read_file;
 using testing_support::chart_file;
+using testing_support::ended_as_expected;
 using testing_support::find_frame;
 using testing_support::frame_row;
 
@@ -48,9 +49,7 @@ struct LunarReturnEndToEnd : testing_support::EndToEndTest {
 };
 
 TEST_F(LunarReturnEndToEnd, ScreensOfItemThreeAndTheHandOver) {
-  ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.err, "");
-  ASSERT_FALSE(frames.empty());
+  ASSERT_TRUE(ended_as_expected(result, "item 3 with a new event, then another program"));
   // The search, with the planets of the base chart computed this run: " PLEASE WAIT " stays.
   const std::string& search = frames.front();
   EXPECT_EQ(search.substr(0, 20), "--- frame 1 KIRO_2\n\n");
@@ -113,7 +112,7 @@ TEST_F(LunarReturnEndToEnd, ScreensOfItemThreeAndTheHandOver) {
 }
 
 TEST_F(LunarReturnEndToEnd, FilesLeftOnDriveD) {
-  ASSERT_EQ(result.status, 0) << result.err;
+  ASSERT_TRUE(ended_as_expected(result, "item 3 with a new event, then another program"));
   // The base chart for the drawing program: its TIME text and the 18 longitudes, the first ten
   // those of its planet file.
   ASSERT_NO_FATAL_FAILURE(testing_support::expect_base_chart_exported(drive, "14h30m00s"));
@@ -152,7 +151,7 @@ TEST_F(LunarReturnBeforeMidnight, DatedByItsChart) {
   const testing_support::RunResult r = run_program(
       "xHm"
       "E");
-  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_TRUE(ended_as_expected(r, "a return before midnight, printed"));
   const std::vector<std::string> frames = r.frames();
   const size_t f = find_frame(frames, 0, "LUNAR RETURN , Sid. current");
   ASSERT_LT(f, frames.size());

@@ -20,6 +20,7 @@ namespace {
 
 using testing_support::bin_dir;
 using testing_support::drive_env;
+using testing_support::ended_as_expected;
 using testing_support::frame_row;
 using testing_support::run_executable;
 using testing_support::TempDrive;
@@ -31,8 +32,7 @@ std::filesystem::path echo() {
 TEST(HeadlessRun, FramesFilesPrinterAndExit) {
   TempDrive d;
   auto r = run_executable(echo(), "ANNA\nx\n12.5\nE", drive_env(d));
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(ended_as_expected(r, "a name, a refused key, a number"));
   auto frames = r.frames();
   ASSERT_GE(frames.size(), 2u) << r.out;
   EXPECT_EQ(frames[0].substr(0, frames[0].find('\n')), "--- frame 1 ECHO");
@@ -80,7 +80,7 @@ TEST(HeadlessRun, ErrorReports) {
 TEST(HeadlessRun, ProgramStartExecsTheSiblingOnTheSameKeys) {
   TempDrive d;
   auto r = run_executable(echo(), "ONE\n1\nSTWO\n2\nE", drive_env(d));
-  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(ended_as_expected(r, "a start of the sibling"));
   EXPECT_EQ(d.read("ECHO.SEQ"), "TWO\r\n 2" + std::string(12, ' ') + "-2 \r\n");
   std::ifstream p(d.printer());
   std::string a, b;
@@ -149,9 +149,9 @@ TEST(HeadlessRun, APrinterCommandWithoutACommandIsRefusedAtStart) {
     auto env = drive_env(d);
     env["KIRO_PRINTER"] = printer;
     auto r = run_executable(echo(), "A\n1\nE", env);
-    EXPECT_EQ(r.status, 1) << printer;
-    EXPECT_EQ(r.err,
-              std::string("ECHO: printer command missing: KIRO_PRINTER is '") + printer + "'\n");
+    EXPECT_TRUE(ended_as_expected(
+        r, std::string("printer ") + printer,
+        {1, std::string("ECHO: printer command missing: KIRO_PRINTER is '") + printer + "'\n"}));
     EXPECT_EQ(r.out, "") << "refused before the program runs";
     EXPECT_FALSE(d.exists("ECHO.SEQ"));
   }
@@ -171,7 +171,7 @@ TEST(HeadlessRun, OnlyTheStaleTemporariesOfAFileRewrittenAreRemoved) {
                                                 ".ECHO.SEQ.kiro-tmp-999999999"};
   for (const std::string& name : kept_in_cwd) std::ofstream(d.cwd() / name) << "x";
   auto r = run_executable(echo(), "A\n1\nE", drive_env(d), d.cwd());
-  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(ended_as_expected(r, "files of other names left"));
   EXPECT_FALSE(d.exists(".ECHO.SEQ.kiro-tmp-999999999"));
   for (const std::string& name : kept_on_d) EXPECT_TRUE(d.exists(name)) << name;
   for (const std::string& name : kept_in_cwd)

@@ -16,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::chart_file;
+using testing_support::ended_as_expected;
 using testing_support::find_frame;
 using testing_support::frame_row;
 using testing_support::lines_of;
@@ -40,10 +41,8 @@ struct PrimaryDirectionsEndToEnd : testing_support::EndToEndTest {
 };
 
 TEST_F(PrimaryDirectionsEndToEnd, ItemsOneAndTwoThenAnotherProgram) {
-  ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.err, "");
+  ASSERT_TRUE(ended_as_expected(result, "items 1 and 2, then another program"));
   const std::vector<std::string> frames = result.frames();
-  ASSERT_FALSE(frames.empty());
   EXPECT_EQ(frames.front().substr(0, 20), "--- frame 1 KIRO_1\n\n");
   EXPECT_NE(frames.front().find("WORKING PLANETS"), std::string::npos);
   EXPECT_EQ(frame_row(frames.front(), 24),
@@ -128,7 +127,7 @@ TEST_F(PrimaryDirectionsEndToEnd, ItemsOneAndTwoThenAnotherProgram) {
 }
 
 TEST_F(PrimaryDirectionsEndToEnd, FilesLeftOnDriveD) {
-  ASSERT_EQ(result.status, 0) << result.err;
+  ASSERT_TRUE(ended_as_expected(result, "items 1 and 2, then another program"));
   // The base chart for the drawing program: its TIME text and the 18 longitudes, the first ten
   // those of its planet file.
   ASSERT_NO_FATAL_FAILURE(testing_support::expect_base_chart_exported(drive, "14h30m00s"));

@@ -16,6 +16,7 @@ namespace kiro::progressions {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ended_as_expected;
 using testing_support::find_frame;
 using testing_support::frame_row;
 
@@ -45,9 +46,7 @@ struct ProgressionsEndToEnd : testing_support::EndToEndTest {
 };
 
 TEST_F(ProgressionsEndToEnd, ScreensOfItemFour) {
-  ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.err, "");
-  ASSERT_FALSE(frames.empty());
+  ASSERT_TRUE(ended_as_expected(result, "item 4, then another program"));
   EXPECT_EQ(frames.front().substr(0, 19), "--- frame 1 KIRO_4\n");
   EXPECT_EQ(frame_row(frames.front(), 5).substr(0, 41),
             "      Marriage" + std::string(19, ' ') + "SUB-MENU");
@@ -125,7 +124,7 @@ TEST_F(ProgressionsEndToEnd, ScreensOfItemFour) {
 }
 
 TEST_F(ProgressionsEndToEnd, FilesLeftOnDriveD) {
-  ASSERT_EQ(result.status, 0) << result.err;
+  ASSERT_TRUE(ended_as_expected(result, "item 4, then another program"));
   // The base chart, with its planets although the first sub-menu was left without a key.
   ASSERT_NO_FATAL_FAILURE(testing_support::expect_base_chart_exported(drive, "14h30m00s"));
   // The pairs of the four keys, each headed by the date of its instant.

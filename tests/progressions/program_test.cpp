@@ -35,7 +35,7 @@ TEST(ProgressionsProgram, GraphicPromptEndsTheProgram) {
   drive.write("MENU_NUR.SEQ", " 1 4 7 0 0\r\n");
   const testing_support::RunResult r = testing_support::run_executable(
       testing_support::bin_dir() / "kiro_4", "m8g", testing_support::drive_env(drive), drive.cwd());
-  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_TRUE(testing_support::ended_as_expected(r, "GRAPHIC"));
   const std::string last = r.frames().back();
   EXPECT_EQ(testing_support::frame_row(last, 10),
             std::string(17, ' ') + " PLEASE INPUT << ZEPHON >>")

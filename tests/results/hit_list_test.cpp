@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -226,6 +228,125 @@ TEST(RecordAspectHit, AFullListGivesWayToCloserHits) {
   record_aspect_hit(hits, 3);
   start_hit_count(hits);
   EXPECT_EQ(hits.found, 0) << "a new count";
+}
+
+// The rule a full list keeps its hits by, as a scan of every entry at each hit: from entry 1,
+// an entry whose |value| is at least that of the farthest so far becomes the farthest; a hit
+// closer than the farthest takes its entry.
+struct RescanList {
+  int capacity = kHitCapacity;
+  std::vector<double> values;  // entries 1 to n
+  std::vector<short> orders;
+
+  // The entry the hit went into; 0 when it was not kept.
+  int record(double v) {
+    if (values.size() < static_cast<size_t>(capacity)) {
+      values.push_back(v);
+      orders.push_back(static_cast<short>(values.size()));
+      return static_cast<int>(values.size());
+    }
+    size_t farthest = 0;
+    for (size_t k = 1; k < values.size(); ++k) {
+      if (std::fabs(values[k]) >= std::fabs(values[farthest])) farthest = k;
+    }
+    if (values.empty() || std::fabs(v) >= std::fabs(values[farthest])) return 0;
+    values[farthest] = v;
+    orders[farthest] = static_cast<short>(farthest + 1);
+    return static_cast<int>(farthest) + 1;
+  }
+  // The entries of a list as they stand, sorted for instance.
+  void take(const HitList& hits) {
+    values.clear();
+    orders.clear();
+    for (int k = 1; k <= hits.counter; ++k) {
+      values.push_back(hits.at(k).value);
+      orders.push_back(hits.at(k).order);
+    }
+  }
+};
+
+bool same_value(double a, double b) {
+  return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+TEST(RecordAspectHit, AFullListKeepsWhatTheScanOfEveryEntryKept) {
+  // The sort values of the programs with many ties: signed orbs in quarter minutes (the same
+  // orb on both sides of exact too), KIRO_6M's dates in whole and half days of a hundred years
+  // found pairing after pairing in rising order, and orbs among which a search let a NaN in.
+  using Values = std::vector<double> (*)(std::mt19937&);
+  const auto orbs = [](std::mt19937& random) {
+    std::uniform_int_distribution<int> quarters(-240, 240);
+    std::vector<double> v(3000);
+    for (double& x : v) x = quarters(random) / 4.0;
+    return v;
+  };
+  const auto dates = [](std::mt19937& random) {
+    std::uniform_int_distribution<int> half_days(0, 73050);
+    std::vector<double> v;
+    for (int pairing = 0; pairing < 12; ++pairing) {
+      std::vector<double> found(250);
+      for (double& x : found) x = 2446135.5 + half_days(random) / 2.0;
+      std::sort(found.begin(), found.end());
+      v.insert(v.end(), found.begin(), found.end());
+    }
+    return v;
+  };
+  const auto orbs_and_nan = [](std::mt19937& random) {
+    std::uniform_int_distribution<int> quarters(-240, 240);
+    std::vector<double> v(3000);
+    for (size_t i = 0; i < v.size(); ++i) {
+      v[i] = i % 97 == 0 ? std::numeric_limits<double>::quiet_NaN() : quarters(random) / 4.0;
+    }
+    return v;
+  };
+  struct Case {
+    const char* what;
+    Values values;
+    int capacity;
+  };
+  const Case cases[] = {
+      {"orbs, 120", orbs, kHitCapacity},
+      {"orbs, 80 (KIRO_7M)", orbs, 80},
+      {"orbs, 3", orbs, 3},
+      {"dates, 120", dates, kHitCapacity},
+      {"dates, 80", dates, 80},
+      {"orbs with a NaN, 120", orbs_and_nan, kHitCapacity},
+      {"orbs with a NaN, 1", orbs_and_nan, 1},
+  };
+  for (const Case& c : cases) {
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+      std::mt19937 random(seed);
+      const std::vector<double> values = c.values(random);
+      // The list counts twice; in the first count it is sorted halfway and searched on.
+      HitList hits;
+      for (int count = 1; count <= 2; ++count) {
+        const std::string where = std::string(c.what) + ", seed " + std::to_string(seed) +
+                                  ", count " + std::to_string(count);
+        start_hit_count(hits);
+        RescanList reference{.capacity = c.capacity, .values = {}, .orders = {}};
+        for (size_t i = 0; i < values.size(); ++i) {
+          if (count == 1 && i == values.size() / 2) {
+            sort_aspect_hits(hits, hits.counter);
+            reference.take(hits);
+          }
+          const int entry = reference.record(values[i]);
+          const bool kept = record_aspect_hit(hits, values[i], c.capacity);
+          ASSERT_EQ(kept, entry != 0) << where << ", hit " << i;
+          if (kept) {
+            ASSERT_EQ(hits.recorded, entry) << where << ", hit " << i;
+          }
+        }
+        ASSERT_EQ(hits.counter, static_cast<int>(reference.values.size())) << where;
+        EXPECT_EQ(hits.found, static_cast<int>(values.size())) << where;
+        for (int k = 1; k <= hits.counter; ++k) {
+          const auto e = static_cast<size_t>(k - 1);
+          EXPECT_TRUE(same_value(hits.at(k).value, reference.values[e]))
+              << where << ", entry " << k;
+          EXPECT_EQ(hits.at(k).order, reference.orders[e]) << where << ", entry " << k;
+        }
+      }
+    }
+  }
 }
 
 TEST(AspectSearch, AppendsAfterEarlierHitsAndShowsItsProgress) {

@@ -197,13 +197,16 @@ HitList named_hits() {
 TEST(PointSearch, KeysAndTheListedHits) {
   struct Case {
     const char* typed;
+    const char* key;         // every code above 90 lowered by 32
     std::vector<int> lines;  // moving-point hits first, then chart-point hits
   };
   const Case cases[] = {
-      {"su", {6, 1, 2}}, {"SUN", {6, 1, 2}}, {"2", {3, 4}}, {"11", {4, 6}},
-      {"ne", {2, 5}},    {"no", {5, 3}},     {"zz", {}},    {"", {}},
+      {"su", "SU", {6, 1, 2}}, {"SUN", "SU", {6, 1, 2}}, {"2", " 2", {3, 4}}, {"11", "11", {4, 6}},
+      {"ne", "NE", {2, 5}},    {"no", "NO", {5, 3}},     {"zz", "ZZ", {}},    {"", "", {}},
+      {"Z[", "Z;", {}},
   };
   for (const Case& c : cases) {
+    EXPECT_EQ(point_search_key(c.typed), c.key) << c.typed;
     TestMachine t(std::string(c.typed) + "\n");
     const HitList hits = named_hits();
     int headers = 0;

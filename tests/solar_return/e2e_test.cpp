@@ -14,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::chart_file;
+using testing_support::ended_as_expected;
 using testing_support::find_frame;
 using testing_support::frame_row;
 using testing_support::lines_of;
@@ -43,10 +44,8 @@ struct SolarReturnEndToEnd : testing_support::EndToEndTest {
 };
 
 TEST_F(SolarReturnEndToEnd, EventsReturnsDirectionsListingsThenKiro) {
-  ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.err, "");
+  ASSERT_TRUE(ended_as_expected(result, "events, returns, directions, then KIRO"));
   const std::vector<std::string> frames = result.frames();
-  ASSERT_FALSE(frames.empty());
   EXPECT_EQ(frames.front().substr(0, 20), "--- frame 1 KIRO_8\n\n");
   EXPECT_NE(frames.front().find("SOLAR RETURN"), std::string::npos);
 

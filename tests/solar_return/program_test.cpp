@@ -30,11 +30,7 @@ struct EntryRun {
   }
 
   std::vector<std::string> frames_with(const std::string& text) const {
-    std::vector<std::string> found;
-    for (const std::string& f : t.backend.frames()) {
-      if (f.find(text) != std::string::npos) found.push_back(f);
-    }
-    return found;
+    return testing_support::frames_with(t.backend.frames(), text);
   }
 
   testing_support::TestMachine t;

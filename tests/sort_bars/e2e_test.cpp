@@ -9,6 +9,7 @@ namespace {
 
 using testing_support::bin_dir;
 using testing_support::drive_env;
+using testing_support::ended_as_expected;
 using testing_support::frame_row;
 using testing_support::run_executable;
 using testing_support::TempDrive;
@@ -22,8 +23,7 @@ std::string bar(int length) {
 TEST(SiftshowRun, SortsWithEveryKeyAndEndsWithEsc) {
   TempDrive d;
   auto r = run_executable(bin_dir() / "siftshow", "IBHESQ\x1b", drive_env(d));
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(ended_as_expected(r, "every sort key, then Esc"));
   auto frames = r.frames();
   ASSERT_EQ(frames.size(), 8u) << "the first screen, one after each sort, the last";
   EXPECT_EQ(frames[0].substr(0, frames[0].find('\n')), "--- frame 1 SIFTSHOW");

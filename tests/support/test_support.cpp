@@ -100,6 +100,15 @@ size_t find_frame(const std::vector<std::string>& frames, size_t from, const std
   return frames.size();
 }
 
+std::vector<std::string> frames_with(const std::vector<std::string>& frames,
+                                     const std::string& text) {
+  std::vector<std::string> found;
+  for (const std::string& f : frames) {
+    if (f.find(text) != std::string::npos) found.push_back(f);
+  }
+  return found;
+}
+
 void install_programs(const fs::path& folder,
                       const std::vector<std::pair<std::string, std::string>>& from_to) {
   fs::create_directories(folder);
@@ -131,12 +140,28 @@ RunResult run_executable(const fs::path& exe, const std::string& keys,
   int status = 0;
   ::waitpid(pid, &status, 0);
   RunResult r;
+  r.program = exe.filename().string();
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   r.out = read_file(dir / "out");
   r.err = read_file(dir / "err");
   std::error_code ec;
   fs::remove_all(dir, ec);
   return r;
+}
+
+::testing::AssertionResult ended_as_expected(const RunResult& run, const std::string& what,
+                                             const RunEnd& end) {
+  std::string wrong;
+  if (run.status != end.status) {
+    wrong += "; exit status " + std::to_string(run.status) + ", not " + std::to_string(end.status);
+  }
+  if (run.err != end.error) {
+    wrong += "; standard error " + ::testing::PrintToString(run.err) + ", not " +
+             (end.error.empty() ? "empty" : ::testing::PrintToString(end.error));
+  }
+  if (end.status == 0 && run.frames().empty()) wrong += "; no frame shown";
+  if (wrong.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << run.program << ", " << what << wrong;
 }
 
 std::map<std::string, std::string> drive_env(const TempDrive& drive, const std::string& clock) {

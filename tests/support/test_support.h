@@ -79,6 +79,7 @@ struct TestMachine {
 };
 
 struct RunResult {
+  std::string program;  // the executable's file name
   int status = -1;
   std::string out;
   std::string err;
@@ -92,6 +93,18 @@ RunResult run_executable(const std::filesystem::path& exe, const std::string& ke
                          const std::map<std::string, std::string>& env,
                          const std::filesystem::path& cwd = {});
 
+// How a case expects a run to end: its exit status, and its standard error, which holds no
+// error report unless the case expects one.
+struct RunEnd {
+  int status = 0;
+  std::string error;
+};
+
+// Whether the run ended as the case `what` expects, having shown a frame where it ended with
+// status 0; the failure names the program and the case and shows what the run gave.
+::testing::AssertionResult ended_as_expected(const RunResult& run, const std::string& what,
+                                             const RunEnd& end = {});
+
 // The drive's environment for run_executable.
 std::map<std::string, std::string> drive_env(const TempDrive& drive,
                                              const std::string& clock = "2026-12-27 10:00:00");
@@ -103,6 +116,10 @@ std::string read_file(const std::filesystem::path& path);
 
 // The first frame at or after `from` holding `text`; frames.size() when none.
 size_t find_frame(const std::vector<std::string>& frames, size_t from, const std::string& text);
+
+// The frames that hold `text`, in order.
+std::vector<std::string> frames_with(const std::vector<std::string>& frames,
+                                     const std::string& text);
 
 // Copies built executables into `folder` under the names a program starts them by (a stand-in
 // for a started program is a renamed copy of another executable), so that a program starts its

@@ -15,6 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::chart_file;
 using testing_support::drive_env;
+using testing_support::ended_as_expected;
 using testing_support::frame_row;
 using testing_support::LineEnd;
 using testing_support::lines_of;
@@ -42,8 +43,7 @@ TEST(Kiro3Run, ItemSevenThroughTheChartsThenAnotherProgram) {
   // TERT 1; positions; print the current chart; the prenatal chart; export and back to the
   // sub-menu; main menu; item 7 again; main menu; item 2.
   const auto r = run_executable(bin / "kiro_3", "1PHPSM7M2", drive_env(d));
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(ended_as_expected(r, "TERT 1, the prenatal chart, items 7 and 2"));
   EXPECT_NE(r.out.find("--- KIRO_1 started\n"), std::string::npos) << "item 2 starts KIRO_1";
 
   const auto frames = r.frames();

@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using kiro::transits::lines_of;
 using kiro::transits::read_file;
+using testing_support::ended_as_expected;
 using testing_support::find_frame;
 using testing_support::frame_row;
 
@@ -42,9 +43,7 @@ struct TransitsEndToEnd : testing_support::EndToEndTest {
 };
 
 TEST_F(TransitsEndToEnd, ItemFive) {
-  ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.err, "");
-  ASSERT_FALSE(frames.empty());
+  ASSERT_TRUE(ended_as_expected(result, "items 5 and 6, then another program"));
   const std::string& first = frames.front();
   EXPECT_EQ(first.substr(0, 20), "--- frame 1 KIRO_5\n\n");
   EXPECT_EQ(frame_row(first, 3),
@@ -103,7 +102,7 @@ TEST_F(TransitsEndToEnd, ItemFive) {
 }
 
 TEST_F(TransitsEndToEnd, ItemSixAndTheHandOver) {
-  ASSERT_EQ(result.status, 0) << result.err;
+  ASSERT_TRUE(ended_as_expected(result, "items 5 and 6, then another program"));
   size_t f = find_frame(frames, 0, "M A I N - M E N U");
   ASSERT_LT(f, frames.size());
   f = find_frame(frames, f, "MDO-TRANSIT , current");
@@ -145,7 +144,7 @@ TEST_F(TransitsEndToEnd, ItemSixAndTheHandOver) {
 }
 
 TEST_F(TransitsEndToEnd, PrinterAndDriveD) {
-  ASSERT_EQ(result.status, 0) << result.err;
+  ASSERT_TRUE(ended_as_expected(result, "items 5 and 6, then another program"));
   const std::vector<std::string> printed = lines_of(read_file(drive.printer()));
   // Chart 2's positions, the aspects, then the MDO screen.
   ASSERT_GT(printed.size(), 45u);
