@@ -10,13 +10,11 @@ namespace {
 constexpr const char* kSignAbbrevs = "ARTAGECALEVILISCSACPAQPI";
 
 // The built-in data lines, in the order they are read: chart letters and titles, point names,
-// aspect angles.
+// then the aspect angles (engine/names.h).
 constexpr std::array<const char*, 4> kChartData = {"R", "E", "RADIX ", "EPOCH "};
 constexpr std::array<const char*, kPointCount> kPointNameData = {
     "ET",  "SUN", "MON", "MER", "VEN", "MAR", "JUP", "SAT", "URA", "NEP",
     "PLU", "NOD", "PAF", "MC ", "11 ", "12 ", "ASC", " 2 ", " 3 "};
-constexpr std::array<double, 9> kAspectAngleData = {0, 30, 45, 60, 90, 120, 135, 150, 180};
-constexpr std::array<double, 3> kMundaneAspectData = {0, 90, 180};
 constexpr std::array<const char*, 4> kPlanetFileData = {"D:PL_RADIX.SEQ", "D:PL_EPOCH.SEQ",
                                                         "D:PL_CURR.SEQ", "D:PL_PREN.SEQ"};
 
@@ -41,12 +39,8 @@ void fill_name_tables(NameTables& names, const StartupOptions& options) {
   names.ChartTitles[0] = kChartData[2];
   names.ChartTitles[1] = kChartData[3];
   for (int i = 0; i < kPointCount; ++i) names.PointNames[i] = kPointNameData[i];
-  if (options.aspect_angles) {
-    for (size_t i = 0; i < kAspectAngleData.size(); ++i)
-      names.AspectAngles[i] = kAspectAngleData[i];
-    names.aspect_count = static_cast<int>(kAspectAngleData.size());
-  }
-  if (options.mundane_aspects) names.MundaneAspectAngles = kMundaneAspectData;
+  if (options.aspect_angles) fill_aspect_angles(names);
+  if (options.mundane_aspects) names.MundaneAspectAngles = kMundaneAspectAngles;
   for (size_t i = 0; i < kPlanetFileData.size(); ++i) names.PlanetFileNames[i] = kPlanetFileData[i];
 }
 

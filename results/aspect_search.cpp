@@ -29,7 +29,7 @@ void find_direction_aspects(pc::Screen& screen, ChartState& chart, const NameTab
                fn_blanks(progress.trailing_blanks));
   const int counted_before = progress.count_this_pass ? hits.counter : progress.count_base;
 
-  const std::span<const double> angles(names.AspectAngles.data(), kNineAspects);
+  const std::span<const double> angles(names.AspectAngles.data(), kAspectAngleCount);
   const auto& moving =
       directed.at(static_cast<size_t>(directed_row(search.moving_chart, search.direction)));
   for (int m = search.m1; m <= search.m2; ++m) {

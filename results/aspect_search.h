@@ -1,5 +1,5 @@
 // The aspect search of the primary directions: the directed points of a chart against the
-// points of a chart for the nine aspects, one direction per pass, into the hit list.
+// points of a chart for the aspect angles, one direction per pass, into the hit list.
 #pragma once
 
 #include <array>
@@ -12,8 +12,6 @@
 #include "results/hit_list.h"
 
 namespace kiro::results {
-
-inline constexpr int kNineAspects = 9;  // 0, 30, 45, 60, 90, 120, 135, 150, 180 degrees
 
 // Where a pass shows its progress: "WORKING ASPECTS  ", the chart letters and `trailing_blanks`
 // on `row` from `column`; after each hit the count at `counter_column`, of every hit recorded

@@ -22,7 +22,7 @@ double mundane_position(const SpeculumTable& speculum, int k, int row, int i) {
 }
 
 std::vector<MundaneAspect> find_mundane_aspects(const SpeculumTable& speculum, int k, int base,
-                                                std::span<const double, 3> angles, double orb) {
+                                                std::span<const double> angles, double orb) {
   std::vector<MundaneAspect> hits;
   for (int w = 1; w <= kPointFortune; ++w) {
     for (int b = 1; b <= kPointFortune; ++b) {

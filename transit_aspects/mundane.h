@@ -39,7 +39,7 @@ struct MundaneAspect {
 // orb (degrees, inclusive) of an angle is a hit, so a wide orb can give one pair more than one.
 // At most 14 hits; the search ends at the 15th.
 std::vector<MundaneAspect> find_mundane_aspects(const results::SpeculumTable& speculum, int k,
-                                                int base, std::span<const double, 3> angles,
+                                                int base, std::span<const double> angles,
                                                 double orb);
 
 // |MDO| as the unsigned degree text in whole minutes ("ddd°mm'").

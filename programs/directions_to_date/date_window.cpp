@@ -103,9 +103,7 @@ NameTables name_tables() {
   NameTables n;
   fill_name_tables(n, {});
   n.PointNames[kStarPoint] = " * ";
-  constexpr std::array<double, 7> negative = {-30, -45, -60, -90, -120, -135, -150};
-  for (size_t i = 0; i < negative.size(); ++i) n.AspectAngles[n.aspect_count + i] = negative[i];
-  n.aspect_count = kSignedAngleCount;
+  add_negative_aspect_angles(n);
   return n;
 }
 
@@ -211,7 +209,7 @@ void primary_arcs_to_date(pc::Screen& screen, ChartState& chart, const NameTable
   screen.locate(row, kCursorColumn);
   screen.cursor_on(true);
   for (int p = pairing.p1; p <= pairing.p2; ++p) {
-    for (int ai = 0; ai < kSignedAngleCount; ++ai) {
+    for (int ai = 0; ai < kSignedAspectAngleCount; ++ai) {
       const double angle = names.AspectAngles[ai];
       FoundDirection d;
       d.p = p;

@@ -21,8 +21,6 @@ inline constexpr double kNaibodRateSingle = 0.002698610071092844;
 inline constexpr double kWindowWidening = 9.999999974752427e-07;
 // Point 19: the star of the star research.
 inline constexpr int kStarPoint = 19;
-// The aspect angles with their negative forms, the whole angle table the program searches.
-inline constexpr int kSignedAngleCount = 16;
 inline constexpr int kDirectionCountSlot = 2;
 inline constexpr int kNatalCharts = 2;
 inline constexpr int kListBaseRow = 8;

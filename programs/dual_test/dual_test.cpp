@@ -1,7 +1,7 @@
 #include "programs/dual_test/dual_test.h"
 
 #include "engine/angles.h"
-#include "radix_epoch/aspect_angles.h"
+#include "radix_epoch/orb_text.h"
 #include "results/aspect_search.h"
 
 namespace kiro::dual_test {

@@ -1,6 +1,7 @@
 #include "programs/dual_test/program.h"
 
 #include "desk/startup.h"
+#include "engine/names.h"
 #include "programs/dual_test/birth_time.h"
 #include "programs/dual_test/charts.h"
 #include "programs/dual_test/dual_test.h"
@@ -8,7 +9,6 @@
 #include "programs/dual_test/screens.h"
 #include "programs/dual_test/test_events.h"
 #include "prompts/please_wait.h"
-#include "radix_epoch/aspect_angles.h"
 
 namespace kiro::dual_test {
 
@@ -128,7 +128,7 @@ void startup(pc::Machine& machine, DualTestState& s) {
   machine.screen().color(7, 0);
   machine.screen().clear();
   fill_name_tables(s.desk.names, StartupOptions{});
-  radix_epoch::add_negative_aspect_angles(s.desk.names);
+  add_negative_aspect_angles(s.desk.names);
   s.desk.menu = read_menu_state_head(machine.files());
   s.mode = s.desk.menu.item;
   s.charts = radix_epoch::natal_charts(s.desk.menu.charts);

@@ -25,8 +25,7 @@ kiro::NameTables read_program_tables() {
                                            "SAT", "URA", "NEP", "PLU", "NOD", "PAF", "MC ",
                                            "11 ", "12 ", "ASC", " 2 ", " 3 "};
   for (int i = 0; i < kiro::kPointCount; ++i) n.PointNames[static_cast<size_t>(i)] = points[i];
-  const double aspects[] = {0, 30, 45, 60, 90, 120, 135, 150, 180};
-  for (double a : aspects) n.AspectAngles[static_cast<size_t>(n.aspect_count++)] = a;
+  kiro::fill_aspect_angles(n);
   n.SignAbbrevs = "ARTAGECALEVILISCSACPAQPI";
   return n;
 }

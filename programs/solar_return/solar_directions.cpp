@@ -5,12 +5,14 @@
 
 #include "engine/angle_format.h"
 #include "engine/angles.h"
+#include "engine/names.h"
 #include "engine/units.h"
 #include "platform/files.h"
 #include "programs/solar_return/aspect_listing.h"
 #include "prompts/orb_question.h"
 #include "prompts/please_wait.h"
 #include "radix_epoch/event_list.h"
+#include "radix_epoch/orb_text.h"
 
 namespace kiro::solar_return {
 
@@ -109,7 +111,7 @@ void working_aspects_solar(pc::Screen& screen, DeskState& state, SolarReturnStat
                names.ChartLabels[static_cast<size_t>(kr)] + "/" +
                names.ChartLabels[static_cast<size_t>(k)] + "  ");
   const int pass_start = hits.counter;
-  const std::span<const double> angles(names.AspectAngles.data(), radix_epoch::kAspectAngleCount);
+  const std::span<const double> angles(names.AspectAngles.data(), kAspectAngleCount);
   for (int b = search.m1; b <= search.m2; ++b) {
     const double directed = solar.directions.DIR(i, kr, b);
     for (int c = search.c1; c <= search.c2; ++c) {

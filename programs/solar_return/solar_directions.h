@@ -9,7 +9,6 @@
 #include "desk/desk_state.h"
 #include "platform/machine.h"
 #include "programs/solar_return/solar_state.h"
-#include "radix_epoch/aspect_angles.h"
 
 namespace kiro::solar_return {
 

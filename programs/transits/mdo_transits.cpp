@@ -83,8 +83,7 @@ void show_mdo_screen(pc::Machine& machine, DeskState& state, TransitsState& tabl
   screen.cursor_on(false);
   screen.print(fn_rule_single(kAspectRuleWidth));
   const std::vector<MundaneAspect> hits = find_mundane_aspects(
-      tables.speculum, k, base, std::span<const double, 3>(names.MundaneAspectAngles),
-      tables.search.orb.degrees);
+      tables.speculum, k, base, names.MundaneAspectAngles, tables.search.orb.degrees);
   for (size_t h = 0; h < hits.size(); ++h) {
     screen.locate(kAspectRuleRow + static_cast<int>(h) + 1, kAspectColumn);
     screen.cursor_on(true);

@@ -8,9 +8,9 @@
 
 #include "desk/startup.h"
 #include "engine/calendar.h"
+#include "engine/names.h"
 #include "programs/dual_test/charts.h"
 #include "programs/dual_test/state.h"
-#include "radix_epoch/aspect_angles.h"
 #include "tests/support/test_support.h"
 
 namespace kiro::dual_test {
@@ -29,7 +29,7 @@ struct DualTestFixture {
     t.drive.write("RADIX.SEQ", kRadixFile);
     t.drive.write("EPOCH.SEQ", kEpochFile);
     fill_name_tables(s.desk.names, StartupOptions{});
-    radix_epoch::add_negative_aspect_angles(s.desk.names);
+    add_negative_aspect_angles(s.desk.names);
     s.mode = mode;
     s.desk.menu = {.item = mode, .menu = 1, .charts = selector};
     s.charts = radix_epoch::natal_charts(selector);

@@ -10,6 +10,7 @@
 #include "engine/angles.h"
 #include "platform/failure.h"
 #include "programs/solar_return/aspect_listing.h"
+#include "radix_epoch/orb_text.h"
 #include "tests/solar_return/solar_fixture.h"
 
 namespace kiro::solar_return {

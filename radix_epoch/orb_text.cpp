@@ -1,4 +1,4 @@
-#include "radix_epoch/aspect_angles.h"
+#include "radix_epoch/orb_text.h"
 
 #include <cmath>
 
@@ -6,13 +6,6 @@
 #include "engine/angles.h"
 
 namespace kiro::radix_epoch {
-
-void add_negative_aspect_angles(NameTables& names) {
-  for (size_t a = 0; a < kNegativeAspectAngles.size(); ++a) {
-    names.AspectAngles[kAspectAngleCount + a] = kNegativeAspectAngles[a];
-  }
-  names.aspect_count = kMaxAspectAngles;
-}
 
 std::string format_fixed2(double x) {
   const double hundredths = INT(std::fabs(x) * 100 + 0.5);
