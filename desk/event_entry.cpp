@@ -28,15 +28,8 @@ constexpr int kKindColumn = 28;
 constexpr int kRuleRow = 9;
 constexpr int kEntryRuleWidth = 30;
 constexpr int kChoiceRow = 18;
-constexpr int kTitleBoxWidth = 28;
 constexpr int kChoiceBoxWidth = 32;
 constexpr const char* kDefaultTime = "12h00m00s";
-
-const char kTopLeft = static_cast<char>(201);
-const char kTopRight = static_cast<char>(187);
-const char kBottomLeft = static_cast<char>(200);
-const char kBottomRight = static_cast<char>(188);
-const char kVertical = static_cast<char>(186);
 
 bool is_month_of_30_days(double month) {
   return month == 4 || month == 6 || month == 9 || month == 11;
@@ -47,11 +40,11 @@ bool gregorian_leap_year(double year) {
   return std::fmod(y, 4) == 0 && (std::fmod(y, 100) != 0 || std::fmod(y, 400) == 0);
 }
 
-// One line of a box in its colours, then back to 7 on 0.
-void box_row(pc::Screen& s, int row, const std::string& text, int fg, int bg) {
-  s.locate(row, kBoxColumn);
+// One line of a box in its colours with a blank on either side, then back to 7 on 0.
+void band_row(pc::Screen& s, int row, int column, const std::string& text, int fg, int bg) {
+  s.locate(row, column);
   s.color(fg, bg);
-  s.print(text);
+  s.print(" " + text + " ");
   s.color(7, 0);
 }
 
@@ -293,18 +286,15 @@ void enter_chart_data(pc::Machine& machine, DeskState& state, int k, const Digit
   }
 }
 
-std::string box_edge(char left, char right, int width) {
-  return std::string(" ") + left + fn_rule_double(width) + right + " ";
-}
-
-std::string box_line(const std::string& text) {
-  return std::string(" ") + kVertical + text + kVertical + " ";
+void draw_boxed_title(pc::Screen& s, int row, int column, const std::string& title) {
+  const int width = static_cast<int>(title.size());
+  band_row(s, row, column, box_top(width), 14, 1);
+  band_row(s, row + 1, column, box_side(title), 14, 1);
+  band_row(s, row + 2, column, box_bottom(width), 14, 1);
 }
 
 void draw_entry_title(pc::Screen& s, const std::string& title) {
-  box_row(s, kTitleRow, box_edge(kTopLeft, kTopRight, kTitleBoxWidth), 14, 1);
-  box_row(s, kTitleRow + 1, box_line(title), 14, 1);
-  box_row(s, kTitleRow + 2, box_edge(kBottomLeft, kBottomRight, kTitleBoxWidth), 14, 1);
+  draw_boxed_title(s, kTitleRow, kBoxColumn, title);
 }
 
 void draw_entry_fields(pc::Screen& s, const ChartRecord& c) {
@@ -322,10 +312,10 @@ void draw_entry_fields(pc::Screen& s, const ChartRecord& c) {
 bool repeat_or_continue(pc::Machine& machine) {
   pc::Screen& s = machine.screen();
   s.cursor_on(false);
-  box_row(s, kChoiceRow, box_edge(kTopLeft, kTopRight, kChoiceBoxWidth), 14, 4);
-  box_row(s, kChoiceRow + 1, box_line("  Repeat DATA Input ........ R  "), 14, 4);
-  box_row(s, kChoiceRow + 2, box_line("  Continue of programm ..... C  "), 14, 4);
-  box_row(s, kChoiceRow + 3, box_edge(kBottomLeft, kBottomRight, kChoiceBoxWidth), 14, 4);
+  band_row(s, kChoiceRow, kBoxColumn, box_top(kChoiceBoxWidth), 14, 4);
+  band_row(s, kChoiceRow + 1, kBoxColumn, box_side("  Repeat DATA Input ........ R  "), 14, 4);
+  band_row(s, kChoiceRow + 2, kBoxColumn, box_side("  Continue of programm ..... C  "), 14, 4);
+  band_row(s, kChoiceRow + 3, kBoxColumn, box_bottom(kChoiceBoxWidth), 14, 4);
   int key;
   do {
     key = wait_key_upper(machine);

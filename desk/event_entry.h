@@ -102,9 +102,9 @@ void draw_entry_title(pc::Screen& screen, const std::string& title);
 void draw_entry_fields(pc::Screen& screen, const ChartRecord& chart);
 bool repeat_or_continue(pc::Machine& machine);
 
-// A double-line box edge and a boxed line, each with one blank on either side.
-std::string box_edge(char left, char right, int width);
-std::string box_line(const std::string& text);
+// `title` in a box of double lines at (row, column), as wide as the title, in 14 on 1 with a
+// blank on either side.
+void draw_boxed_title(pc::Screen& screen, int row, int column, const std::string& title);
 
 // How a program's form of the event entry differs.
 struct EventEntryForm {

@@ -2,6 +2,7 @@
 
 #include "desk/key_input.h"
 #include "engine/angles.h"
+#include "platform/cp437.h"
 
 namespace kiro {
 namespace {
@@ -13,7 +14,6 @@ constexpr int kTitleWidth = 39;
 constexpr int kInsertColumn = 20;
 constexpr int kGraphicRow = 10;
 
-const char kVertical = static_cast<char>(186);
 const std::string kArrow = std::string("----") + static_cast<char>(26);
 
 // The texts of items 2 to 7 (item 1 names the base chart) and of the lettered items, each
@@ -32,47 +32,48 @@ constexpr std::pair<const char*, char> kLetterItems[] = {
     {"  GRAPHIC                           ", 'G'},
     {"  EXIT of Program                   ", 'E'}};
 
-void box_row(pc::Screen& s, int row, const std::string& inner) {
+void put_row(pc::Screen& s, int row, const std::string& text) {
   s.locate(row, kBoxColumn);
-  s.print(kVertical + inner + kVertical);
+  s.print(text);
 }
 
-void edge_row(pc::Screen& s, int row, int left, int fill, int right) {
-  s.locate(row, kBoxColumn);
-  s.print(static_cast<char>(left) + std::string(kBoxInnerWidth, static_cast<char>(fill)) +
-          static_cast<char>(right));
+void divider_row(pc::Screen& s, int row) {
+  put_row(s, row,
+          box_row(pc::box::kDoubleLeftTee, pc::box::kHorizontal, pc::box::kDoubleRightTee,
+                  kBoxInnerWidth));
 }
 
 void item_row(pc::Screen& s, int row, const std::string& text, char key) {
-  box_row(s, row, text + kArrow + " " + key + "  ");
+  put_row(s, row, box_side(text + kArrow + " " + key + "  "));
 }
 
 void draw_main_menu(pc::Screen& s, const DeskState& state) {
   s.clear();
   s.locate(1, kBoxColumn);
   s.cursor_on(false);
-  edge_row(s, 1, 201, 205, 187);
-  box_row(s, 2, fn_blanks(kBoxInnerWidth));
+  const std::string blank_row = box_side(fn_blanks(kBoxInnerWidth));
+  put_row(s, 1, box_top(kBoxInnerWidth));
+  put_row(s, 2, blank_row);
   const std::string title_rows[] = {
       fn_blanks(kTitleWidth), "           M A I N - M E N U           ", fn_blanks(kTitleWidth)};
   for (int r = 0; r < 3; ++r) {
-    box_row(s, 3 + r, fn_blanks(kBoxInnerWidth));
+    put_row(s, 3 + r, blank_row);
     s.locate(3 + r, kTitleColumn);
     s.color(14, 1);
     s.print(title_rows[r]);
     s.color(7, 0);
   }
-  box_row(s, 6, fn_blanks(kBoxInnerWidth));
-  edge_row(s, 7, 199, 196, 182);
+  put_row(s, 6, blank_row);
+  divider_row(s, 7);
   const std::string first =
       "  POSITIONS or SPECULUM of " + state.names.ChartTitles[state.base_chart] + "   ";
   for (int i = 1; i <= kMenuItems; ++i) {
     item_row(s, 7 + i, i == 1 ? first : kItemTexts[i], static_cast<char>('0' + i));
   }
-  edge_row(s, 15, 199, 196, 182);
+  divider_row(s, 15);
   int row = 16;
   for (const auto& [text, key] : kLetterItems) item_row(s, row++, text, key);
-  edge_row(s, 20, 200, 205, 188);
+  put_row(s, 20, box_bottom(kBoxInnerWidth));
   s.locate(kMenuInputRow, kInsertColumn);
   s.print("Please INSERT one number          " + kArrow + " ");
 }

@@ -1,12 +1,13 @@
 // The angle constants and the one-expression numeric and text functions that every program
 // carries: reductions to one turn, sine and cosine in degrees, an arcsine, rounding, the packed
-// sexagesimal forms D.MMSS and D.MM, and runs of blanks and box rules. All are pure; none checks
-// its argument.
+// sexagesimal forms D.MMSS and D.MM, runs of blanks and box rules, and the rows of a box. All
+// are pure; none checks its argument.
 #pragma once
 
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace kiro {
 
@@ -46,6 +47,15 @@ std::string fn_blanks(double n);
 std::string fn_rule_single(double n);
 // n times code 205, the double horizontal line.
 std::string fn_rule_double(double n);
+
+// A row of a box `width` characters inside from three box bytes (pc::box): `left`, `width`
+// times `fill`, `right`; a divider, for one.
+std::string box_row(char left, char fill, char right, int width);
+// The top and bottom edges of a box of double lines `width` characters inside, and a row of
+// it with `inner` between the two sides.
+std::string box_top(int width);
+std::string box_bottom(int width);
+std::string box_side(std::string_view inner);
 
 // A fraction of a revolution to radians; whole turns are dropped.
 inline double fn_rev_to_rad(double x) {

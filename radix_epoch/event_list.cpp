@@ -17,9 +17,7 @@ constexpr int kPromptWidth = 11;
 constexpr int kLineWidth = 75;
 constexpr double kNoonOffset = 0.5;
 
-const char kVertical = static_cast<char>(186);
-
-void box_row(pc::Screen& s, int row, const std::string& text) {
+void box_line(pc::Screen& s, int row, const std::string& text) {
   s.locate(row, kBoxColumn);
   s.color(14, 1);
   s.print(" " + text + " ");
@@ -50,10 +48,9 @@ InstantData event_list_instant_data(int n, double day) {
 }
 
 void draw_entry_box(pc::Screen& s) {
-  box_row(s, 2, static_cast<char>(201) + fn_rule_double(kBoxWidth) + static_cast<char>(187));
-  box_row(s, 3,
-          kVertical + std::string("      C = CONTINUE ,  R = REPEAT ,  E = END      ") + kVertical);
-  box_row(s, 4, static_cast<char>(200) + fn_rule_double(kBoxWidth) + static_cast<char>(188));
+  box_line(s, 2, box_top(kBoxWidth));
+  box_line(s, 3, box_side("      C = CONTINUE ,  R = REPEAT ,  E = END      "));
+  box_line(s, 4, box_bottom(kBoxWidth));
 }
 
 void draw_event_line(pc::Screen& s, int row, const std::string& number) {

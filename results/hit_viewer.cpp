@@ -149,11 +149,11 @@ void search_hits_by_point(pc::Machine& machine, const HitList& hits, int n,
   pc::Screen& screen = machine.screen();
   screen.clear();
   screen.locate(kBoxRow, kBoxColumn);
-  screen.print('\xc9' + fn_rule_double(kBoxWidth) + '\xbb');
+  screen.print(box_top(kBoxWidth));
   screen.locate(kBoxRow + 1, kBoxColumn);
-  screen.print("\xba  What kind of direction do you want ---->       \xba");
+  screen.print(box_side("  What kind of direction do you want ---->       "));
   screen.locate(kBoxRow + 2, kBoxColumn);
-  screen.print('\xc8' + fn_rule_double(kBoxWidth) + '\xbc');
+  screen.print(box_bottom(kBoxWidth));
   screen.locate(kBoxRow + 1, kAnswerColumn);
   screen.print(" ");
   const std::string key = point_search_key(machine.input_line(false));

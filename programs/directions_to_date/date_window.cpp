@@ -15,12 +15,7 @@ using namespace results;
 
 namespace {
 
-constexpr char kBoxTopLeft = static_cast<char>(201);
-constexpr char kBoxTopRight = static_cast<char>(187);
-constexpr char kBoxBottomLeft = static_cast<char>(200);
-constexpr char kBoxBottomRight = static_cast<char>(188);
-constexpr char kBoxSide = static_cast<char>(186);
-
+constexpr int kOutputBoxWidth = 29;
 constexpr int kProgressRow = 18;
 constexpr int kProgressColumn = 16;
 constexpr int kCounterColumn = 38;
@@ -41,17 +36,14 @@ std::string two_right(int n) {
 }
 
 void draw_output_box(pc::Screen& screen) {
-  const std::string rule(29, static_cast<char>(205));
   const std::array<std::string, 5> rows = {
-      std::string(" ") + kBoxTopLeft + rule + kBoxTopRight + " ",
-      std::string(" ") + kBoxSide + "   Repeat Data Input ... R   " + kBoxSide + " ",
-      std::string(" ") + kBoxSide + "   Output Screen ....... S   " + kBoxSide + " ",
-      std::string(" ") + kBoxSide + "   Output Printer ...... P   " + kBoxSide + " ",
-      std::string(" ") + kBoxBottomLeft + rule + kBoxBottomRight + " "};
+      box_top(kOutputBoxWidth), box_side("   Repeat Data Input ... R   "),
+      box_side("   Output Screen ....... S   "), box_side("   Output Printer ...... P   "),
+      box_bottom(kOutputBoxWidth)};
   for (int i = 0; i < 5; ++i) {
     screen.locate(12 + i, 23);
     screen.color(14, 4);
-    screen.print(rows[i]);
+    screen.print(" " + rows[i] + " ");
     screen.color(7, 0);
   }
 }

@@ -2,17 +2,21 @@
 
 #include <array>
 #include <string>
+#include <vector>
+
+#include "engine/angles.h"
+#include "platform/cp437.h"
+#include "prompts/framed_menu.h"
 
 namespace kiro::directions_to_date {
 
 namespace {
 
-constexpr char kTopLeft = static_cast<char>(201);
-constexpr char kTopRight = static_cast<char>(187);
-constexpr char kBottomLeft = static_cast<char>(200);
-constexpr char kBottomRight = static_cast<char>(188);
-constexpr char kSide = static_cast<char>(186);
-constexpr char kDouble = static_cast<char>(205);
+constexpr int kTitleBoxRow = 2;
+constexpr int kTitleBoxColumn = 25;
+constexpr int kTitleBoxWidth = 29;
+constexpr int kTitleColumn = 30;
+constexpr int kMenuRow = 6;
 
 constexpr std::array<const char*, 4> kCombinationLines = {
     "For TOTAL AMOUNT;Cusps to Planets & vice versa -----> 1",
@@ -29,11 +33,6 @@ constexpr std::array<Ranges, 6> kCombinations = {{{1, 18, 1, 18},
                                                   {1, 12, 1, 12},
                                                   {1, 6, 13, 16},
                                                   {13, 16, 1, 6}}};
-
-std::string menu_item(const char* text, char key) {
-  const std::string side = std::string(1, kSide) + " " + kSide;
-  return side + text + "----" + static_cast<char>(26) + "   " + key + "    " + side;
-}
 
 }  // namespace
 
@@ -52,25 +51,25 @@ void apply_combination(double combination, ArcPairing& pairing) {
 void draw_title_box(pc::Screen& screen) {
   screen.color(7, 0);
   screen.clear();
-  const std::string blank_row = std::string(1, kSide) + std::string(29, ' ') + kSide;
-  screen.locate(2, 25);
-  screen.print(std::string(1, kTopLeft) + std::string(29, kDouble) + kTopRight);
-  screen.locate(3, 25);
-  screen.print(blank_row);
-  screen.locate(4, 25);
-  screen.print(std::string(1, kSide));
-  screen.locate(4, 30);
+  const std::string side(1, pc::box::kDoubleVertical);
+  screen.locate(kTitleBoxRow, kTitleBoxColumn);
+  screen.print(box_top(kTitleBoxWidth));
+  screen.locate(kTitleBoxRow + 1, kTitleBoxColumn);
+  screen.print(box_side(fn_blanks(kTitleBoxWidth)));
+  screen.locate(kTitleBoxRow + 2, kTitleBoxColumn);
+  screen.print(side);
+  screen.locate(kTitleBoxRow + 2, kTitleColumn);
   screen.color(14, 1);
   screen.print(" PRIMARY DIRECTIONS ");
   screen.color(7, 0);
-  screen.locate(4, 55);
-  screen.print(std::string(1, kSide));
-  screen.locate(5, 25);
-  screen.print(std::string(1, kSide) + "         to the DATE         " + kSide);
-  screen.locate(6, 25);
-  screen.print(blank_row);
-  screen.locate(7, 25);
-  screen.print(std::string(1, kBottomLeft) + std::string(29, kDouble) + kBottomRight);
+  screen.locate(kTitleBoxRow + 2, kTitleBoxColumn + kTitleBoxWidth + 1);
+  screen.print(side);
+  screen.locate(kTitleBoxRow + 3, kTitleBoxColumn);
+  screen.print(box_side("         to the DATE         "));
+  screen.locate(kTitleBoxRow + 4, kTitleBoxColumn);
+  screen.print(box_side(fn_blanks(kTitleBoxWidth)));
+  screen.locate(kTitleBoxRow + 5, kTitleBoxColumn);
+  screen.print(box_bottom(kTitleBoxWidth));
 }
 
 double pd_combination_menu(pc::Machine& machine, int base_row, ArcPairing& pairing) {
@@ -94,33 +93,25 @@ double pd_combination_menu(pc::Machine& machine, int base_row, ArcPairing& pairi
 }
 
 void draw_result_menu(pc::Screen& screen, short mode) {
+  using prompts::menu_item;
   screen.color(7, 0);
   screen.clear();
-  const std::string side = std::string(1, kSide) + " " + kSide;
-  std::array<std::string, 15> rows = {
-      std::string(1, kTopLeft) + std::string(46, kDouble) + kTopRight,
-      std::string(1, kSide) + " " + kTopLeft + std::string(42, kDouble) + kTopRight + " " + kSide,
-      side + std::string(42, ' ') + side,
-      menu_item("    HARDCOPY of listing      ", 'H'),
-      mode == kModeStar ? menu_item("    New TIME-INTERVALS       ", 'I')
-                        : menu_item("    New COMBINATIONS         ", 'C'),
-      mode == kModeStar ? menu_item("    New STAR                 ", 'S')
-                        : menu_item("    New TIME-INTERVALS       ", 'I'),
-      menu_item("    Search for DIRECTIONS    ", 'D'),
-      menu_item("    Repeat OUTPUT (Screen)   ", 'R'),
-      side + std::string(42, ' ') + side,
-      menu_item("    POSITIONS of RAD/EP      ", 'P'),
-      menu_item("    Start with NEW DATA      ", 'N'),
-      menu_item("    END of program           ", 'E'),
-      side + std::string(42, ' ') + side,
-      std::string(1, kSide) + " " + kBottomLeft + std::string(42, kDouble) + kBottomRight + " " +
-          kSide,
-      std::string(1, kBottomLeft) + std::string(46, kDouble) + kBottomRight};
-  for (size_t i = 0; i < rows.size(); ++i) {
-    screen.locate(6 + static_cast<int>(i), 17);
-    if (i == 0) screen.cursor_on(false);
-    screen.print(rows[i]);
-  }
+  const bool star = mode == kModeStar;
+  const std::vector<std::string> lines = {"",
+                                          menu_item("    HARDCOPY of listing      ", 'H'),
+                                          star ? menu_item("    New TIME-INTERVALS       ", 'I')
+                                               : menu_item("    New COMBINATIONS         ", 'C'),
+                                          star ? menu_item("    New STAR                 ", 'S')
+                                               : menu_item("    New TIME-INTERVALS       ", 'I'),
+                                          menu_item("    Search for DIRECTIONS    ", 'D'),
+                                          menu_item("    Repeat OUTPUT (Screen)   ", 'R'),
+                                          "",
+                                          menu_item("    POSITIONS of RAD/EP      ", 'P'),
+                                          menu_item("    Start with NEW DATA      ", 'N'),
+                                          menu_item("    END of program           ", 'E'),
+                                          ""};
+  screen.cursor_on(false);
+  prompts::draw_framed_menu(screen, kMenuRow, lines);
 }
 
 }  // namespace kiro::directions_to_date

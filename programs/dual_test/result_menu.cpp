@@ -27,10 +27,6 @@ constexpr int kMenuColumn = 17;
 constexpr int kMenuRow = 6;
 constexpr size_t kKindWidth = 21;
 
-std::string key_text(char key) {
-  return std::string("   ") + key + "    ";
-}
-
 }  // namespace
 
 double ask_number(pc::Machine& machine, int row, int column, const std::string& prompt,
@@ -93,24 +89,24 @@ std::string event_menu_header(const TestEventList& events, int i) {
 
 std::vector<std::string> result_menu_lines(const DualTestState& s, int i) {
   using prompts::menu_item;
-  std::vector<std::string> lines{"", menu_item("    HARDCOPY of listing      ", key_text('H')),
-                                 menu_item("    Repeat OUTPUT (Screen)   ", key_text('R')),
-                                 menu_item("    Search for DIRECTIONS    ", key_text('D'))};
+  std::vector<std::string> lines{"", menu_item("    HARDCOPY of listing      ", 'H'),
+                                 menu_item("    Repeat OUTPUT (Screen)   ", 'R'),
+                                 menu_item("    Search for DIRECTIONS    ", 'D')};
   if (s.mode == kModeCorrection) {
     const std::string& title = s.desk.names.ChartTitles.at(static_cast<size_t>(s.K0()));
-    lines.push_back(menu_item("    Change " + title + "TIME        ", key_text('T')));
-    lines.push_back(menu_item("    New COMBINATIONS         ", key_text('C')));
+    lines.push_back(menu_item("    Change " + title + "TIME        ", 'T'));
+    lines.push_back(menu_item("    New COMBINATIONS         ", 'C'));
   }
   lines.push_back("");
   if (i < s.events.count) {
-    lines.push_back(menu_item("    NEXT Event               ", key_text('X')));
+    lines.push_back(menu_item("    NEXT Event               ", 'X'));
   } else {
-    lines.push_back(menu_item("    More EVENTS              ", key_text('M')));
+    lines.push_back(menu_item("    More EVENTS              ", 'M'));
   }
   lines.push_back("");
-  lines.push_back(menu_item("    POSITIONS of RAD/EP      ", key_text('P')));
-  lines.push_back(menu_item("    Start with NEW DATA      ", key_text('N')));
-  lines.push_back(menu_item("    END of program           ", key_text('E')));
+  lines.push_back(menu_item("    POSITIONS of RAD/EP      ", 'P'));
+  lines.push_back(menu_item("    Start with NEW DATA      ", 'N'));
+  lines.push_back(menu_item("    END of program           ", 'E'));
   lines.push_back("");
   return lines;
 }

@@ -10,10 +10,6 @@
 namespace kiro::ephemeris_tests {
 namespace {
 
-constexpr char kBoxTopLeft = static_cast<char>(201), kBoxTopRight = static_cast<char>(187);
-constexpr char kBoxBottomLeft = static_cast<char>(200), kBoxBottomRight = static_cast<char>(188);
-constexpr char kBoxSide = static_cast<char>(186);
-
 constexpr int kBoxColumn = 11;
 constexpr int kTextColumn = 12;
 constexpr int kFieldColumn = 24;
@@ -27,17 +23,16 @@ constexpr int kCursorFirstLine = 5, kCursorLastLine = 7;
 // A box of rows at (row, kBoxColumn) in `fg` on `bg`, each row followed by 7 on 0.
 void draw_box(pc::Screen& s, int row, int fg, int bg,
               std::initializer_list<std::string_view> lines) {
-  const size_t width = std::data(lines)[0].size();
-  const std::string edge = kiro::fn_rule_double(static_cast<double>(width));
+  const int width = static_cast<int>(std::data(lines)[0].size());
   auto put = [&](int r, const std::string& text) {
     s.locate(r, kBoxColumn);
     s.color(fg, bg);
     s.print(" " + text + " ");
     s.color(7, 0);
   };
-  put(row++, kBoxTopLeft + edge + kBoxTopRight);
-  for (std::string_view line : lines) put(row++, kBoxSide + std::string(line) + kBoxSide);
-  put(row, kBoxBottomLeft + edge + kBoxBottomRight);
+  put(row++, kiro::box_top(width));
+  for (std::string_view line : lines) put(row++, kiro::box_side(line));
+  put(row, kiro::box_bottom(width));
 }
 
 bool is_digit(const std::string& key) {

@@ -14,14 +14,9 @@
 namespace kiro::kiro {
 namespace {
 
-const char kTopLeft = static_cast<char>(201);
-const char kTopRight = static_cast<char>(187);
-const char kBottomLeft = static_cast<char>(200);
-const char kBottomRight = static_cast<char>(188);
 const std::string kArrow = std::string("----") + static_cast<char>(26);
 
 constexpr int kTitleColumn = 15;
-constexpr int kTitleWidth = 47;
 constexpr const char* kTitle = " K I R O   -   D A T A   and   P R O G R A M S ";
 constexpr int kHalfWidth = 38;  // a chart or a program list, its heading rule included
 constexpr int kValueWidth = 28;
@@ -154,9 +149,7 @@ void draw_kiro_screen(pc::Screen& s, const KiroData& data, const ProgramCheck& a
   s.color(7, 0);
   s.clear();
   s.cursor_on(false);
-  put(s, 1, kTitleColumn, box_edge(kTopLeft, kTopRight, kTitleWidth), 14, 1);
-  put(s, 2, kTitleColumn, box_line(kTitle), 14, 1);
-  put(s, 3, kTitleColumn, box_edge(kBottomLeft, kBottomRight, kTitleWidth), 14, 1);
+  draw_boxed_title(s, 1, kTitleColumn, kTitle);
   for (int k : {kChartRadix, kChartEpoch}) {
     draw_chart(s, data.charts[static_cast<size_t>(k)], k, chart_selected(data.selector, k));
   }

@@ -5,6 +5,7 @@
 #include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "engine/angles.h"
+#include "platform/cp437.h"
 #include "programs/primary_directions/listing.h"
 #include "results/aspect_search.h"
 
@@ -37,9 +38,6 @@ constexpr int kCuspRuleRow = 14, kCuspColumn = 25;
 constexpr int kFirstCuspRow = 15;
 constexpr int kSeparatorColumn = 41;
 constexpr int kLastPageRow = 20;
-constexpr char kSeparatorTee = '\xc2';    // ┬ joining the header's rule
-constexpr char kSeparatorCross = '\xc5';  // ┼ crossing the page's rule
-constexpr char kSeparatorBar = '\xb3';    // │
 
 void put(pc::Screen& screen, int row, int col, const std::string& text) {
   screen.locate(row, col);
@@ -75,11 +73,12 @@ void show_directions_page(pc::Screen& screen, DeskState& state, const Directions
       put(screen, kFirstCuspRow + i - kPointMC, kCuspColumn + shift, sign_form(i));
     }
   }
-  put(screen, kPageCaptionRow - 1, kSeparatorColumn, std::string(1, kSeparatorTee));
-  put(screen, kPageCaptionRow, kSeparatorColumn, std::string(1, kSeparatorBar));
-  put(screen, kPageRuleRow, kSeparatorColumn, std::string(1, kSeparatorCross));
+  // The separator of the two halves: a tee on the header's rule, a cross on the page's.
+  put(screen, kPageCaptionRow - 1, kSeparatorColumn, std::string(1, pc::box::kDownTee));
+  put(screen, kPageCaptionRow, kSeparatorColumn, std::string(1, pc::box::kVertical));
+  put(screen, kPageRuleRow, kSeparatorColumn, std::string(1, pc::box::kCross));
   for (int row = kFirstPointRow; row <= kLastPageRow; ++row) {
-    put(screen, row, kSeparatorColumn, std::string(1, kSeparatorBar));
+    put(screen, row, kSeparatorColumn, std::string(1, pc::box::kVertical));
   }
 }
 

@@ -23,10 +23,6 @@ constexpr int kAnswerColumn = 62;
 constexpr int kAnswerWidth = 19;  // to the end of the row
 constexpr int kLastCombination = 3;
 
-std::string key_text(char key) {
-  return std::string("   ") + key + "    ";
-}
-
 }  // namespace
 
 void solar_return_title_box(pc::Screen& screen) {
@@ -76,27 +72,26 @@ std::vector<std::string> result_menu_lines(const SolarReturnState& solar, int n)
   const bool searched = solar.events.aspects_listed[static_cast<size_t>(n)] == 1;
   std::vector<std::string> lines{""};
   if (!searched)
-    lines.push_back(
-        menu_item(std::string("    ASPECTS SOLAR ---") + '\x1a' + " R/E   ", key_text('A')));
+    lines.push_back(menu_item(std::string("    ASPECTS SOLAR ---") + '\x1a' + " R/E   ", 'A'));
   lines.push_back(menu_item("    POSITIONS of SOLAR       ", " 1 or 2 "));
   lines.push_back("");
   if (searched) {
     if (solar.search.print_mode != kToPrinter && solar.hardcopy != 1) {
-      lines.push_back(menu_item("    HARDCOPY of DIRECTIONS   ", key_text('H')));
+      lines.push_back(menu_item("    HARDCOPY of DIRECTIONS   ", 'H'));
     }
-    lines.push_back(menu_item("    Repeat OUTPUT (Screen)   ", key_text('R')));
-    lines.push_back(menu_item("    Search for DIRECTIONS    ", key_text('D')));
+    lines.push_back(menu_item("    Repeat OUTPUT (Screen)   ", 'R'));
+    lines.push_back(menu_item("    Search for DIRECTIONS    ", 'D'));
   }
   if (n < solar.events.last) {
-    lines.push_back(menu_item("    NEXT EVENT               ", key_text('X')));
+    lines.push_back(menu_item("    NEXT EVENT               ", 'X'));
   } else {
-    lines.push_back(menu_item("    More EVENTS              ", key_text('M')));
-    lines.push_back(menu_item("    New COMBINATION          ", key_text('C')));
+    lines.push_back(menu_item("    More EVENTS              ", 'M'));
+    lines.push_back(menu_item("    New COMBINATION          ", 'C'));
   }
   lines.push_back("");
-  lines.push_back(menu_item("    POSITIONS of RADIX/EPOCH ", key_text('P')));
-  lines.push_back(menu_item("    Start with NEW DATA      ", key_text('N')));
-  lines.push_back(menu_item("    END of program           ", key_text('E')));
+  lines.push_back(menu_item("    POSITIONS of RADIX/EPOCH ", 'P'));
+  lines.push_back(menu_item("    Start with NEW DATA      ", 'N'));
+  lines.push_back(menu_item("    END of program           ", 'E'));
   lines.push_back("");
   return lines;
 }

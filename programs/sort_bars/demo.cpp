@@ -6,6 +6,7 @@
 #include <numeric>
 #include <vector>
 
+#include "engine/angles.h"
 #include "programs/sort_bars/sorts.h"
 
 namespace kiro::sort_bars {
@@ -59,14 +60,6 @@ constexpr int kFaster = 7;
 constexpr int kSlower = 8;
 constexpr int kToggle = 9;
 constexpr int kEscape = 10;
-
-// Double-line frame characters of code page 437.
-constexpr char kTopLeft = '\xc9';
-constexpr char kHorizontal = '\xcd';
-constexpr char kTopRight = '\xbb';
-constexpr char kVertical = '\xba';
-constexpr char kBottomLeft = '\xc8';
-constexpr char kBottomRight = '\xbc';
 
 // Seconds as seven places with three decimals.
 constexpr int kSecondsWidth = 7;
@@ -221,15 +214,15 @@ void init_bars(pc::Machine& machine, SortDemo& demo, BarDisplay& display) {
 }
 
 void draw_box(pc::Screen& screen, int top, int bottom, int left, int right) {
-  const size_t width = static_cast<size_t>(right - left - 1);
+  const int width = right - left - 1;
   screen.locate(top, left);
-  screen.print(kTopLeft + std::string(width, kHorizontal) + kTopRight);
+  screen.print(box_top(width));
   for (int row = top + 1; row <= bottom - 1; ++row) {
     screen.locate(row, left);
-    screen.print(kVertical + std::string(width, ' ') + kVertical);
+    screen.print(box_side(fn_blanks(width)));
   }
   screen.locate(bottom, left);
-  screen.print(kBottomLeft + std::string(width, kHorizontal) + kBottomRight);
+  screen.print(box_bottom(width));
 }
 
 void draw_menu(pc::Screen& screen, SortDemo& demo) {

@@ -91,5 +91,18 @@ TEST(AngleFunctions, TextRuns) {
   EXPECT_EQ(fn_blanks(-4), "");
 }
 
+TEST(AngleFunctions, BoxRows) {
+  struct Case {
+    std::string row, text;
+  };
+  const Case cases[] = {{box_top(3), "\xc9\xcd\xcd\xcd\xbb"},
+                        {box_bottom(2), "\xc8\xcd\xcd\xbc"},
+                        {box_top(0), "\xc9\xbb"},
+                        {box_side(" A "), "\xba A \xba"},
+                        {box_side(box_top(1)), "\xba\xc9\xcd\xbb\xba"},
+                        {box_row('\xc7', '\xc4', '\xb6', 2), "\xc7\xc4\xc4\xb6"}};
+  for (const Case& c : cases) EXPECT_EQ(c.row, c.text);
+}
+
 }  // namespace
 }  // namespace kiro

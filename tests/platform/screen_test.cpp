@@ -125,6 +125,22 @@ TEST(Cp437, ToUnicodeAndBack) {
             "12°30'");
 }
 
+TEST(Cp437, TheBoxBytesAreTheFramePieces) {
+  struct Case {
+    char byte;
+    char32_t cp;
+  };
+  const Case cases[] = {{box::kHorizontal, U'─'},       {box::kVertical, U'│'},
+                        {box::kDownTee, U'┬'},          {box::kCross, U'┼'},
+                        {box::kDoubleHorizontal, U'═'}, {box::kDoubleVertical, U'║'},
+                        {box::kDoubleTopLeft, U'╔'},    {box::kDoubleTopRight, U'╗'},
+                        {box::kDoubleBottomLeft, U'╚'}, {box::kDoubleBottomRight, U'╝'},
+                        {box::kDoubleLeftTee, U'╟'},    {box::kDoubleRightTee, U'╢'}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(cp437_to_unicode(static_cast<std::uint8_t>(c.byte)), c.cp) << int(c.cp);
+  }
+}
+
 TEST(Frames, HeaderRowsAndTrailingBlanksRemoved) {
   Screen s;
   s.locate(2, 3);
