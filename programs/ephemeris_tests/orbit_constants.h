@@ -13,6 +13,10 @@ constexpr double single(double x) {
   return static_cast<float>(x);
 }
 
+// 4 ATN(1) in single precision: the PI of the outer planets, a constant other than the suite's
+// 13-digit PI that the programs start with.
+inline constexpr double kSinglePrecisionPi = 3.1415927410125732;
+
 struct OrbitConstants {
   double PI = 0;
   double DEG = 0;           // radians per degree

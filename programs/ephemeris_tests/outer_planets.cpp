@@ -72,8 +72,8 @@ OuterFrame outer_frame(OrbitConstants& k, double d) {
   f.PM[2][0] = -f.PM[0][2];
   f.PM[2][1] = f.PM[1][2];
   f.PM[2][2] = 1 - T2 * kP33;
-  // PI as 4 ATN(1) in single precision from here on.
-  k.PI = single(4 * std::atan(1.0));
+  // PI in single precision from here on.
+  k.PI = kSinglePrecisionPi;
   k.DEG = k.PI / 180;
   k.ARCSEC = k.DEG / 3600;
   f.x = std::clamp((d - kSeriesCentre) / kSeriesHalfSpan, -1.0, 1.0);

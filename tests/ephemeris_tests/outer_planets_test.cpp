@@ -85,6 +85,7 @@ TEST(KeplerOrbit, MeanAnomalyIsM0InTheMiddleOfTheSpan) {
   const kiro::ephemeris_tests::OuterFrame frame = kiro::ephemeris_tests::outer_frame(k, 180.5);
   EXPECT_EQ(frame.x, 0);
   EXPECT_EQ(k.PI, 3.1415927410125732) << "single-precision PI from here on";
+  EXPECT_EQ(k.PI, static_cast<float>(4 * std::atan(1.0))) << "4 ATN(1) in single precision";
   kiro::ephemeris_tests::OuterElements el;
   el.a = 5.2029737;
   el.e = 0.048525422;
