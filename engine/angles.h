@@ -9,14 +9,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/units.h"
+
 namespace kiro {
 
 // The 13-digit value the programs use for pi (not the platform's full-precision constant).
 inline constexpr double PI = 3.141592653589;
 // Degrees to radians (multiply), radians to degrees (divide).
-inline constexpr double DEG = PI / 180;
+inline constexpr double DEG = PI / kHalfTurn;
 // One second of arc in radians.
-inline constexpr double ARCSEC = DEG / 3600;
+inline constexpr double ARCSEC = DEG / kSecondsPerDegree;
 
 // INT: the greatest integer not above x, also for negative x.
 inline double INT(double x) {
@@ -67,10 +69,18 @@ inline double fn_norm_rad(double x) {
 }
 // Degrees reduced to [0, 360).
 inline double fn_norm_deg(double x) {
-  return x - INT(x / 360) * 360;
+  return x - INT(x / kFullTurn) * kFullTurn;
+}
+// d degrees less a whole turn towards 0 when |d| is beyond `limit` degrees.
+inline double turn_wrapped(double d, double limit) {
+  return std::fabs(d) > limit ? d - SGN(d) * kFullTurn : d;
+}
+// The difference a - b of two angles in degrees, brought into [-180, 180].
+inline double angle_difference(double a, double b) {
+  return turn_wrapped(a - b, kHalfTurn);
 }
 inline double fn_sin_deg(double x) {
-  return std::sin(x * PI / 180);
+  return std::sin(x * PI / kHalfTurn);
 }
 inline double fn_cos_deg(double x) {
   return std::cos(x * DEG);
@@ -91,7 +101,7 @@ inline constexpr double kDmsMinuteGuard = 0.05000000074505806;
 // whole minutes are INT(f × 60 + minute_guard); they are not carried into the degrees.
 inline double fn_dec_to_dms(double x, double minute_guard) {
   double f = x - INT(x);
-  return INT(x) + f * 0.36 + INT(f * 60 + minute_guard) * 0.004;
+  return INT(x) + f * 0.36 + INT(f * kMinutesPerDegree + minute_guard) * 0.004;
 }
 inline double fn_dec_to_dms(double x) {
   return fn_dec_to_dms(x, 0);

@@ -134,9 +134,7 @@ SearchResult return_search(SearchPoint a, SearchPoint b, const Difference& diffe
 }
 
 double wrapped_difference(double longitude, double target) {
-  double f = longitude - target;
-  if (std::fabs(f) > kWrapLimit) f = f - SGN(f) * kFullTurn;
-  return f;
+  return turn_wrapped(longitude - target, kWrapLimit);
 }
 
 ReturnChartTime return_chart_time(double x) {

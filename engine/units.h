@@ -10,6 +10,7 @@ inline constexpr double kSecondsPerHour = 3600;    // seconds of time
 inline constexpr double kSecondsPerDay = 86400;    // seconds of time
 inline constexpr double kDaysPerCentury = 36525;   // days, the Julian century
 inline constexpr double kFullTurn = 360;           // degrees
+inline constexpr double kHalfTurn = 180;           // degrees
 inline constexpr double kMinutesPerDegree = 60;    // minutes of arc
 inline constexpr double kSecondsPerDegree = 3600;  // seconds of arc
 inline constexpr double kDegreesPerHour = 15;      // degrees of hour angle per sidereal hour

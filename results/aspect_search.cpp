@@ -36,7 +36,7 @@ void find_direction_aspects(pc::Screen& screen, ChartState& chart, const NameTab
     for (int c = search.c1; c <= search.c2; ++c) {
       if (c == m) continue;
       const double fixed_lon = chart.positions.LON(search.fixed_chart, c);
-      const double diff = longitude_difference(fixed_lon, moving[m]);
+      const double diff = angle_difference(fixed_lon, moving[m]);
       const int a = first_aspect_within_orb(diff, search.orb, angles);
       if (a < 0) continue;
       const double angle = angles[a];

@@ -65,12 +65,6 @@ void clear_aspect_hits(HitList& hits) {
   hits = HitList{};
 }
 
-double longitude_difference(double fixed, double moving) {
-  double diff = fixed - moving;
-  if (std::fabs(diff) > 180) diff -= SGN(diff) * 360;
-  return diff;
-}
-
 int first_aspect_within_orb(double diff, double orb, std::span<const double> angles) {
   for (size_t a = 0; a < angles.size(); ++a) {
     if (std::fabs(std::fabs(diff) - angles[a]) <= orb) return static_cast<int>(a);

@@ -64,9 +64,6 @@ struct HitList {
 // to 0.
 void clear_aspect_hits(HitList& hits);
 
-// fixed − moving in degrees, brought into [−180, 180].
-double longitude_difference(double fixed, double moving);
-
 // The index of the first angle, in table order, with ||diff| − angle| ≤ orb (degrees); −1 when
 // none lies within the orb.
 int first_aspect_within_orb(double diff, double orb, std::span<const double> angles);

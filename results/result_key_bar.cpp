@@ -2,6 +2,7 @@
 
 #include "desk/key_bar.h"
 #include "desk/key_input.h"
+#include "engine/units.h"
 #include "prompts/orb_question.h"
 #include "prompts/please_wait.h"
 
@@ -45,7 +46,7 @@ void directions_result_menu(pc::Machine& machine, DeskState& state, Orb& orb,
 
 void input_orb_minutes(pc::Machine& machine, Orb& orb) {
   orb.minutes = prompts::ask_orb_minutes(machine, {.row = kOrbRow, .column = kOrbColumn});
-  orb.degrees = orb.minutes / 60;
+  orb.degrees = orb.minutes / kMinutesPerDegree;
   prompts::show_please_wait(machine.screen(), prompts::kPleaseWaitRow);
 }
 

@@ -27,9 +27,8 @@ std::vector<MundaneAspect> find_mundane_aspects(const SpeculumTable& speculum, i
   for (int w = 1; w <= kPointFortune; ++w) {
     for (int b = 1; b <= kPointFortune; ++b) {
       if (b == w) continue;
-      double c = mundane_position(speculum, base, kBaseQuadrantRow, b) -
-                 mundane_position(speculum, k, k, w);
-      if (std::fabs(c) > 180) c -= SGN(c) * 360;
+      const double c = angle_difference(mundane_position(speculum, base, kBaseQuadrantRow, b),
+                                        mundane_position(speculum, k, k, w));
       for (double angle : angles) {
         if (std::fabs(std::fabs(c) - angle) > orb) continue;
         if (static_cast<int>(hits.size()) == kMundaneHitLimit) return hits;

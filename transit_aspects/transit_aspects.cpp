@@ -3,6 +3,7 @@
 #include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "engine/angles.h"
+#include "engine/units.h"
 #include "prompts/orb_question.h"
 #include "prompts/please_wait.h"
 #include "results/aspect_search.h"
@@ -35,7 +36,7 @@ void input_orb_minutes_transits(pc::Machine& machine, const ChartState& chart,
   pc::Screen& screen = machine.screen();
   screen.color(7, 0);
   search.orb.minutes = prompts::ask_orb_minutes(machine, {.row = kOrbRow, .column = kOrbColumn});
-  search.orb.degrees = search.orb.minutes / 60;
+  search.orb.degrees = search.orb.minutes / kMinutesPerDegree;
   if (!moving_rows) return;
   for (int k = kChartEvent; k <= kChartPrenatal; ++k) {
     auto& row = search.directed.at(static_cast<size_t>(directed_row(k, k - kChartEvent)));

@@ -3,6 +3,7 @@
 #include "desk/key_input.h"
 #include "desk/main_menu.h"
 #include "engine/angles.h"
+#include "engine/units.h"
 #include "platform/keys.h"
 #include "programs/dual_test/orb_statistics.h"
 #include "programs/dual_test/screens.h"
@@ -76,7 +77,7 @@ void ask_orb_and_output(pc::Machine& machine, DualTestState& s) {
   }
   s.run.orb_minutes = ask_number(machine, row, kQuestionColumn,
                                  "ORBIS IN MINUTES (') of ARC = ", [](double n) { return n == 0; });
-  s.run.orb = s.run.orb_minutes / 60;
+  s.run.orb = s.run.orb_minutes / kMinutesPerDegree;
   const auto output = prompts::ask_screen_or_print(machine, row + 2, kQuestionColumn, true);
   s.run.output = output == prompts::Output::Printer ? kToPrinter : kToScreen;
 }

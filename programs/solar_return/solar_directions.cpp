@@ -117,7 +117,7 @@ void working_aspects_solar(pc::Screen& screen, DeskState& state, SolarReturnStat
     for (int c = search.c1; c <= search.c2; ++c) {
       if (c == kPointFortune) continue;
       const double natal = state.chart.positions.LON(k, c);
-      const double diff = longitude_difference(natal, directed);
+      const double diff = angle_difference(natal, directed);
       for (double a : angles) {
         if (std::fabs(std::fabs(diff) - a) > search.orb) continue;
         const double value = signed_orb_minutes(diff, a, kr);
@@ -161,7 +161,7 @@ void solar_aspect_search_driver(pc::Screen& screen, DeskState& state, SolarRetur
 void ask_orbis_and_output(pc::Machine& machine, SearchSettings& search) {
   search.orb_minutes = prompts::ask_orb_minutes(
       machine, {.row = kOrbRow, .column = kQuestionColumn, .hide_cursor = true});
-  search.orb = search.orb_minutes / 60;
+  search.orb = search.orb_minutes / kMinutesPerDegree;
   const auto output = prompts::ask_screen_or_print(machine, kOutputRow, kQuestionColumn, false);
   search.print_mode = output == prompts::Output::Printer ? kToPrinter : kToScreen;
 }

@@ -91,6 +91,22 @@ TEST(AngleFunctions, TextRuns) {
   EXPECT_EQ(fn_blanks(-4), "");
 }
 
+TEST(AngleFunctions, DifferencesWithinAHalfTurn) {
+  struct Case {
+    double a, b, difference;
+  };
+  const Case cases[] = {{10, 350, 20},   {350, 10, -20}, {180, 0, 180},   {0, 180, -180},
+                        {181, 0, -179},  {0, 181, 179},  {90, 270, -180}, {359.5, 0.5, -1},
+                        {-170, 170, 20}, {45, 45, 0}};
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(angle_difference(c.a, c.b), c.difference) << c.a << " - " << c.b;
+  }
+  EXPECT_EQ(turn_wrapped(220, 220), 220) << "the limit itself is kept";
+  EXPECT_EQ(turn_wrapped(221, 220), -139);
+  EXPECT_EQ(turn_wrapped(-221, 220), 139);
+  EXPECT_EQ(turn_wrapped(0, 0), 0) << "no sign, no turn";
+}
+
 TEST(AngleFunctions, BoxRows) {
   struct Case {
     std::string row, text;
