@@ -1,10 +1,15 @@
-// A label of a key bar: the text in its colours, then the gap after it in 7 on 0.
+// The key bars of the screens: their row, and a label of a bar.
 #pragma once
 
 #include "platform/screen.h"
 
 namespace kiro {
 
+// The row of the key bars, the prompts that take their place and the result menus' keys; the
+// bars of a few viewers stand on the last row instead.
+inline constexpr int kKeyBarRow = 24;
+
+// A label of a key bar: the text in its colours, then the gap after it in 7 on 0.
 inline void bar_label(pc::Screen& screen, const char* text, int fg, int bg, const char* gap) {
   screen.color(fg, bg);
   screen.print(text);

@@ -1,5 +1,6 @@
 #include "desk/listings.h"
 
+#include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "engine/angle_format.h"
 #include "engine/angles.h"
@@ -70,10 +71,10 @@ bool label_shown(const BarKey& key, const DeskState& state, int k) {
 }
 
 void draw_positions_bar(pc::Screen& s, const DeskState& state, int k, const PositionsBar& bar) {
-  s.locate(kPositionsBarRow, kListingColumn);
+  s.locate(kKeyBarRow, kListingColumn);
   s.cursor_on(false);
   s.print(fn_blanks(kBarWidth));
-  s.locate(kPositionsBarRow, kListingColumn);
+  s.locate(kKeyBarRow, kListingColumn);
   s.cursor_on(true);
   std::vector<const BarKey*> shown;
   for (const BarKey& key : bar.keys) {
@@ -249,7 +250,7 @@ void positions_footer_menu(pc::Machine& machine, DeskState& state, int k, const 
     }
   }
   s.color(7, 0);
-  s.locate(kPositionsBarRow, kListingColumn);
+  s.locate(kKeyBarRow, kListingColumn);
   s.print(fn_blanks(kBarWidth));
   state.hardcopy_done = 0;
 }

@@ -29,7 +29,6 @@ inline constexpr int kCuspRuleWidth = 13;
 inline constexpr const char* kPositionsCaption = "LONG          LAT          RA          DE";
 inline constexpr const char* kAspectsCaption = "ASPECTS             ASP      ORB";
 inline constexpr const char* kHouseCusps = "HOUSE CUSPS";
-inline constexpr int kPositionsBarRow = 24;
 inline constexpr int kLunarBarRow = 21;
 
 // The rules a header draws below its text rows: the 70-character single rule, and the aspects

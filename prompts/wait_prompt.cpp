@@ -1,11 +1,11 @@
 #include "prompts/wait_prompt.h"
 
+#include "desk/key_bar.h"
 #include "engine/angles.h"
 
 namespace kiro::prompts {
 namespace {
 
-constexpr int kPromptRow = 24;
 constexpr int kPromptColumn = 7;
 constexpr int kLeadingBlanks = 40;
 constexpr int kEraseColumn = 35;
@@ -17,7 +17,7 @@ constexpr int kUnfoundWidth = 73;  // columns 7 to 79
 
 void wait_for_return(pc::Machine& machine, AfterPrompt after) {
   pc::Screen& s = machine.screen();
-  s.locate(kPromptRow, kPromptColumn);
+  s.locate(kKeyBarRow, kPromptColumn);
   s.print(fn_blanks(kLeadingBlanks));
   s.color(14, 4);
   s.print(" proceed with \"RETURN\" ");
@@ -26,7 +26,7 @@ void wait_for_return(pc::Machine& machine, AfterPrompt after) {
   if (after == AfterPrompt::ClearScreen) {
     s.clear();
   } else {
-    s.locate(kPromptRow, kEraseColumn);
+    s.locate(kKeyBarRow, kEraseColumn);
     s.print(fn_blanks(kEraseWidth));
   }
 }

@@ -7,19 +7,18 @@
 namespace kiro::radix_epoch {
 namespace {
 
-constexpr int kKeyRow = 24;
 constexpr int kKeyRowColumn = 7;
 constexpr int kKeyRowWidth = 70;
 constexpr int kKeyLabelsColumn = 27;
 
 void draw_key_row(pc::Screen& screen) {
-  screen.locate(kKeyRow, kKeyLabelsColumn);
+  screen.locate(kKeyBarRow, kKeyLabelsColumn);
   bar_label(screen, " HARDCOPY ---> H ", 1, 3, "   ");
   bar_label(screen, " CONTINUE ---> C ", 6, 3, "");
 }
 
 void blank_key_row(pc::Screen& screen) {
-  screen.locate(kKeyRow, kKeyRowColumn);
+  screen.locate(kKeyBarRow, kKeyRowColumn);
   screen.print(fn_blanks(kKeyRowWidth));
 }
 
@@ -28,7 +27,7 @@ void blank_key_row(pc::Screen& screen) {
 void positions_hardcopy_continue(pc::Machine& machine, const std::function<void()>& print,
                                  const HardcopyContinueForm& form) {
   pc::Screen& screen = machine.screen();
-  screen.locate(kKeyRow, kKeyRowColumn);
+  screen.locate(kKeyBarRow, kKeyRowColumn);
   screen.cursor_on(false);
   screen.print(fn_blanks(kKeyRowWidth));
   draw_key_row(screen);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "desk/key_bar.h"
 #include "platform/machine.h"
 #include "platform/printer.h"
 #include "results/hit_list.h"
@@ -31,7 +32,7 @@ enum class EscapeAction {
 // The key bar of the scrolling window: " SCROLL SCREEN --→ [↓] or [↑] , PgDn or PgUp , End or
 // Home " and the continuation part.
 struct ScrollBar {
-  int row = 24;
+  int row = kKeyBarRow;
   int help_column = 2;
   int help_fg = 14, help_bg = 1;
   int continue_column = 63;

@@ -9,7 +9,6 @@
 namespace kiro::results {
 namespace {
 
-constexpr int kBarRow = 24;
 constexpr int kResultBarColumn = 11;
 constexpr int kOrbRow = 5, kOrbColumn = 24;
 
@@ -18,7 +17,7 @@ constexpr int kOrbRow = 5, kOrbColumn = 24;
 void directions_result_menu(pc::Machine& machine, DeskState& state, Orb& orb,
                             const ResultMenuForm& form) {
   pc::Screen& screen = machine.screen();
-  screen.locate(kBarRow, kResultBarColumn);
+  screen.locate(kKeyBarRow, kResultBarColumn);
   if (state.view_mode != kViewPositions) bar_label(screen, " POSITIONS ---> P ", 1, 3, "   ");
   if (state.view_mode != kViewAspects) bar_label(screen, " ASPECTS ---> A ", 0, 3, "   ");
   bar_label(screen, form.leave_label.c_str(), 6, 3, form.after_leave.c_str());

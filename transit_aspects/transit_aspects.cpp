@@ -24,7 +24,6 @@ constexpr int kProgressCounterColumn = 41;
 
 constexpr int kListBaseRow = 7;  // the window below the header's rows 1 to 7
 
-constexpr int kBarRow = 24;
 constexpr int kBarColumn = 6;
 constexpr int kRowWidth = 79;
 constexpr int kBarWidth = 72;
@@ -81,9 +80,9 @@ void aspect_list_menu_transits(pc::Machine& machine, DeskState& state, TransitSe
   pc::Screen& screen = machine.screen();
   const int n = search.hits.count(kTransitCountSlot);
   for (bool left = false; !left;) {
-    screen.locate(kBarRow, 1);
+    screen.locate(kKeyBarRow, 1);
     screen.print(fn_blanks(kRowWidth));
-    screen.locate(kBarRow, kBarColumn);
+    screen.locate(kKeyBarRow, kBarColumn);
     screen.cursor_on(false);
     bar_label(screen, " HARDCOPY ---> H ", 1, 3, "  ");
     bar_label(screen, " Search for DIRECTIONS ---> D ", 0, 3, "  ");
@@ -112,7 +111,7 @@ void aspect_list_menu_transits(pc::Machine& machine, DeskState& state, TransitSe
     }
   }
   screen.color(7, 0);
-  screen.locate(kBarRow, kBarColumn);
+  screen.locate(kKeyBarRow, kBarColumn);
   screen.print(fn_blanks(kBarWidth));
 }
 

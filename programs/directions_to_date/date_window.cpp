@@ -16,6 +16,7 @@ using namespace results;
 namespace {
 
 constexpr int kOutputBoxWidth = 29;
+constexpr int kViewerBarRow = 25;  // the viewer's bar, on the last row
 constexpr int kProgressRow = 18;
 constexpr int kProgressColumn = 16;
 constexpr int kCounterColumn = 38;
@@ -277,7 +278,7 @@ void print_direction_listing(pc::Printer& printer, const ChartState& chart,
 HitListView direction_hit_list_view() {
   HitListView view;
   view.base_row = kListBaseRow;
-  view.bar.row = 25;
+  view.bar.row = kViewerBarRow;
   view.escape = EscapeAction::EndProgram;
   return view;
 }

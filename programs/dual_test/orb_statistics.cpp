@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "engine/angles.h"
 #include "programs/dual_test/screens.h"
@@ -18,7 +19,6 @@ constexpr int kPageColumn = 7;
 constexpr int kPageWidth = 70;
 constexpr int kCountColumnStep = 5;  // class j stands at column 5j + 12
 constexpr int kCountColumnBase = 12;
-constexpr int kPromptRow = 24;
 constexpr int kPromptColumn = 10;
 
 // A count as " ## ": a blank, two digits right-aligned, a blank.
@@ -85,7 +85,7 @@ void orb_statistics(pc::Machine& machine, const DualTestState& s) {
     screen.print(count_field(counts[static_cast<size_t>(j - 1)]));
   }
   screen.new_line();
-  screen.locate(kPromptRow, kPromptColumn);
+  screen.locate(kKeyBarRow, kPromptColumn);
   screen.color(0, 7);
   screen.print(" Do you wish to store these DATA .... S ");
   screen.color(7, 0);

@@ -23,7 +23,7 @@ constexpr short kPositionsRowOffset = 2;  // the positions rule on row 8
 constexpr int kClosingLines = 3;
 const char* const kPrintedAspectsCaption = "ASPECTS             ASP       ORB";
 
-constexpr int kBarRow = 25;
+constexpr int kViewerBarRow = 25;  // the viewer's bar, on the last row
 constexpr int kBarHelpColumn = 2;
 constexpr int kBarContinueColumn = 63;
 
@@ -87,7 +87,7 @@ void print_listing(pc::Printer& printer, DualTestState& s) {
 HitListView event_hit_list_view() {
   HitListView view;
   view.base_row = kListBaseRow;
-  view.bar.row = kBarRow;
+  view.bar.row = kViewerBarRow;
   view.bar.help_column = kBarHelpColumn;
   view.bar.continue_column = kBarContinueColumn;
   view.bar.continue_fg = 14;

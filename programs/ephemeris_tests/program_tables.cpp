@@ -10,13 +10,6 @@ void start_text_screen(pc::Screen& screen) {
   screen.clear();
 }
 
-void key_label(pc::Screen& screen, const char* text, int fg, int bg, const char* gap) {
-  screen.color(fg, bg);
-  screen.print(text);
-  screen.color(7, 0);
-  screen.print(gap);
-}
-
 kiro::NameTables read_program_tables() {
   kiro::NameTables n;
   n.ChartLabels = {"R", "E", "", ""};

@@ -11,8 +11,6 @@ class Screen;
 namespace kiro::ephemeris_tests {
 
 void start_text_screen(pc::Screen& screen);
-// A label of the result menu's key bar: the text in its colours, then the gap after it in 7 on 0.
-void key_label(pc::Screen& screen, const char* text, int fg, int bg, const char* gap);
 kiro::NameTables read_program_tables();
 
 }  // namespace kiro::ephemeris_tests

@@ -1,5 +1,6 @@
 #include "programs/ephemeris_tests/q79_program.h"
 
+#include "desk/key_bar.h"
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "platform/files.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr char kDitto = '"';
 constexpr int kLeft = 7;
 constexpr int kRuleWidth = 70;
-constexpr int kMenuRow = 24;
 constexpr int kMenuColumn = 15;
 constexpr int kMenuWidth = 63;
 constexpr int kFirstBodyRow = 8;
@@ -139,12 +139,12 @@ void print_planet_positions(pc::Printer& printer, Q79Program& p) {
 Q79Choice q79_result_menu(pc::Machine& m, Q79Program& p) {
   pc::Screen& s = m.screen();
   for (;;) {
-    s.locate(kMenuRow, kMenuColumn);
+    s.locate(kKeyBarRow, kMenuColumn);
     s.print(kiro::fn_blanks(kMenuWidth));
-    s.locate(kMenuRow, kMenuColumn);
-    if (!p.printed) key_label(s, " HARDCOPY ---> H ", 6, 3, "   ");
-    key_label(s, " NEW EVENT ---> N ", 14, 4, "   ");
-    key_label(s, " END ---> E ", 0, 7, "");
+    s.locate(kKeyBarRow, kMenuColumn);
+    if (!p.printed) kiro::bar_label(s, " HARDCOPY ---> H ", 6, 3, "   ");
+    kiro::bar_label(s, " NEW EVENT ---> N ", 14, 4, "   ");
+    kiro::bar_label(s, " END ---> E ", 0, 7, "");
     for (;;) {
       const std::string key = m.wait_key();
       auto code = static_cast<unsigned char>(key[0]);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "desk/key_bar.h"
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/units.h"
@@ -19,7 +20,6 @@ constexpr int kRuleWidth = 70;
 constexpr int kKindRow = 8, kKindColumn = 28;
 constexpr int kDeltaTRow = 13, kFieldColumn = 24;
 constexpr int kChoiceRow = 18;
-constexpr int kMenuRow = 24;
 constexpr int kScreenColumns = 80;
 
 // The node of the Moon's orbit and the Sun's mean longitude, degrees.
@@ -217,11 +217,11 @@ void print_sun_comparison(pc::Printer& printer, RaruvProgram& p) {
 
 RaruvChoice raruv_result_menu(pc::Machine& m, RaruvProgram& p) {
   pc::Screen& s = m.screen();
-  s.locate(kMenuRow, 10);
+  s.locate(kKeyBarRow, 10);
   s.cursor_on(true);
-  key_label(s, " HARDCOPY ---> H ", 1, 3, "   ");
-  key_label(s, " MENU ---> M ", 6, 3, "   ");
-  key_label(s, " END of Program ---> E ", 0, 3, "");
+  kiro::bar_label(s, " HARDCOPY ---> H ", 1, 3, "   ");
+  kiro::bar_label(s, " MENU ---> M ", 6, 3, "   ");
+  kiro::bar_label(s, " END of Program ---> E ", 0, 3, "");
   RaruvChoice choice;
   for (;;) {
     const std::string key = m.wait_key();
@@ -241,7 +241,7 @@ RaruvChoice raruv_result_menu(pc::Machine& m, RaruvProgram& p) {
       break;
     }
   }
-  s.locate(kMenuRow, kLeft);
+  s.locate(kKeyBarRow, kLeft);
   s.print(kiro::fn_blanks(kRuleWidth));
   return choice;
 }

@@ -121,7 +121,7 @@ void draw_program_list(pc::Screen& s, int col, const char* caption,
 void draw_key_bar(pc::Screen& s) {
   const std::pair<const char*, int> labels[] = {
       {" RADIX ---> R ", 1}, {" EPOCH ---> P ", 0}, {" CHARTS ---> C ", 5}, {" EXIT ---> E ", 6}};
-  s.locate(kKiroBarRow, kBarColumn);
+  s.locate(kKeyBarRow, kBarColumn);
   for (const auto& [label, fg] : labels) bar_label(s, label, fg, 3, "  ");
 }
 

@@ -20,7 +20,6 @@ inline constexpr int kChartHeadingRow = 5;  // " RADIX " and " EPOCH "; their fi
 inline constexpr int kSelectorRow = 13;     // "CHARTS  : "
 inline constexpr int kProgramsCaptionRow = 15;
 inline constexpr int kFirstProgramRow = 16;  // the MAIN-MENU items left, the others right
-inline constexpr int kKiroBarRow = 24;
 // The columns of the radix (left half) and the epoch (right half), and of the program lists.
 inline constexpr int kLeftColumn = 2;
 inline constexpr int kRightColumn = 42;

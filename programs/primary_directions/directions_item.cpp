@@ -15,7 +15,6 @@ using namespace results;
 
 namespace {
 
-constexpr int kBarRow = 24;
 constexpr int kPageBarColumn = 7;
 constexpr int kPageBarWidth = 70;
 constexpr int kListBarColumn = 6;
@@ -84,7 +83,7 @@ void show_directions_page(pc::Screen& screen, DeskState& state, const Directions
 
 void positions_menu_keys(pc::Machine& machine, DeskState& state) {
   pc::Screen& screen = machine.screen();
-  screen.locate(kBarRow, kPageBarColumn);
+  screen.locate(kKeyBarRow, kPageBarColumn);
   screen.cursor_on(false);
   bar_label(screen, " HARDCOPY ---> [PrtSc] ", 1, 3, "   ");
   bar_label(screen, " ASPECTS ---> A ", 0, 3, "   ");
@@ -104,7 +103,7 @@ void positions_menu_keys(pc::Machine& machine, DeskState& state) {
         break;
     }
   }
-  put(screen, kBarRow, kPageBarColumn, fn_blanks(kPageBarWidth));
+  put(screen, kKeyBarRow, kPageBarColumn, fn_blanks(kPageBarWidth));
 }
 
 ListExit show_direction_aspects(pc::Machine& machine, DeskState& state,
@@ -139,8 +138,8 @@ void aspect_list_menu(pc::Machine& machine, DeskState& state, PrimaryDirectionsS
       .first_row = kListBaseRow + 1,
   };
   for (;;) {
-    put(screen, kBarRow, 1, fn_blanks(kRowWidth));
-    screen.locate(kBarRow, kListBarColumn);
+    put(screen, kKeyBarRow, 1, fn_blanks(kRowWidth));
+    screen.locate(kKeyBarRow, kListBarColumn);
     screen.cursor_on(false);
     bar_label(screen, " HARDCOPY ---> H ", 1, 3, "  ");
     bar_label(screen, " Search for DIRECTIONS ---> D ", 0, 3, "  ");
@@ -149,7 +148,7 @@ void aspect_list_menu(pc::Machine& machine, DeskState& state, PrimaryDirectionsS
       switch (wait_key_upper(machine)) {
         case 'C':
           screen.color(7, 0);
-          put(screen, kBarRow, kListBarColumn, fn_blanks(kListBarWidth));
+          put(screen, kKeyBarRow, kListBarColumn, fn_blanks(kListBarWidth));
           return;
         case 'D':
           search_hits_by_point(machine, hits, n, search);

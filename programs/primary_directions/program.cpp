@@ -19,7 +19,6 @@ constexpr ColumnRule kTitleByChart{13, 51, true};
 constexpr ColumnRule kNamesByChart{13, 50, true};
 
 constexpr short kPositionsRowOffset = 2;
-constexpr int kBarRow = 24;
 constexpr int kBarColumn = 10;
 
 // What the item-1 loop shows.
@@ -28,7 +27,7 @@ enum class Page { None, Positions, Speculum };
 // The bar reads POSITIONS, SPECULUM, MENU at first; once a page was shown or printed it starts
 // with HARDCOPY, which skips the POSITIONS item unless the speculum page is shown.
 void draw_page_bar(pc::Screen& screen, double mode, Page page) {
-  screen.locate(kBarRow, kBarColumn);
+  screen.locate(kKeyBarRow, kBarColumn);
   const bool positions_item = mode == kViewMenu || page == Page::Speculum;
   if (mode != kViewMenu) {
     const char* hardcopy = page == Page::Speculum ? " HARDCOPY ---> [PrtSc] " : " HARDCOPY ---> H ";

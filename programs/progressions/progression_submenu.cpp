@@ -35,12 +35,11 @@ constexpr int kLabelColumn = 7;
 constexpr int kProColumn = 16;
 constexpr int kReColumn = 49;
 constexpr int kRuleWidth = 70;
-constexpr int kKeyBarRow = 18;
+constexpr int kSubmenuBarRow = 18;
 
 // The positions table under the header of rows 2 to 6.
 constexpr short kPositionsRowOffset = 2;
 // The change bar.
-constexpr int kBarRow = 24;
 constexpr int kChangeBarColumn = 25;
 
 const std::string kAspectMark = "  ";  // the direction mark of both charts
@@ -87,7 +86,7 @@ void show_submenu_screen(pc::Screen& screen, DeskState& state, const Progression
     screen.print("RE  " + re.date + "    " +
                  time_text(state.chart.angle, re.shown_hours, state.names));
   }
-  screen.locate(kKeyBarRow, kLabelColumn);
+  screen.locate(kSubmenuBarRow, kLabelColumn);
   bar_label(screen, " B = BIJA , S = SECOND , 1 = TERT I , 2 = TERT II ", 0, 3, "   ");
   bar_label(screen, " MENU ----> M ", 6, 3, "");
 }
@@ -184,9 +183,9 @@ void show_progressed_aspects(pc::Machine& machine, DeskState& state, Progression
 
 bool change_bar(pc::Machine& machine, DeskState& state, ProgressionsState& tables) {
   pc::Screen& screen = machine.screen();
-  screen.locate(kBarRow, kLabelColumn);
+  screen.locate(kKeyBarRow, kLabelColumn);
   screen.print(fn_blanks(kRuleWidth));
-  screen.locate(kBarRow, kChangeBarColumn);
+  screen.locate(kKeyBarRow, kChangeBarColumn);
   screen.cursor_on(true);
   bar_label(screen, " CHANGE ---> X ", 0, 3, "  ");
   bar_label(screen, " MENU ---> M ", 6, 3, "  ");

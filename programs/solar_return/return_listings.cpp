@@ -26,7 +26,7 @@ constexpr int kDirectionsCaptionColumn = 46;
 constexpr int kLineColumn = 7;
 constexpr int kRuleWidth = 70;
 constexpr int kFirstPointRow = 10;
-constexpr int kBarRow = 24;
+constexpr int kTableBarRow = 25;  // the direction tables' bar, on the last row
 constexpr int kBarColumn = 10;
 constexpr int kLastPage = 4;
 
@@ -176,7 +176,7 @@ short show_solar_return_positions(pc::Machine& machine, DeskState& state,
     s.locate(kFirstPointRow + p - 1, kLineColumn);
     s.print(return_point_line(state, solar, c, p, 1));
   }
-  const short code = solar_key_bar(machine, kBarRow, " HARDCOPY ---> H ", page != kLastPage);
+  const short code = solar_key_bar(machine, kKeyBarRow, " HARDCOPY ---> H ", page != kLastPage);
   if (code == kPagePrint) print_solar_return_positions(machine.printer(), state, solar, c);
   return code;
 }
@@ -237,7 +237,8 @@ void list_solar_return_jd(pc::Machine& machine, DeskState& state, SolarReturnSta
   s.locate(kTableRule, kLineColumn);
   s.print(fn_rule_single(kRuleWidth));
   direction_table(s, state, solar, 0);
-  if (solar_key_bar(machine, kBarRow + 1, " HARDCOPY ---> [PrtSc] ", true) != kPageContinue) return;
+  if (solar_key_bar(machine, kTableBarRow, " HARDCOPY ---> [PrtSc] ", true) != kPageContinue)
+    return;
   for (int p = 1; p < kReturnPoints; ++p) {
     s.locate(kTableRow + p - 1, kTableBlankColumn);
     s.print(fn_blanks(kTableBlankWidth));
@@ -245,7 +246,7 @@ void list_solar_return_jd(pc::Machine& machine, DeskState& state, SolarReturnSta
   s.locate(kKindRow, kKindColumn);
   s.print(" RE : ");
   direction_table(s, state, solar, 2);
-  solar_key_bar(machine, kBarRow + 1, " HARDCOPY ---> [PrtSc] ", false);
+  solar_key_bar(machine, kTableBarRow, " HARDCOPY ---> [PrtSc] ", false);
 }
 
 }  // namespace kiro::solar_return

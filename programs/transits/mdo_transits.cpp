@@ -26,7 +26,7 @@ constexpr int kRuleRow = 7, kRuleColumn = 7, kRuleWidth = 70;
 constexpr int kPointColumn = 7;  // point i on row i + 7
 constexpr int kAspectColumn = 46;
 constexpr int kAspectTitleRow = 8, kAspectRuleRow = 9, kAspectRuleWidth = 29;  // hit n on row n + 9
-constexpr int kBarRow = 24, kBarColumn = 7, kBarWidth = 70;
+constexpr int kBarColumn = 7, kBarWidth = 70;
 constexpr int kDeltaRow = 22, kDeltaColumn = 7;
 constexpr short kCorrectedShift = 6;
 
@@ -93,7 +93,7 @@ void show_mdo_screen(pc::Machine& machine, DeskState& state, TransitsState& tabl
 
 void mdo_transit_menu(pc::Machine& machine, DeskState& state, int k) {
   pc::Screen& screen = machine.screen();
-  screen.locate(kBarRow, kBarColumn);
+  screen.locate(kKeyBarRow, kBarColumn);
   screen.cursor_on(true);
   bar_label(screen, " HARDCOPY ---> [PrtSc] ", 1, 3, "  ");
   if (k != kChartPrenatal) bar_label(screen, " PRENATAL ---> P ", 5, 3, "  ");
@@ -118,7 +118,7 @@ void mdo_transit_menu(pc::Machine& machine, DeskState& state, int k) {
     }
   }
   screen.color(7, 0);
-  screen.locate(kBarRow, kBarColumn);
+  screen.locate(kKeyBarRow, kBarColumn);
   screen.print(fn_blanks(kBarWidth));
 }
 

@@ -17,7 +17,6 @@ using namespace transit_aspects;
 
 namespace {
 
-constexpr int kBarRow = 24;
 constexpr int kBarColumn = 11;
 constexpr int kHiddenPositionsWidth = 11;
 constexpr short kPositionsRowOffset = 1;
@@ -36,7 +35,7 @@ void directions_result_menu(pc::Machine& machine, DeskState& state, TransitsStat
     return;
   }
   pc::Screen& screen = machine.screen();
-  screen.locate(kBarRow, kBarColumn);
+  screen.locate(kKeyBarRow, kBarColumn);
   if (state.view_mode != kViewPositions) {
     bar_label(screen, " POSITIONS ---> P ", 1, 3, "   ");
     if (state.view_mode != kViewAspects) bar_label(screen, " ASPECTS ---> A ", 0, 3, "   ");

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "desk/key_bar.h"
 #include "desk/startup.h"
 #include "platform/failure.h"
 #include "tests/kiro/fixture.h"
@@ -103,10 +104,10 @@ TEST(KiroScreen, TitleChartsSelectorAndKeyBar) {
   expect_colours(s, 8, kRightColumn + 10, 10, 11, 0, "field");
   EXPECT_EQ(k.text(10, kLeftColumn, 24), "LONG    : -10.0000  east");
   EXPECT_EQ(k.text(kSelectorRow, kLeftColumn, 15), "CHARTS  : EPOCH");
-  EXPECT_EQ(k.text(kKiroBarRow, 7, 62),
+  EXPECT_EQ(k.text(kKeyBarRow, 7, 62),
             " RADIX ---> R    EPOCH ---> P    CHARTS ---> C    EXIT ---> E ");
   const std::pair<int, int> bar_colours[] = {{7, 1}, {23, 0}, {39, 5}, {56, 6}};
-  for (auto [col, fg] : bar_colours) expect_colours(s, kKiroBarRow, col, 12, fg, 3, "key bar");
+  for (auto [col, fg] : bar_colours) expect_colours(s, kKeyBarRow, col, 12, fg, 3, "key bar");
   EXPECT_FALSE(s.cursor_visible());
 }
 
