@@ -145,7 +145,7 @@ void enter_time_interval(pc::Machine& machine, const ChartLabelTexts& labels, Da
       if (c == 'P' || c == 'p') key = 'P';
     }
     if (key == 'R') continue;
-    window.output = key == 'P' ? 1 : 0;
+    window.output = key == 'P' ? prompts::Output::Printer : prompts::Output::Screen;
     break;
   }
   for (int w = 0; w < 2; ++w) window.jd[w] = date_string_to_jd(window.date[w]);

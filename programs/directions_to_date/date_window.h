@@ -11,6 +11,7 @@
 #include "engine/names.h"
 #include "platform/machine.h"
 #include "platform/printer.h"
+#include "prompts/orb_question.h"
 #include "results/hit_list.h"
 #include "results/hit_viewer.h"
 
@@ -43,7 +44,7 @@ NameTables name_tables();
 struct DateWindow {
   std::array<std::string, 2> date = {kDateTemplate, kDateTemplate};  // from, until
   std::array<double, 2> jd{};
-  short output = 0;  // 0 screen, 1 printer
+  prompts::Output output = prompts::Output::Screen;
 };
 
 // One search: the significators s1..s2 of chart K against the aspect points of the promissors

@@ -28,7 +28,6 @@ constexpr int kSpeculumColumn = 16;
 constexpr int kTitleBoxMenuRow = 6;
 constexpr int kCleanMenuRow = 0;
 constexpr int kLastChartPoint = 18;
-constexpr short kToScreen = 0;
 
 // Every later search starts from a cleared list, its first pairing at the list's start.
 void clear_hits(DirectionsToDateState& s) {
@@ -167,7 +166,7 @@ void search_star(pc::Screen& screen, DirectionsToDateState& s) {
 void sort_and_output(pc::Machine& machine, DirectionsToDateState& s) {
   HitList& hits = s.arcs.hits;
   sort_aspect_hits(hits, hits.count(kDirectionCountSlot));
-  if (s.window.output == kToScreen) {
+  if (s.window.output == Output::Screen) {
     show_listing(machine, s);
   } else {
     please_wait(machine);

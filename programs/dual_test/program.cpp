@@ -85,7 +85,7 @@ void main_loop(pc::Machine& machine, DualTestState& s) {
       i = events.count;
     } else if (run) {
       run_event(machine, s, i);
-      if (s.run.output == kToPrinter) {
+      if (s.run.output == Output::Printer) {
         please_wait(machine);
         print_listing(machine.printer(), s);
         if (i < events.count) {

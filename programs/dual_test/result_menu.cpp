@@ -78,8 +78,7 @@ void ask_orb_and_output(pc::Machine& machine, DualTestState& s) {
   s.run.orb_minutes = ask_number(machine, row, kQuestionColumn,
                                  "ORBIS IN MINUTES (') of ARC = ", [](double n) { return n == 0; });
   s.run.orb = s.run.orb_minutes / kMinutesPerDegree;
-  const auto output = prompts::ask_screen_or_print(machine, row + 2, kQuestionColumn, true);
-  s.run.output = output == prompts::Output::Printer ? kToPrinter : kToScreen;
+  s.run.output = prompts::ask_screen_or_print(machine, row + 2, kQuestionColumn, true);
 }
 
 std::string event_menu_header(const TestEventList& events, int i) {

@@ -9,6 +9,7 @@
 
 #include "desk/desk_state.h"
 #include "programs/dual_test/test_events.h"
+#include "prompts/orb_question.h"
 #include "radix_epoch/natal_charts.h"
 #include "results/directions.h"
 #include "results/hit_list.h"
@@ -29,10 +30,6 @@ inline constexpr double kCuspsToPlanets = 2;
 inline constexpr double kBothWays = 3;
 inline constexpr double kExitCombination = 4;
 
-// Where the results of the events go.
-inline constexpr short kToScreen = 0;
-inline constexpr short kToPrinter = 1;
-
 // The caption flag of the listing header: 1 the positions (no aspect caption); the hit lists
 // use 0 and 2, which both show it.
 inline constexpr double kNoCaption = 1;
@@ -51,8 +48,8 @@ struct HeaderTexts {
 
 struct RunSettings {
   double orb_minutes = 0;
-  double orb = 0;  // degrees
-  short output = kToScreen;
+  double orb = 0;                                    // degrees
+  prompts::Output output = prompts::Output::Screen;  // where the results of the events go
   double combination = 0;
   short first_event = 1;  // the events before it were run before the current run
   short current = 0;      // the event whose results are shown

@@ -29,7 +29,7 @@ enum class AfterEvent { NextEvent, Restart };
 // otherwise its result menu until a key that moves on.
 AfterEvent event_menu(pc::Machine& machine, DeskState& state, SolarReturnState& solar) {
   for (;;) {
-    if (solar.search.print_mode == kToPrinter) {
+    if (solar.search.print_mode == Output::Printer) {
       solar_directions_search(machine, state, solar);
       return AfterEvent::NextEvent;
     }

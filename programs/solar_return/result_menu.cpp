@@ -76,7 +76,7 @@ std::vector<std::string> result_menu_lines(const SolarReturnState& solar, int n)
   lines.push_back(menu_item("    POSITIONS of SOLAR       ", " 1 or 2 "));
   lines.push_back("");
   if (searched) {
-    if (solar.search.print_mode != kToPrinter && solar.hardcopy != 1) {
+    if (solar.search.print_mode != prompts::Output::Printer && solar.hardcopy != 1) {
       lines.push_back(menu_item("    HARDCOPY of DIRECTIONS   ", 'H'));
     }
     lines.push_back(menu_item("    Repeat OUTPUT (Screen)   ", 'R'));

@@ -162,8 +162,7 @@ void ask_orbis_and_output(pc::Machine& machine, SearchSettings& search) {
   search.orb_minutes = prompts::ask_orb_minutes(
       machine, {.row = kOrbRow, .column = kQuestionColumn, .hide_cursor = true});
   search.orb = search.orb_minutes / kMinutesPerDegree;
-  const auto output = prompts::ask_screen_or_print(machine, kOutputRow, kQuestionColumn, false);
-  search.print_mode = output == prompts::Output::Printer ? kToPrinter : kToScreen;
+  search.print_mode = prompts::ask_screen_or_print(machine, kOutputRow, kQuestionColumn, false);
 }
 
 void solar_directions_search(pc::Machine& machine, DeskState& state, SolarReturnState& solar) {
@@ -175,7 +174,7 @@ void solar_directions_search(pc::Machine& machine, DeskState& state, SolarReturn
   solar_aspect_search_driver(machine.screen(), state, solar);
   solar.hits.event = solar.n;
   sort_aspect_hits(solar.hits.list, solar.hits.list.counter);
-  if (solar.search.print_mode == kToPrinter) {
+  if (solar.search.print_mode == prompts::Output::Printer) {
     prompts::show_please_wait_screen(machine.screen(), kWaitRow);
     print_solar_aspects(machine.printer(), state, solar);
   } else {

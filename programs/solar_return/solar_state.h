@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/chart_state.h"
+#include "prompts/orb_question.h"
 #include "radix_epoch/event_list.h"
 #include "radix_epoch/natal_charts.h"
 #include "results/hit_list.h"
@@ -70,15 +71,11 @@ struct SolarDirections {
   double DIR(int i, int kr, int p) const;
 };
 
-// The print modes of the aspect search.
-inline constexpr short kToScreen = 0;
-inline constexpr short kToPrinter = 1;
-
 // The settings of the aspect search, kept for the whole run.
 struct SearchSettings {
-  double orb_minutes = 0;  // as typed; 0 until first asked
-  double orb = 0;          // degrees
-  short print_mode = kToScreen;
+  double orb_minutes = 0;                                // as typed; 0 until first asked
+  double orb = 0;                                        // degrees
+  prompts::Output print_mode = prompts::Output::Screen;  // where the aspect search's hits go
   // The moving points and the chart points of the combination; 0 to 0 until one is chosen.
   int m1 = 0, m2 = 0;
   int c1 = 0, c2 = 0;

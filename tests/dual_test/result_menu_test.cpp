@@ -175,7 +175,7 @@ TEST(OrbAndOutput, TheQuestionTwoRowsBelowTheLastEventLine) {
     EXPECT_EQ(screen.text_at(4, 1, 4) == "MARK", !c.cleared) << c.position;
     EXPECT_EQ(s.run.orb_minutes, 60);
     EXPECT_EQ(s.run.orb, 1);
-    EXPECT_EQ(s.run.output, kToPrinter);
+    EXPECT_EQ(s.run.output, prompts::Output::Printer);
   }
   TestMachine t(
       "-30\n"
@@ -183,7 +183,7 @@ TEST(OrbAndOutput, TheQuestionTwoRowsBelowTheLastEventLine) {
   DualTestState s;
   ask_orb_and_output(t.machine, s);
   EXPECT_EQ(s.run.orb, -0.5) << "a negative orb is taken (and finds nothing)";
-  EXPECT_EQ(s.run.output, kToScreen);
+  EXPECT_EQ(s.run.output, prompts::Output::Screen);
 }
 
 }  // namespace

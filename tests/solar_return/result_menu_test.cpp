@@ -64,20 +64,21 @@ std::string menu_keys(const std::vector<std::string>& lines) {
 }
 
 TEST(ResultMenu, LinesByTheStateOfTheEvent) {
+  constexpr auto kScreen = prompts::Output::Screen, kPrinter = prompts::Output::Printer;
   const struct {
     const char* what;
     double listed;
-    short print_mode;
+    prompts::Output print_mode;
     double hardcopy;
     int n, last;
     const char* keys;
   } cases[] = {
-      {"not searched, more events to come", 0, 0, 0, 1, 2, ".A2.X.PNE."},
-      {"not searched, the last event", 0, 0, 0, 2, 2, ".A2.MC.PNE."},
-      {"searched on the screen", 1, 0, 0, 1, 2, ".2.HRDX.PNE."},
-      {"searched and printed from the menu", 1, 0, 1, 1, 2, ".2.RDX.PNE."},
-      {"searched in print mode", 1, 1, 0, 2, 2, ".2.RDMC.PNE."},
-      {"no events at all", 0, 0, 0, 0, 0, ".A2.MC.PNE."},
+      {"not searched, more events to come", 0, kScreen, 0, 1, 2, ".A2.X.PNE."},
+      {"not searched, the last event", 0, kScreen, 0, 2, 2, ".A2.MC.PNE."},
+      {"searched on the screen", 1, kScreen, 0, 1, 2, ".2.HRDX.PNE."},
+      {"searched and printed from the menu", 1, kScreen, 1, 1, 2, ".2.RDX.PNE."},
+      {"searched in print mode", 1, kPrinter, 0, 2, 2, ".2.RDMC.PNE."},
+      {"no events at all", 0, kScreen, 0, 0, 0, ".A2.MC.PNE."},
   };
   for (const auto& c : cases) {
     SolarReturnState solar;

@@ -100,13 +100,8 @@ TEST(WorkingAspectsSolar, EveryAspectWithinTheOrbIsAHit) {
   };
   for (const PassCase& c : cases) {
     SolarReturnFixture f(9);
-    f.solar.search = {.orb_minutes = c.orb * 60,
-                      .orb = c.orb,
-                      .print_mode = 0,
-                      .m1 = 1,
-                      .m2 = 1,
-                      .c1 = c.c1,
-                      .c2 = c.c2};
+    f.solar.search = {
+        .orb_minutes = c.orb * 60, .orb = c.orb, .m1 = 1, .m2 = 1, .c1 = c.c1, .c2 = c.c2};
     for (int p = 1; p <= kPointLastCusp; ++p) f.state.chart.positions.LON(kChartRadix, p) = c.natal;
     f.solar.directions.DIR(0, c.kr, kPointSun) = c.directed;
     working_aspects_solar(f.screen(), f.state, f.solar, 1, kChartRadix, c.kr, 0);
@@ -129,8 +124,7 @@ TEST(WorkingAspectsSolar, EveryAspectWithinTheOrbIsAHit) {
 
 TEST(WorkingAspectsSolar, LineAndProgressOfAPass) {
   SolarReturnFixture f(9);
-  f.solar.search = {
-      .orb_minutes = 90, .orb = 1.5, .print_mode = 0, .m1 = 2, .m2 = 2, .c1 = 1, .c2 = 18};
+  f.solar.search = {.orb_minutes = 90, .orb = 1.5, .m1 = 2, .m2 = 2, .c1 = 1, .c2 = 18};
   f.state.chart.positions.LON(kChartEpoch, kPointMC) = 221.25;
   f.state.chart.positions.LON(kChartEpoch, 18) = 99.5;
   f.solar.directions.DIR(3, kChartRadix, kPointMoon) = 100.5;
@@ -154,8 +148,7 @@ TEST(SolarAspectSearchDriver, FourPassesForOneChartSixteenForBoth) {
   for (double selector : {7.0, 8.0, 9.0}) {
     SolarReturnFixture f(selector);
     f.solar.n = 3;
-    f.solar.search = {
-        .orb_minutes = 60, .orb = 1, .print_mode = 0, .m1 = 1, .m2 = 11, .c1 = 1, .c2 = 11};
+    f.solar.search = {.orb_minutes = 60, .orb = 1, .m1 = 1, .m2 = 11, .c1 = 1, .c2 = 11};
     solar_aspect_search_driver(f.screen(), f.state, f.solar);
     const std::string letter = selector == 8 ? "E" : "R";
     SCOPED_TRACE(selector);
@@ -190,7 +183,7 @@ TEST(SolarDirectionsSearch, OncePerEventOnTheScreenOrOnPaper) {
   f.work(1);
   solar_directions_search(f.t.machine, f.state, f.solar);
   EXPECT_EQ(f.solar.search.orb, 1.5);
-  EXPECT_EQ(f.solar.search.print_mode, 0);
+  EXPECT_EQ(f.solar.search.print_mode, prompts::Output::Screen);
   EXPECT_EQ(f.solar.events.aspects_listed[1], 1);
   const int n = f.solar.hits.count[1];
   ASSERT_GT(n, 0);
@@ -208,7 +201,7 @@ TEST(SolarDirectionsSearch, OncePerEventOnTheScreenOrOnPaper) {
   EXPECT_EQ(f.solar.hits.list.at(1).line, "kept");
 
   // Event 2 in print mode: searched and printed, no viewer.
-  f.solar.search.print_mode = 1;
+  f.solar.search.print_mode = prompts::Output::Printer;
   f.add_event(2, "06/15/1991", "Move");
   f.work(2);
   solar_directions_search(f.t.machine, f.state, f.solar);
