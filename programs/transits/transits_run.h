@@ -20,8 +20,9 @@ void directions_result_menu(pc::Machine& machine, DeskState& state, TransitsStat
 // and leaves view_mode 2, M or C leave 0; after chart 3 view_mode stays 1.
 void show_transit_positions(pc::Machine& machine, DeskState& state, TransitsState& tables);
 
-// The aspects of chart 2 ("curr") and chart 3 ("pren") to the base chart with the orb asked,
-// sorted, in the list viewer and its key bar; the hit list is cleared afterwards.
+// The aspect view in the transits' form: chart 2 ("curr") and chart 3 ("pren") with the degree
+// mark, "TRANSITS/PRENATAL" and the prenatal labels, under KIRO_5's header from row 1 with the
+// list window of rows 8 to 22.
 void show_transit_aspects(pc::Machine& machine, DeskState& state, TransitsState& tables);
 
 // transits_run: item 5 from its result bar until the user goes back to the main menu (the
