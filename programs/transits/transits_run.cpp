@@ -27,7 +27,7 @@ bool item_has_moving_rows(const DeskState& state) {
 
 }  // namespace
 
-void directions_result_menu(pc::Machine& machine, DeskState& state, TransitsState& tables) {
+void transit_result_menu(pc::Machine& machine, DeskState& state, TransitsState& tables) {
   if (tables.search.last_key == "M" || tables.search.last_key == "m") {
     state.view_mode = kViewMenu;
     return;
@@ -107,7 +107,7 @@ void transits_run(pc::Machine& machine, DeskState& state, TransitsState& tables)
   tables.search.last_key.clear();
   if (tables.prenatal_ready == 0) prenatal_charts_setup(machine, state, tables);
   for (;;) {
-    directions_result_menu(machine, state, tables);
+    transit_result_menu(machine, state, tables);
     if (state.view_mode == kViewMenu) return;
     if (state.view_mode == kViewPositions) {
       show_transit_positions(machine, state, tables);
