@@ -7,6 +7,7 @@
 #include "prompts/orb_question.h"
 #include "prompts/please_wait.h"
 #include "results/aspect_search.h"
+#include "transit_aspects/transit_listing.h"
 
 namespace kiro::transit_aspects {
 
@@ -113,6 +114,40 @@ void aspect_list_menu_transits(pc::Machine& machine, DeskState& state, TransitSe
   screen.color(7, 0);
   screen.locate(kKeyBarRow, kBarColumn);
   screen.print(fn_blanks(kBarWidth));
+}
+
+void show_aspect_list(pc::Machine& machine, DeskState& state, TransitSearch& search,
+                      const AspectListForm& form) {
+  pc::Screen& screen = machine.screen();
+  ChartState& chart = state.chart;
+  state.names.ChartLabels[kChartEvent] = form.chart_letters[0];
+  state.names.ChartLabels[kChartPrenatal] = form.chart_letters[1];
+  ListingTexts& t = state.listing;
+  t.title = chart.record(kChartEvent).kind;
+  t.second_title = form.second_title;
+  t.middle = form.middle;
+
+  start_hit_count(search.hits);
+  for (int k = kChartEvent; k <= kChartPrenatal; ++k) {
+    find_transit_aspects(screen, chart, state.names, search, k, state.base_chart, form.mark);
+  }
+  const int n = search.hits.count(kTransitCountSlot);
+  sort_aspect_hits(search.hits, n);
+  show_listing_header(screen, state, form.listing);
+  show_hit_list(machine, search.hits, n, form.view);
+  const PointSearch point_search{.draw_header =
+                                     [&] {
+                                       state.view_mode = kViewAspects;
+                                       show_listing_header(screen, state, form.listing);
+                                     },
+                                 .first_row = form.view.base_row + 1};
+  aspect_list_menu_transits(
+      machine, state, search,
+      [&] {
+        print_positions_hardcopy(machine.printer(), state, state.base_chart, search.hits, n, {});
+      },
+      point_search);
+  clear_aspect_hits(search.hits);
 }
 
 }  // namespace kiro::transit_aspects

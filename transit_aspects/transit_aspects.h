@@ -1,12 +1,14 @@
 // The aspects of two moving charts (2 and 3) to the base chart, as the transits and the
 // progressions list them: the orb question, the search of one moving chart, the list viewer's
-// form and the key bar under the list.
+// form, the key bar under the list, and the aspect view that runs them in turn.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
 #include "desk/desk_state.h"
+#include "desk/listings.h"
 #include "engine/chart_state.h"
 #include "engine/names.h"
 #include "platform/machine.h"
@@ -41,5 +43,30 @@ results::HitListView transit_hit_list_view();
 void aspect_list_menu_transits(pc::Machine& machine, DeskState& state, TransitSearch& search,
                                const std::function<void()>& print,
                                const results::PointSearch& point_search);
+
+// What a program's aspect view of charts 2 and 3 shows in its own way; the flow is the same.
+struct AspectListForm {
+  // The letters of charts 2 and 3 in the aspect lines.
+  std::array<std::string, 2> chart_letters;
+  std::string second_title;
+  // The header's right-hand labels of rows 3 and 4.
+  std::array<std::string, 2> middle;
+  // Both direction marks of every line.
+  std::string mark;
+  // The program's listing header.
+  ListingForm listing;
+  // The list window directly below that header; the point search's lines start on its first
+  // row too.
+  results::HitListView view;
+};
+
+// show_aspect_list, the aspect view after the orb was asked: the form's chart letters and
+// header texts with chart 2's kind as the title; the hits of chart 2 and then of chart 3 against
+// the base chart, sorted; the header with the aspects caption and the list in the form's
+// window; then aspect_list_menu_transits, whose H prints the aspect listing and D searches by
+// point under the same header (view_mode 2, so the caption shows). The hit list is cleared
+// when the bar is left.
+void show_aspect_list(pc::Machine& machine, DeskState& state, TransitSearch& search,
+                      const AspectListForm& form);
 
 }  // namespace kiro::transit_aspects

@@ -143,42 +143,15 @@ void show_progressed_positions(pc::Machine& machine, DeskState& state, Progressi
 }
 
 void show_progressed_aspects(pc::Machine& machine, DeskState& state, ProgressionsState& tables) {
-  pc::Screen& screen = machine.screen();
-  ChartState& chart = state.chart;
-  NameTables& names = state.names;
-  transit_aspects::TransitSearch& search = tables.search;
-  names.ChartLabels[kChartEvent] = kProLetters;
-  names.ChartLabels[kChartPrenatal] = kReLetters;
-  ListingTexts& t = state.listing;
-  t.second_title = view_title(tables.u, "Aspects");
-  t.middle = {"pro date : " + tables.table.at(tables.u).date,
-              " re date : " + tables.table.at(tables.u + 1).date};
-
-  start_hit_count(search.hits);
-  for (int k = kChartEvent; k <= kChartPrenatal; ++k) {
-    transit_aspects::find_transit_aspects(screen, chart, names, search, k, state.base_chart,
-                                          kAspectMark);
-  }
-  const int n = search.hits.count(transit_aspects::kTransitCountSlot);
-  sort_aspect_hits(search.hits, n);
-  show_listing_header(screen, state, progressions::listing_form());
-  const HitListView view{.base_row = kListBaseRow, .bar = {}, .escape = EscapeAction::EndProgram};
-  show_hit_list(machine, search.hits, n, view);
-  const PointSearch point_search{.draw_header =
-                                     [&] {
-                                       state.view_mode = kViewAspects;
-                                       show_listing_header(screen, state,
-                                                           progressions::listing_form());
-                                     },
-                                 .first_row = kListBaseRow + 1};
-  transit_aspects::aspect_list_menu_transits(
-      machine, state, search,
-      [&] {
-        transit_aspects::print_positions_hardcopy(machine.printer(), state, state.base_chart,
-                                                  search.hits, n, {});
-      },
-      point_search);
-  clear_aspect_hits(search.hits);
+  transit_aspects::show_aspect_list(
+      machine, state, tables.search,
+      {.chart_letters = {kProLetters, kReLetters},
+       .second_title = view_title(tables.u, "Aspects"),
+       .middle = {"pro date : " + tables.table.at(tables.u).date,
+                  " re date : " + tables.table.at(tables.u + 1).date},
+       .mark = kAspectMark,
+       .listing = progressions::listing_form(),
+       .view = {.base_row = kListBaseRow, .bar = {}, .escape = EscapeAction::EndProgram}});
 }
 
 bool change_bar(pc::Machine& machine, DeskState& state, ProgressionsState& tables) {

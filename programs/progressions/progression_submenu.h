@@ -33,9 +33,9 @@ void progression_result_menu(pc::Machine& machine, DeskState& state, Progression
 // C), 2 (A, the orb asked) or 1 (after the RE chart).
 void show_progressed_positions(pc::Machine& machine, DeskState& state, ProgressionsState& tables);
 
-// The aspects of chart 2 (" pro") and chart 3 ("  re") to the base chart with the orb asked,
-// sorted, in the list viewer (rows 9 to 23; Esc ends the program) and its key bar; the hit list
-// is cleared afterwards.
+// The aspect view in the progressions' form: chart 2 (" pro") and chart 3 ("  re") with blank
+// marks, the key's "Aspects" title and the PRO and RE dates, under the header from row 2 with
+// the list window of rows 9 to 23 (Esc ends the program).
 void show_progressed_aspects(pc::Machine& machine, DeskState& state, ProgressionsState& tables);
 
 // The change bar on row 24: X exports the pair of the key shown and gives true (the sub-menu

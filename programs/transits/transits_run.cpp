@@ -6,13 +6,11 @@
 #include "engine/angle_format.h"
 #include "engine/angles.h"
 #include "programs/transits/prenatal.h"
-#include "results/hit_viewer.h"
 #include "transit_aspects/transit_aspects.h"
 #include "transit_aspects/transit_listing.h"
 
 namespace kiro::transits {
 
-using namespace results;
 using namespace transit_aspects;
 
 namespace {
@@ -20,7 +18,6 @@ namespace {
 constexpr int kBarColumn = 11;
 constexpr int kHiddenPositionsWidth = 11;
 constexpr short kPositionsRowOffset = 1;
-constexpr int kFirstSearchRow = 8;  // the point search's lines, directly below the header
 const std::string kTransitMark = std::string(1, kDegreeSign) + " ";
 
 bool item_has_moving_rows(const DeskState& state) {
@@ -29,7 +26,7 @@ bool item_has_moving_rows(const DeskState& state) {
 
 }  // namespace
 
-void directions_result_menu(pc::Machine& machine, DeskState& state, TransitsState& tables) {
+void transit_result_menu(pc::Machine& machine, DeskState& state, TransitsState& tables) {
   if (tables.search.last_key == "M" || tables.search.last_key == "m") {
     state.view_mode = kViewMenu;
     return;
@@ -95,35 +92,13 @@ void show_transit_positions(pc::Machine& machine, DeskState& state, TransitsStat
 }
 
 void show_transit_aspects(pc::Machine& machine, DeskState& state, TransitsState& tables) {
-  pc::Screen& screen = machine.screen();
-  ChartState& chart = state.chart;
-  NameTables& names = state.names;
-  TransitSearch& search = tables.search;
-  names.ChartLabels[kChartEvent] = "curr";
-  names.ChartLabels[kChartPrenatal] = "pren";
-  ListingTexts& t = state.listing;
-  t.title = chart.record(kChartEvent).kind;
-  t.second_title = "TRANSITS/PRENATAL";
-  t.middle = {tables.prenatal_date_label, tables.prenatal_time_label};
-
-  start_hit_count(search.hits);
-  for (int k = kChartEvent; k <= kChartPrenatal; ++k) {
-    find_transit_aspects(screen, chart, names, search, k, state.base_chart, kTransitMark);
-  }
-  const int n = search.hits.count(kTransitCountSlot);
-  sort_aspect_hits(search.hits, n);
-  show_listing_header(screen, state, listing_form());
-  show_hit_list(machine, search.hits, n, transit_hit_list_view());
-  const PointSearch point_search{
-      .draw_header = [&] { show_listing_header(screen, state, listing_form()); },
-      .first_row = kFirstSearchRow};
-  aspect_list_menu_transits(
-      machine, state, search,
-      [&] {
-        print_positions_hardcopy(machine.printer(), state, state.base_chart, search.hits, n, {});
-      },
-      point_search);
-  clear_aspect_hits(search.hits);
+  show_aspect_list(machine, state, tables.search,
+                   {.chart_letters = {"curr", "pren"},
+                    .second_title = "TRANSITS/PRENATAL",
+                    .middle = {tables.prenatal_date_label, tables.prenatal_time_label},
+                    .mark = kTransitMark,
+                    .listing = listing_form(),
+                    .view = transit_hit_list_view()});
 }
 
 void transits_run(pc::Machine& machine, DeskState& state, TransitsState& tables) {
@@ -131,7 +106,7 @@ void transits_run(pc::Machine& machine, DeskState& state, TransitsState& tables)
   tables.search.last_key.clear();
   if (tables.prenatal_ready == 0) prenatal_charts_setup(machine, state, tables);
   for (;;) {
-    directions_result_menu(machine, state, tables);
+    transit_result_menu(machine, state, tables);
     if (state.view_mode == kViewMenu) return;
     if (state.view_mode == kViewPositions) {
       show_transit_positions(machine, state, tables);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/failure.h"
-#include "tests/primary_directions/fixture.h"
 #include "tests/support/test_support.h"
 
 namespace kiro::results {
@@ -165,7 +164,7 @@ TEST(HitListViewer, NoteOfAFullListOnScreenAndPaper) {
     print_hit_lines(t.machine.printer(), hits, 20, 7);
     t.machine.printer().end_listing();
     const std::vector<std::string> paper =
-        primary_directions::lines_of(testing_support::read_file(t.drive.printer()));
+        testing_support::lines_of(testing_support::read_file(t.drive.printer()));
     ASSERT_EQ(paper.size(), c.note_row ? 21u : 20u) << c.what;
     EXPECT_EQ(paper[19], std::string(6, ' ') + entry(20)) << c.what;
     if (c.note_row) {

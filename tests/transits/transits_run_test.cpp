@@ -11,7 +11,7 @@
 namespace kiro::transits {
 namespace {
 
-TEST(DirectionsResultMenu, BarByViewModeAndKeys) {
+TEST(TransitResultMenu, BarByViewModeAndKeys) {
   struct Case {
     double view_mode;
     const char* keys;
@@ -28,23 +28,23 @@ TEST(DirectionsResultMenu, BarByViewModeAndKeys) {
     TransitFixture f;
     f.state.view_mode = c.view_mode;
     f.keys(c.keys);
-    directions_result_menu(f.t.machine, f.state, f.tables);
+    transit_result_menu(f.t.machine, f.state, f.tables);
     EXPECT_FALSE(f.keys_left()) << c.keys;
     EXPECT_EQ(f.state.view_mode, c.chosen) << c.keys;
     EXPECT_EQ(testing_support::frame_row(f.t.backend.frames().front(), 24), c.bar) << c.keys;
   }
   TransitFixture f;
   f.keys("a30\n");
-  directions_result_menu(f.t.machine, f.state, f.tables);
+  transit_result_menu(f.t.machine, f.state, f.tables);
   EXPECT_EQ(f.tables.search.orb.degrees, 0.5) << "A asks for the orb";
 }
 
-TEST(DirectionsResultMenu, LastKeyMSkipsTheBar) {
+TEST(TransitResultMenu, LastKeyMSkipsTheBar) {
   for (const char* last : {"M", "m"}) {
     TransitFixture f;
     f.state.view_mode = kViewAspects;
     f.tables.search.last_key = last;
-    directions_result_menu(f.t.machine, f.state, f.tables);
+    transit_result_menu(f.t.machine, f.state, f.tables);
     EXPECT_EQ(f.state.view_mode, kViewMenu);
     EXPECT_EQ(f.at(24, 1, 80), std::string(80, ' ')) << "nothing drawn";
   }
