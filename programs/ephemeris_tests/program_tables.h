@@ -1,5 +1,6 @@
 // What both ephemeris test programs do at every start: the text screen and the name tables
-// of the built-in DATA (chart letters and titles, point names, aspect angles, signs).
+// of the built-in DATA (chart letters and titles, point names, aspect angles, signs), the same
+// data lines as the menu programs read.
 #pragma once
 
 #include "engine/names.h"
