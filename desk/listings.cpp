@@ -1,9 +1,9 @@
 #include "desk/listings.h"
 
-#include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "engine/angle_format.h"
 #include "engine/angles.h"
+#include "engine/key_bar.h"
 
 namespace kiro {
 namespace {

@@ -21,16 +21,6 @@ struct MenuState {
   double base_exported = 0;     // 1 when "D:HAUS0.IPH" holds the base chart
 };
 
-// Which start-up tables a program carries beyond the common ones.
-struct StartupOptions {
-  bool aspect_angles = true;     // every menu program but the lunar return one
-  bool mundane_aspects = false;  // the transits program only
-};
-
-// Fills the tables in their order: SignAbbrevs, the chart letters and titles, the point names,
-// the aspect angles (and the mundane ones), the planet-position file names.
-void fill_name_tables(NameTables& names, const StartupOptions& options);
-
 // Reads the five values of the record; a missing file or drive is the error report.
 MenuState read_menu_state(const pc::Files& files);
 // Reads only the first four values, as the programs started from outside the menu do.

@@ -44,6 +44,16 @@ struct NameTables {
 // The sign abbreviation of sign n (1 to 12).
 std::string sign_abbrev(const NameTables& names, int n);
 
+// Which start-up tables a program carries beyond the common ones.
+struct StartupOptions {
+  bool aspect_angles = true;     // every menu program but the lunar return one
+  bool mundane_aspects = false;  // the transits program only
+};
+
+// Fills the tables in their order: SignAbbrevs, the chart letters and titles, the point names,
+// the aspect angles (and the mundane ones), the planet-position file names.
+void fill_name_tables(NameTables& names, const StartupOptions& options);
+
 // The aspect angles into the first entries of the angle table, which then holds them alone.
 void fill_aspect_angles(NameTables& names);
 // Their negative forms into the entries after the aspect angles (filled first): the whole angle

@@ -1,7 +1,7 @@
 #include "prompts/wait_prompt.h"
 
-#include "desk/key_bar.h"
 #include "engine/angles.h"
+#include "engine/key_bar.h"
 
 namespace kiro::prompts {
 namespace {

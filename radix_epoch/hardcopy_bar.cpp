@@ -1,8 +1,8 @@
 #include "radix_epoch/hardcopy_bar.h"
 
-#include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "engine/angles.h"
+#include "engine/key_bar.h"
 
 namespace kiro::radix_epoch {
 namespace {

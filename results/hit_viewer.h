@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "desk/key_bar.h"
+#include "engine/key_bar.h"
 #include "platform/machine.h"
 #include "platform/printer.h"
 #include "results/hit_list.h"

@@ -1,7 +1,7 @@
 #include "results/result_key_bar.h"
 
-#include "desk/key_bar.h"
 #include "desk/key_input.h"
+#include "engine/key_bar.h"
 #include "engine/units.h"
 #include "prompts/orb_question.h"
 #include "prompts/please_wait.h"

@@ -1,8 +1,8 @@
 #include "transit_aspects/transit_aspects.h"
 
-#include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "engine/angles.h"
+#include "engine/key_bar.h"
 #include "engine/units.h"
 #include "prompts/orb_question.h"
 #include "prompts/please_wait.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "engine/angles.h"
+#include "engine/key_bar.h"
 #include "programs/dual_test/screens.h"
 #include "prompts/please_wait.h"
 

@@ -1,8 +1,8 @@
 #include "programs/dual_test/screens.h"
 
-#include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "engine/angles.h"
+#include "engine/key_bar.h"
 #include "platform/files.h"
 #include "prompts/wait_prompt.h"
 

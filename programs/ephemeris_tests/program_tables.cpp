@@ -1,6 +1,5 @@
 #include "programs/ephemeris_tests/program_tables.h"
 
-#include "desk/startup.h"
 #include "platform/screen.h"
 
 namespace kiro::ephemeris_tests {

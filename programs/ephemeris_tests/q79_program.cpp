@@ -1,8 +1,8 @@
 #include "programs/ephemeris_tests/q79_program.h"
 
-#include "desk/key_bar.h"
 #include "engine/angles.h"
 #include "engine/calendar.h"
+#include "engine/key_bar.h"
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "programs/ephemeris_tests/inner_planets.h"

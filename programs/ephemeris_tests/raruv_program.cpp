@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "desk/key_bar.h"
 #include "engine/angles.h"
 #include "engine/calendar.h"
+#include "engine/key_bar.h"
 #include "engine/units.h"
 #include "platform/files.h"
 #include "platform/machine.h"

@@ -6,9 +6,9 @@
 
 #include "desk/desk_state.h"
 #include "desk/event_entry.h"
-#include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "engine/angles.h"
+#include "engine/key_bar.h"
 #include "programs/kiro/suite_programs.h"
 
 namespace kiro::kiro {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "engine/angles.h"
+#include "engine/key_bar.h"
 #include "platform/cp437.h"
 #include "programs/primary_directions/listing.h"
 #include "results/aspect_search.h"

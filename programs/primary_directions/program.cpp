@@ -1,9 +1,9 @@
 #include "programs/primary_directions/program.h"
 
 #include "desk/chart_files.h"
-#include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "desk/listings.h"
+#include "engine/key_bar.h"
 #include "engine/planets.h"
 #include "programs/primary_directions/listing.h"
 #include "programs/primary_directions/speculum_screen.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "desk/listings.h"
 #include "engine/angle_format.h"
 #include "engine/angles.h"
 #include "engine/calendar.h"
+#include "engine/key_bar.h"
 #include "engine/units.h"
 #include "programs/progressions/listing.h"
 #include "programs/progressions/progressed_charts.h"

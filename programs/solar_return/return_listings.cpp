@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "desk/listings.h"
 #include "engine/angle_format.h"
 #include "engine/angles.h"
+#include "engine/key_bar.h"
 #include "engine/units.h"
 #include "programs/solar_return/aspect_listing.h"
 

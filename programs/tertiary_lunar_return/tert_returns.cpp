@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "desk/chart_files.h"
-#include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "desk/listings.h"
 #include "engine/angle_format.h"
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/chart_time.h"
+#include "engine/key_bar.h"
 #include "engine/moon_longitude.h"
 #include "engine/return_search.h"
 #include "engine/sidereal.h"

@@ -4,10 +4,10 @@
 #include <span>
 #include <vector>
 
-#include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "engine/angle_format.h"
 #include "engine/angles.h"
+#include "engine/key_bar.h"
 #include "programs/transits/prenatal.h"
 #include "transit_aspects/mundane.h"
 #include "transit_aspects/transit_aspects.h"

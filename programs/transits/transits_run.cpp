@@ -1,10 +1,10 @@
 #include "programs/transits/transits_run.h"
 
-#include "desk/key_bar.h"
 #include "desk/key_input.h"
 #include "desk/listings.h"
 #include "engine/angle_format.h"
 #include "engine/angles.h"
+#include "engine/key_bar.h"
 #include "programs/transits/prenatal.h"
 #include "transit_aspects/transit_aspects.h"
 #include "transit_aspects/transit_listing.h"

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "desk/key_bar.h"
 #include "desk/startup.h"
+#include "engine/key_bar.h"
 #include "platform/failure.h"
 #include "tests/kiro/fixture.h"
 #include "tests/support/test_support.h"
