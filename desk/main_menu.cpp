@@ -14,8 +14,6 @@ constexpr int kTitleWidth = 39;
 constexpr int kInsertColumn = 20;
 constexpr int kGraphicRow = 10;
 
-const std::string kArrow = std::string("----") + static_cast<char>(26);
-
 // The texts of items 2 to 7 (item 1 names the base chart) and of the lettered items, each
 // 36 characters.
 constexpr const char* kItemTexts[kMenuItems + 1] = {"",
@@ -44,7 +42,7 @@ void divider_row(pc::Screen& s, int row) {
 }
 
 void item_row(pc::Screen& s, int row, const std::string& text, char key) {
-  put_row(s, row, box_side(text + kArrow + " " + key + "  "));
+  put_row(s, row, box_side(text + kMenuArrow + " " + key + "  "));
 }
 
 void draw_main_menu(pc::Screen& s, const DeskState& state) {
@@ -75,7 +73,7 @@ void draw_main_menu(pc::Screen& s, const DeskState& state) {
   for (const auto& [text, key] : kLetterItems) item_row(s, row++, text, key);
   put_row(s, 20, box_bottom(kBoxInnerWidth));
   s.locate(kMenuInputRow, kInsertColumn);
-  s.print("Please INSERT one number          " + kArrow + " ");
+  s.print("Please INSERT one number          " + kMenuArrow + " ");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "desk/export_files.h"
 #include "desk/startup.h"
 #include "engine/chart_frame.h"
+#include "platform/cp437.h"
 #include "platform/machine.h"
 
 namespace kiro {
@@ -24,6 +25,9 @@ inline constexpr const char* kMainProgram = "KIRO.EXE";
 inline constexpr std::array<const char*, kMenuItems + 1> kItemPrograms = {
     "",           "KIRO_1.EXE", "KIRO_1.EXE", "KIRO_2.EXE",
     "KIRO_4.EXE", "KIRO_5.EXE", "KIRO_5.EXE", "KIRO_3.EXE"};
+
+// The arrow of a menu line between its text and its key.
+inline const std::string kMenuArrow = std::string("----") + pc::kRightArrow;
 
 // Where the digit typed in the main menu is echoed.
 inline constexpr int kMenuInputRow = 22;

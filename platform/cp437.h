@@ -26,6 +26,9 @@ inline constexpr char kDoubleLeftTee = '\xC7';   // ╟
 inline constexpr char kDoubleRightTee = '\xB6';  // ╢
 }  // namespace box
 
+// The arrow that points a menu line at its key.
+inline constexpr char kRightArrow = '\x1A';  // →
+
 // The Unicode code point that a code-page-437 byte shows as (0 as a blank, 1 to 31 as the PC's
 // glyphs: 26 the right arrow, 24 and 25 the up and down arrows).
 char32_t cp437_to_unicode(std::uint8_t byte);

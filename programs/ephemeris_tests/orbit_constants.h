@@ -1,10 +1,14 @@
-// The constants of the two ephemeris test programs and their small angle functions. The
-// programs set the constants at every start; the outer planets replace PI, DEG and ARCSEC by
-// their single-precision values for the rest of a computation, so the functions take the
-// constants in force rather than the engine's fixed ones.
+// The constants of the two ephemeris test programs and the small angle functions that depend
+// on them. The programs set the constants at every start; the outer planets replace PI, DEG and
+// ARCSEC by their single-precision values for the rest of a computation, so these functions take
+// the constants in force rather than the engine's fixed ones (INT and fn_norm_deg, which need no
+// constant, are the engine's).
 #pragma once
 
 #include <cmath>
+
+#include "engine/angles.h"
+#include "engine/units.h"
 
 namespace kiro::ephemeris_tests {
 
@@ -28,31 +32,23 @@ struct OrbitConstants {
 // The values of every program start.
 OrbitConstants init_orbit_constants();
 
-// INT(x): the floor.
-inline double INT(double x) {
-  return std::floor(x);
-}
 // x - INT(x).
 inline double fn_frac(double x) {
   return x - INT(x);
 }
 // Revolutions to degrees in [0, 360).
 inline double fn_rev_to_deg(double x) {
-  return fn_frac(x) * 360;
+  return fn_frac(x) * kFullTurn;
 }
 // Revolutions to radians in [0, 2 PI).
 inline double fn_rev_to_rad(const OrbitConstants& k, double x) {
   return fn_frac(x) * 2 * k.PI;
 }
-// Degrees reduced to [0, 360).
-inline double fn_norm_deg(double x) {
-  return x - INT(x / 360) * 360;
-}
 inline double fn_sin_deg(const OrbitConstants& k, double x) {
-  return std::sin(x * k.PI / 180);
+  return std::sin(x * k.PI / kHalfTurn);
 }
 inline double fn_cos_deg(const OrbitConstants& k, double x) {
-  return std::cos(x * k.PI / 180);
+  return std::cos(x * k.PI / kHalfTurn);
 }
 
 }  // namespace kiro::ephemeris_tests

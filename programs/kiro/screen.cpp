@@ -7,14 +7,13 @@
 #include "desk/desk_state.h"
 #include "desk/event_entry.h"
 #include "desk/key_input.h"
+#include "desk/main_menu.h"
 #include "engine/angles.h"
 #include "engine/key_bar.h"
 #include "programs/kiro/suite_programs.h"
 
 namespace kiro::kiro {
 namespace {
-
-const std::string kArrow = std::string("----") + static_cast<char>(26);
 
 constexpr int kTitleColumn = 15;
 constexpr const char* kTitle = " K I R O   -   D A T A   and   P R O G R A M S ";
@@ -102,7 +101,7 @@ void draw_chart(pc::Screen& s, const ChartDataRecord& c, int k, bool selected) {
 void draw_program(pc::Screen& s, int row, int col, const SuiteProgram& p, bool built) {
   const std::string head = fit(p.label, kProgramLabelWidth) + fit(p.name(), kProgramNameWidth);
   if (built) {
-    put(s, row, col, head + kArrow + " " + p.key);
+    put(s, row, col, head + kMenuArrow + " " + p.key);
   } else {
     put(s, row, col, head + kNotBuilt, kNotBuiltColour, 0);
   }
