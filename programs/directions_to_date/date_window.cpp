@@ -7,6 +7,7 @@
 #include "engine/angles.h"
 #include "engine/apparent.h"
 #include "engine/calendar.h"
+#include "engine/units.h"
 #include "platform/files.h"
 
 namespace kiro::directions_to_date {
@@ -166,7 +167,7 @@ void record_direction_hit(pc::Screen& screen, ChartState& chart, const NameTable
                           const FoundDirection& d, ArcState& state) {
   HitList& hits = state.hits;
   double arc = d.arc;
-  if (d.lambda / DEG - std::fabs(chart.positions.OA(pairing.K, d.v)) > 180) arc = -arc;
+  if (d.lambda / DEG - std::fabs(chart.positions.OA(pairing.K, d.v)) > kHalfTurn) arc = -arc;
   const double value = chart.record(pairing.K).jd0 + d.a / kNaibodRateSingle;
   if (!record_aspect_hit(hits, value)) return;
   AspectHit& hit = hits.at(hits.recorded);
@@ -218,8 +219,8 @@ void primary_arcs_to_date(pc::Screen& screen, ChartState& chart, const NameTable
         d.v = v;
         d.arc = (e.alpha - adp) / DEG - std::fabs(pos.OA(K, v));
         d.a = std::fabs(d.arc);
-        if (d.a > 180) {
-          d.a = std::fabs(360 - d.a);
+        if (d.a > kHalfTurn) {
+          d.a = std::fabs(kFullTurn - d.a);
           d.arc = d.a;
         }
         if (state.W[K][0] <= d.a && d.a <= state.W[K][1]) {
