@@ -4,6 +4,7 @@
 
 #include "engine/angles.h"
 #include "engine/calendar.h"
+#include "engine/units.h"
 
 namespace kiro::results {
 
@@ -27,7 +28,7 @@ void direct_chart_points(const ChartState& chart, int k, double arc, DirectedLon
     const double pole = SGN(std::sin(d * DEG)) * p.POLE(k, i) * r.sin_obliquity;
     for (int f = kDirect; f <= kConverse; ++f) {
       double o = oa + (1 - 2 * f) * arc;
-      if (o < 0) o += 360;
+      if (o < 0) o += kFullTurn;
       directed[directed_row(k, f)][i] = directed_longitude(fn_norm_deg(o), pole, r.cos_obliquity);
     }
   }
@@ -45,7 +46,7 @@ void primary_directions_compute(ChartState& chart, const NameTables& names, Dire
   ChartRecord& converse = chart.record(kChartPrenatal);
   direct.ramc = fn_norm_deg(base.ramc + arc);
   converse.ramc = base.ramc - arc;
-  if (converse.ramc < 0) converse.ramc += 360;
+  if (converse.ramc < 0) converse.ramc += kFullTurn;
   for (int f = kDirect; f <= kConverse; ++f) {
     ChartRecord& r = f == kDirect ? direct : converse;
     format_angle(chart.angle, r.ramc, 0, names);

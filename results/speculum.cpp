@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/angles.h"
+#include "engine/units.h"
 
 namespace kiro::results {
 namespace {
@@ -103,7 +104,7 @@ void quadrant_labels(const ChartState& chart, SpeculumTable& speculum, int row) 
   const int k = chart.K;
   for (int i = 1; i < kSpeculumPoints; ++i) {
     double d = std::fabs(chart.positions.OA(k, i)) - chart.positions.OA(k, kPointMC);
-    if (d < 0) d += 360;
+    if (d < 0) d += kFullTurn;
     Quadrant q = kFirstQuadrant;
     for (const Quadrant& candidate : kQuadrants) {
       if (d > candidate.base) {

@@ -511,9 +511,9 @@ SumFit fit_sum(const SumRecipe& recipe, const std::vector<InnerSample>& samples,
     const double ca = x(static_cast<Eigen::Index>(2 * c)),
                  sa = x(static_cast<Eigen::Index>(2 * c + 1));
     double phase = std::atan2(sa, ca) * 180 / M_PI;
-    if (phase < 0) phase += 360;
+    if (phase < 0) phase += kFullTurn;
     phase = std::round(phase * 100) / 100;
-    if (phase >= 360) phase -= 360;
+    if (phase >= kFullTurn) phase -= kFullTurn;
     fit.groups[static_cast<size_t>(chosen[c].group)].push_back(
         {static_cast<double>(std::lround(std::hypot(ca, sa))), chosen[c].own, chosen[c].other,
          phase, ""});
