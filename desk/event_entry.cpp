@@ -6,6 +6,7 @@
 #include "desk/export_files.h"
 #include "desk/key_input.h"
 #include "engine/angles.h"
+#include "engine/key_bar.h"
 #include "platform/files.h"
 
 namespace kiro {
@@ -40,14 +41,6 @@ bool gregorian_leap_year(double year) {
   return std::fmod(y, 4) == 0 && (std::fmod(y, 100) != 0 || std::fmod(y, 400) == 0);
 }
 
-// One line of a box in its colours with a blank on either side, then back to 7 on 0.
-void band_row(pc::Screen& s, int row, int column, const std::string& text, int fg, int bg) {
-  s.locate(row, column);
-  s.color(fg, bg);
-  s.print(" " + text + " ");
-  s.color(7, 0);
-}
-
 std::string padded(std::string text, size_t width) {
   if (text.size() < width) text.resize(width, ' ');
   return text;
@@ -63,6 +56,16 @@ size_t room_in_row(int col) {
 size_t echo_width(const pc::Screen& s, int row, int col) {
   if (s.row() != row) return room_in_row(col);
   return static_cast<size_t>(std::max(s.col() - col, 0));
+}
+
+// An answer typed at (row, col) refused: a beep, its echo blanked, the cursor back at the field.
+void refuse_answer(pc::Machine& machine, int row, int col) {
+  pc::Screen& s = machine.screen();
+  machine.beep();
+  const size_t typed = echo_width(s, row, col);
+  s.locate(row, col);
+  s.print(std::string(typed, ' '));
+  s.locate(row, col);
 }
 
 // A field's text over the widest text it showed, blanks to that width within the row.
@@ -230,11 +233,7 @@ std::string input_field(pc::Machine& machine, size_t typed_over) {
       if (b == std::string::npos) return {};
       return text.substr(b, text.find_last_not_of(' ') - b + 1);
     }
-    machine.beep();
-    s.locate(row, col);
-    s.print(fn_blanks(
-        std::min<double>(static_cast<double>(text.size()), pc::Screen::kColumns - col + 1)));
-    s.locate(row, col);
+    refuse_answer(machine, row, col);
   }
 }
 
@@ -245,11 +244,7 @@ std::string input_number_field(pc::Machine& machine, size_t typed_over) {
   for (;;) {
     std::string text = input_field(machine, typed_over);
     if (text.empty() || pc::whole_number(text)) return text;
-    machine.beep();
-    const size_t typed = echo_width(s, row, col);
-    s.locate(row, col);
-    s.print(std::string(typed, ' '));
-    s.locate(row, col);
+    refuse_answer(machine, row, col);
   }
 }
 
@@ -288,9 +283,9 @@ void enter_chart_data(pc::Machine& machine, DeskState& state, int k, const Digit
 
 void draw_boxed_title(pc::Screen& s, int row, int column, const std::string& title) {
   const int width = static_cast<int>(title.size());
-  band_row(s, row, column, box_top(width), 14, 1);
-  band_row(s, row + 1, column, box_side(title), 14, 1);
-  band_row(s, row + 2, column, box_bottom(width), 14, 1);
+  box_band(s, row, column, box_top(width), 14, 1);
+  box_band(s, row + 1, column, box_side(title), 14, 1);
+  box_band(s, row + 2, column, box_bottom(width), 14, 1);
 }
 
 void draw_entry_title(pc::Screen& s, const std::string& title) {
@@ -312,10 +307,10 @@ void draw_entry_fields(pc::Screen& s, const ChartRecord& c) {
 bool repeat_or_continue(pc::Machine& machine) {
   pc::Screen& s = machine.screen();
   s.cursor_on(false);
-  band_row(s, kChoiceRow, kBoxColumn, box_top(kChoiceBoxWidth), 14, 4);
-  band_row(s, kChoiceRow + 1, kBoxColumn, box_side("  Repeat DATA Input ........ R  "), 14, 4);
-  band_row(s, kChoiceRow + 2, kBoxColumn, box_side("  Continue of programm ..... C  "), 14, 4);
-  band_row(s, kChoiceRow + 3, kBoxColumn, box_bottom(kChoiceBoxWidth), 14, 4);
+  box_band(s, kChoiceRow, kBoxColumn, box_top(kChoiceBoxWidth), 14, 4);
+  box_band(s, kChoiceRow + 1, kBoxColumn, box_side("  Repeat DATA Input ........ R  "), 14, 4);
+  box_band(s, kChoiceRow + 2, kBoxColumn, box_side("  Continue of programm ..... C  "), 14, 4);
+  box_band(s, kChoiceRow + 3, kBoxColumn, box_bottom(kChoiceBoxWidth), 14, 4);
   int key;
   do {
     key = wait_key_upper(machine);

@@ -24,7 +24,7 @@ constexpr double kTenthsPerMinute = 10;
 // make undefined. A value that is not a finite number has no digits: the charts are checked
 // where they are computed, so reaching here with one is a fault of the program.
 std::string whole(double n) {
-  if (!std::isfinite(n)) throw pc::Failure("program fault: an angle text of no finite number");
+  if (!std::isfinite(n)) throw pc::program_fault("an angle text of no finite number");
   constexpr double kIntegerRange = 1e18;
   char digits[400];
   char* last = digits + sizeof digits;

@@ -8,8 +8,8 @@ namespace kiro {
 
 void check_index(int i, int n, const char* what) {
   if (i >= 0 && i < n) return;
-  throw pc::Failure("program fault: " + std::string(what) + " " + std::to_string(i) +
-                    " out of range 0 to " + std::to_string(n - 1));
+  throw pc::program_fault(std::string(what) + " " + std::to_string(i) + " out of range 0 to " +
+                          std::to_string(n - 1));
 }
 
 double& PositionTable::cell(Column& c, int k, int p) {

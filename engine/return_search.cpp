@@ -10,7 +10,6 @@ namespace kiro {
 namespace {
 
 constexpr double kWrapLimit = 220;
-constexpr double kHalfDay = 0.5;
 
 using Difference = std::function<double(double)>;
 using Progress = std::function<void(short)>;

@@ -8,6 +8,7 @@ inline constexpr double kHoursPerDay = 24;         // hours
 inline constexpr double kMinutesPerHour = 60;      // minutes of time
 inline constexpr double kSecondsPerHour = 3600;    // seconds of time
 inline constexpr double kSecondsPerDay = 86400;    // seconds of time
+inline constexpr double kHalfDay = 0.5;            // days: from midnight to noon
 inline constexpr double kDaysPerCentury = 36525;   // days, the Julian century
 inline constexpr double kFullTurn = 360;           // degrees
 inline constexpr double kHalfTurn = 180;           // degrees

@@ -21,10 +21,6 @@ std::string planet_file_line(int i) {
   return "line " + std::to_string(i);
 }
 
-[[noreturn]] void program_fault(const std::string& what) {
-  throw pc::Failure("program fault: " + what);
-}
-
 }  // namespace
 
 double instant_of(const InstantData& d) {
@@ -62,7 +58,7 @@ void report_unusable(const std::string& where, const std::string& field) {
 }
 
 void report_unusable_instant(const std::vector<InstantData>& sources) {
-  if (sources.empty()) program_fault("an instant that is not usable, from no data");
+  if (sources.empty()) throw pc::program_fault("an instant that is not usable, from no data");
   const InstantData* farthest = &sources.front();
   for (const InstantData& s : sources) {
     if (distance_from_epoch(instant_of(s)) > distance_from_epoch(instant_of(*farthest))) {
@@ -78,7 +74,8 @@ void check_instant(double jd, const std::vector<InstantData>& sources) {
 
 void check_return_instant(double jd, const ChartRecord& target, int body) {
   if (usable_instant(jd)) return;
-  if (target.planet_file.empty()) program_fault("a return search left the usable instants");
+  if (target.planet_file.empty())
+    throw pc::program_fault("a return search left the usable instants");
   report_unusable(target.planet_file, planet_file_line(body));
 }
 
@@ -92,7 +89,7 @@ void check_chart_positions(const ChartState& s, int k) {
   }
   if (finite) return;
   const std::string& file = s.record(k).planet_file;
-  if (file.empty()) program_fault("chart positions that are not finite numbers");
+  if (file.empty()) throw pc::program_fault("chart positions that are not finite numbers");
   int line = 1;
   double largest = 0;
   for (int i = 1; i <= kBodyCount; ++i) {

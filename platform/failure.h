@@ -21,6 +21,12 @@ class Failure : public std::runtime_error {
   int status_;
 };
 
+// A fault inside the program itself (an index out of its table, a value no input can make):
+// the same error report, naming what went wrong.
+inline Failure program_fault(const std::string& what) {
+  return Failure("program fault: " + what);
+}
+
 // The running program hands over to another program file, named as the programs name it.
 struct ProgramStart {
   std::string program;

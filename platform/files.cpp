@@ -22,7 +22,7 @@ namespace pc {
 namespace fs = std::filesystem;
 
 std::string number_text(double value) {
-  if (!std::isfinite(value)) throw Failure("program fault: a number to write that is not finite");
+  if (!std::isfinite(value)) throw program_fault("a number to write that is not finite");
   if (value == 0) value = 0;  // -0 prints as 0
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, value);
@@ -204,6 +204,9 @@ bool Files::exists(std::string_view name) const {
 }
 
 namespace {
+Failure cannot_write(std::string_view name) {
+  return Failure("cannot write file: " + std::string(name));
+}
 Failure folder_in_place(std::string_view name) {
   return Failure("a folder, not a file: " + std::string(name));
 }
@@ -252,7 +255,7 @@ fs::path Files::writable_target(std::string_view name) const {
   fs::path target = resolve(name);
   std::error_code ec;
   if (fs::is_directory(target, ec)) throw folder_in_place(name);
-  if (is_read_only(target)) throw Failure("cannot write file: " + std::string(name));
+  if (is_read_only(target)) throw cannot_write(name);
   return target;
 }
 
@@ -349,7 +352,7 @@ bool replace_file(const fs::path& target, std::string_view data, const FlushCall
 void Files::write_lines(std::string_view name, const std::vector<std::string>& lines) const {
   const fs::path target = writable_target(name);
   if (!replace_file(target, joined_crlf(lines), flush_)) {
-    throw Failure("cannot write file: " + std::string(name));
+    throw cannot_write(name);
   }
   remove_stale_temporaries_of(target);
 }
@@ -359,7 +362,7 @@ void Files::append_lines(std::string_view name, const std::vector<std::string>& 
   std::string data = joined_crlf(lines);
   out.write(data.data(), static_cast<std::streamsize>(data.size()));
   out.flush();
-  if (!out) throw Failure("cannot write file: " + std::string(name));
+  if (!out) throw cannot_write(name);
 }
 
 bool wildcard_match(std::string_view pattern, std::string_view name) {
@@ -398,10 +401,6 @@ std::vector<Match> files_matching(std::string_view pattern, const fs::path& reso
       found.push_back({it->path(), std::string(folder_part) + name});
   }
   return found;
-}
-
-Failure cannot_write(const std::string& name) {
-  return Failure("cannot write file: " + name);
 }
 
 void check_not_read_only(const std::vector<Match>& matches) {

@@ -249,9 +249,9 @@ std::optional<Failure> failure_of(Step&& step) {
   } catch (const Failure& f) {
     return f;
   } catch (const std::exception& e) {
-    return Failure(std::string("program fault: ") + e.what());
+    return program_fault(e.what());
   } catch (...) {
-    return Failure("program fault: unknown exception");
+    return program_fault("unknown exception");
   }
   return std::nullopt;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/angles.h"
 #include "engine/calendar.h"
+#include "engine/key_bar.h"
+#include "engine/units.h"
 
 namespace kiro::radix_epoch {
 namespace {
@@ -15,14 +17,6 @@ constexpr int kKindColumn = 51;
 constexpr int kPromptColumn = 68;
 constexpr int kPromptWidth = 11;
 constexpr int kLineWidth = 75;
-constexpr double kNoonOffset = 0.5;
-
-void box_line(pc::Screen& s, int row, const std::string& text) {
-  s.locate(row, kBoxColumn);
-  s.color(14, 1);
-  s.print(" " + text + " ");
-  s.color(7, 0);
-}
 
 }  // namespace
 
@@ -37,20 +31,20 @@ std::string event_number_text(int n) {
 }
 
 double event_day_number(const std::string& date) {
-  return date_string_to_jd(date) + kNoonOffset;
+  return date_string_to_jd(date) + kHalfDay;
 }
 
 InstantData event_list_instant_data(int n, double day) {
   const std::string event = "event " + std::to_string(n);
   const std::string where =
       n <= kEventListLines ? std::string(kEventListFile) + " " + event : event;
-  return {where, day - kNoonOffset, 0, 0};
+  return {where, day - kHalfDay, 0, 0};
 }
 
 void draw_entry_box(pc::Screen& s) {
-  box_line(s, 2, box_top(kBoxWidth));
-  box_line(s, 3, box_side("      C = CONTINUE ,  R = REPEAT ,  E = END      "));
-  box_line(s, 4, box_bottom(kBoxWidth));
+  box_band(s, 2, kBoxColumn, box_top(kBoxWidth), 14, 1);
+  box_band(s, 3, kBoxColumn, box_side("      C = CONTINUE ,  R = REPEAT ,  E = END      "), 14, 1);
+  box_band(s, 4, kBoxColumn, box_bottom(kBoxWidth), 14, 1);
 }
 
 void draw_event_line(pc::Screen& s, int row, const std::string& number) {

@@ -7,6 +7,7 @@
 #include "engine/angles.h"
 #include "engine/apparent.h"
 #include "engine/calendar.h"
+#include "engine/key_bar.h"
 #include "engine/units.h"
 #include "platform/files.h"
 
@@ -42,12 +43,7 @@ void draw_output_box(pc::Screen& screen) {
       box_top(kOutputBoxWidth), box_side("   Repeat Data Input ... R   "),
       box_side("   Output Screen ....... S   "), box_side("   Output Printer ...... P   "),
       box_bottom(kOutputBoxWidth)};
-  for (int i = 0; i < 5; ++i) {
-    screen.locate(12 + i, 23);
-    screen.color(14, 4);
-    screen.print(" " + rows[i] + " ");
-    screen.color(7, 0);
-  }
+  for (int i = 0; i < 5; ++i) box_band(screen, 12 + i, 23, rows[i], 14, 4);
 }
 
 // The header's first six lines as text at their columns; the screen and the printer place

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/angles.h"
+#include "engine/key_bar.h"
 #include "platform/files.h"
 #include "platform/machine.h"
 
@@ -25,10 +26,7 @@ void draw_box(pc::Screen& s, int row, int fg, int bg,
               std::initializer_list<std::string_view> lines) {
   const int width = static_cast<int>(std::data(lines)[0].size());
   auto put = [&](int r, const std::string& text) {
-    s.locate(r, kBoxColumn);
-    s.color(fg, bg);
-    s.print(" " + text + " ");
-    s.color(7, 0);
+    kiro::box_band(s, r, kBoxColumn, text, fg, bg);
   };
   put(row++, kiro::box_top(width));
   for (std::string_view line : lines) put(row++, kiro::box_side(line));

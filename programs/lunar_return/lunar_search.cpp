@@ -22,7 +22,6 @@ namespace {
 // degrees per day stepping forward to beyond it, each with half a day more.
 constexpr double kBackStepRate = 11;
 constexpr double kForwardStepRate = 10;
-constexpr double kHalfDay = 0.5;
 
 }  // namespace
 

@@ -34,8 +34,6 @@ constexpr double kDaysPerPrecessionDegree = 26000;
 // approximate date by 4.
 constexpr double kApproxSpan = 5;
 constexpr double kExactSpan = 4;
-// From an event's day number (noon) to the midnight that ends its day.
-constexpr double kHalfDay = 0.5;
 
 constexpr int kBlockRowBase = 10;  // natal chart k: rows 5k + 10 on
 constexpr int kBlockRowStep = 5;
